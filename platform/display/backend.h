@@ -1,0 +1,71 @@
+// The screen backend: where the virtual screen is shown and where input comes from. Small on
+// purpose; the window manager does everything else.
+#pragma once
+#include "common/geometry.h"
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace platform::display {
+
+enum class MouseButton : uint8_t { Left, Right, Middle };
+enum class CursorShape : uint8_t { Arrow, IBeam, Wait, Cross, SizeAll, SizeNWSE, SizeNESW, SizeWE, SizeNS };
+
+enum Modifier : uint8_t { ModShift = 1, ModCtrl = 2, ModAlt = 4 };
+
+// One input event in screen coordinates of the virtual screen.
+struct InputEvent {
+    enum class Type : uint8_t {
+        MouseMove,
+        MouseDown,
+        MouseUp,
+        KeyDown, // vkey: a virtual key (VK_*, 'A'..'Z', '0'..'9')
+        KeyUp,
+        Char,    // ch: one Windows-1252 character produced by typing
+        Quit,    // the user closed the backend's window
+        Resized, // the screen was resized to width x height
+        Expose,  // the backend lost its picture: present everything again
+    };
+    Type type { Type::MouseMove };
+    int x { 0 };
+    int y { 0 };
+    MouseButton button { MouseButton::Left };
+    int clicks { 1 }; // 2 for the second press of a double click, as the backend saw it
+    uint16_t vkey { 0 };
+    uint8_t ch { 0 };
+    uint8_t modifiers { 0 }; // Modifier bits held during the event
+    bool repeat { false };
+    int width { 0 };
+    int height { 0 };
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    virtual const char* name() const = 0;
+    // The screen's size when the backend starts (the platform then sizes Screen to it).
+    virtual Point initial_size() const = 0;
+    // Shows the damaged part of Screen::the().
+    virtual void present(const Rect& damage) = 0;
+    // Waits up to timeout_ms (-1: forever) for an event. False on time-out or wake().
+    virtual bool wait_event(InputEvent& event, int timeout_ms) = 0;
+    // May be called from any thread: makes a wait_event in progress return.
+    virtual void wake() = 0;
+
+    virtual void set_title(const std::string& title) = 0;
+    // The icon as 32-bit ARGB pixels, width*height of them.
+    virtual void set_icon(const uint32_t* argb, int width, int height) = 0;
+    virtual void set_cursor(CursorShape shape) = 0;
+
+    // Text in Windows-1252.
+    virtual void set_clipboard_text(const std::string& text) = 0;
+    virtual std::optional<std::string> clipboard_text() = 0;
+};
+
+// Chooses the backend from TILVARA_DISPLAY ("headless", or "sdl", the default). Returns null with
+// a message in error when no backend can start (for instance SDL without a display).
+std::unique_ptr<Backend> create_backend(std::string& error);
+
+} // namespace platform::display
