@@ -59,9 +59,11 @@ private:
         HandleKind kind { HandleKind::Free };
         std::unique_ptr<HandleObject> object;
     };
-    // Index 0 is never used: handle 0 means none.
-    std::vector<Slot> m_slots { 1 };
-    size_t m_next { 1 };
+    // Handles below this are never given out: 0 means none, and small values are taken by
+    // brush values such as COLOR_WINDOW + 1 and by HWND_TOP/HWND_BOTTOM.
+    static constexpr size_t kFirstHandle = 0x80;
+    std::vector<Slot> m_slots = std::vector<Slot>(kFirstHandle);
+    size_t m_next { kFirstHandle };
     size_t m_live { 0 };
 };
 
