@@ -140,6 +140,11 @@
 #define WS_CHILDWINDOW WS_CHILD
 #define CW_USEDEFAULT ((int)0x8000)
 
+// Extended styles.
+#define WS_EX_DLGMODALFRAME 0x00000001L
+#define WS_EX_NOPARENTNOTIFY 0x00000004L
+#define WS_EX_TOPMOST 0x00000008L
+
 // Class styles.
 #define CS_VREDRAW 0x0001
 #define CS_HREDRAW 0x0002
@@ -355,6 +360,10 @@ HWND GetCapture();
 #define WA_INACTIVE 0
 #define WA_ACTIVE 1
 #define WA_CLICKACTIVE 2
+#define MA_ACTIVATE 1
+#define MA_ACTIVATEANDEAT 2
+#define MA_NOACTIVATE 3
+#define MA_NOACTIVATEANDEAT 4
 
 // Input.
 #define MK_LBUTTON 0x0001
@@ -419,6 +428,19 @@ UINT GetDoubleClickTime();
 #define VK_F11 0x7A
 #define VK_F12 0x7B
 #define VK_NUMLOCK 0x90
+#define VK_SCROLL 0x91
+// Punctuation keys of a US keyboard.
+#define VK_OEM_1 0xBA      // ; :
+#define VK_OEM_PLUS 0xBB   // = +
+#define VK_OEM_COMMA 0xBC  // , <
+#define VK_OEM_MINUS 0xBD  // - _
+#define VK_OEM_PERIOD 0xBE // . >
+#define VK_OEM_2 0xBF      // / ?
+#define VK_OEM_3 0xC0      // ` ~
+#define VK_OEM_4 0xDB      // [ {
+#define VK_OEM_5 0xDC      // \ |
+#define VK_OEM_6 0xDD      // ] }
+#define VK_OEM_7 0xDE      // ' "
 
 // Hit-test codes.
 #define HTERROR (-2)
