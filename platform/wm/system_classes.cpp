@@ -1,9 +1,11 @@
 #include "wm/system_classes.h"
+#include "menus/menu.h"
 
 namespace platform {
 
 void register_system_classes() {
     // Each subsystem adds its registration call here as it lands.
+    menus::register_menus();
 }
 
 } // namespace platform
