@@ -15,6 +15,24 @@ enum class CursorShape : uint8_t { Arrow, IBeam, Wait, Cross, SizeAll, SizeNWSE,
 enum Modifier : uint8_t { ModShift = 1, ModCtrl = 2, ModAlt = 4 };
 
 // One input event in screen coordinates of the virtual screen.
+//
+// Keys: vkey is a virtual key of win16/user.h. Letters are 'A'..'Z' and the digit row '0'..'9'
+// whatever the case or Shift; F1..F12, arrows, Home, End, PageUp (VK_PRIOR), PageDown (VK_NEXT),
+// Insert, Delete, Backspace (VK_BACK), Tab, Enter (VK_RETURN, also the keypad's), Escape, Space;
+// Shift, Ctrl and Alt (VK_SHIFT, VK_CONTROL, VK_MENU, left and right alike); Caps Lock, Num Lock,
+// Scroll Lock, Pause, Print Screen; the keypad's digits VK_NUMPAD0..9 and operators VK_MULTIPLY,
+// VK_ADD, VK_SUBTRACT, VK_DECIMAL, VK_DIVIDE. The punctuation keys are named by their place on a
+// US keyboard: VK_OEM_1 ;:  VK_OEM_PLUS =+  VK_OEM_COMMA ,<  VK_OEM_MINUS -_  VK_OEM_PERIOD .>
+// VK_OEM_2 /?  VK_OEM_3 `~  VK_OEM_4 [{  VK_OEM_5 \|  VK_OEM_6 ]}  VK_OEM_7 '". A key with no
+// virtual key sends no event.
+//
+// Characters: plain ASCII characters are never sent as Char; the window manager's
+// TranslateMessage makes them from the key events. A backend sends Char only for typed
+// characters at or above 0x80 in Windows-1252 (an accented letter from the keyboard layout or
+// an input method), and drops characters Windows-1252 cannot hold.
+//
+// modifiers holds the Shift, Ctrl and Alt state on every event; for a modifier key's own event it
+// is the state after the press or release.
 struct InputEvent {
     enum class Type : uint8_t {
         MouseMove,

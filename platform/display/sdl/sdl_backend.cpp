@@ -1,0 +1,299 @@
+#include "display/sdl/sdl_backend.h"
+#include "common/cp1252.h"
+#include "display/display_settings.h"
+#include "display/screen.h"
+#include "display/sdl/sdl_input.h"
+#include "display/sdl/zoom.h"
+#include <SDL2/SDL.h>
+#include <algorithm>
+#include <cerrno>
+#include <cstddef>
+#include <cstdlib>
+
+namespace platform::display {
+
+namespace {
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+struct SdlFree {
+    void operator()(char* text) const { SDL_free(text); }
+};
+
+std::string no_display_message(const std::string& why) {
+    std::string program = program_invocation_short_name;
+    return "cannot open a window: " + why + ".\nRun " + program + " in a desktop session, or under a virtual X server with `xvfb-run ./" +
+           program + "`, or set TILVARA_DISPLAY=headless to run it for the automation driver.";
+}
+
+SDL_SystemCursor system_cursor(CursorShape shape) {
+    switch (shape) {
+    case CursorShape::Arrow: return SDL_SYSTEM_CURSOR_ARROW;
+    case CursorShape::IBeam: return SDL_SYSTEM_CURSOR_IBEAM;
+    case CursorShape::Wait: return SDL_SYSTEM_CURSOR_WAIT;
+    case CursorShape::Cross: return SDL_SYSTEM_CURSOR_CROSSHAIR;
+    case CursorShape::SizeAll: return SDL_SYSTEM_CURSOR_SIZEALL;
+    case CursorShape::SizeNWSE: return SDL_SYSTEM_CURSOR_SIZENWSE;
+    case CursorShape::SizeNESW: return SDL_SYSTEM_CURSOR_SIZENESW;
+    case CursorShape::SizeWE: return SDL_SYSTEM_CURSOR_SIZEWE;
+    case CursorShape::SizeNS: return SDL_SYSTEM_CURSOR_SIZENS;
+    }
+    return SDL_SYSTEM_CURSOR_ARROW;
+}
+
+std::optional<MouseButton> mouse_button(uint8_t sdl_button) {
+    switch (sdl_button) {
+    case SDL_BUTTON_LEFT: return MouseButton::Left;
+    case SDL_BUTTON_RIGHT: return MouseButton::Right;
+    case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
+    default: return std::nullopt;
+    }
+}
+
+uint8_t current_modifiers() { return modifiers_from_keymod(static_cast<uint16_t>(SDL_GetModState())); }
+
+} // namespace
+
+SdlBackend::VideoSubsystem::~VideoSubsystem() {
+    if (!started) return;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
+}
+
+void SdlBackend::WindowDeleter::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+void SdlBackend::CursorDeleter::operator()(SDL_Cursor* cursor) const { SDL_FreeCursor(cursor); }
+
+Result<std::unique_ptr<SdlBackend>> SdlBackend::create(Point screen_size, std::optional<int> scale) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
+        return Error { no_display_message("neither DISPLAY nor WAYLAND_DISPLAY is set") };
+
+    // Left to itself SDL puts an OpenGL renderer behind the window surface, which costs a
+    // software GL stack at start; plain surface blits are all the screen needs.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // A click on the inactive window is a click, as on the desktop the program was made for.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::string why = SDL_GetError();
+        SDL_Quit();
+        return Error { no_display_message(why) };
+    }
+
+    int k = 1;
+    if (scale) {
+        k = *scale;
+    } else {
+        SDL_Rect usable {};
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0) k = choose_scale(screen_size, { usable.w, usable.h });
+    }
+    auto backend = std::make_unique<SdlBackend>(Key {}, screen_size, k);
+    backend->m_video.started = true;
+
+    SDL_Window* window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen_size.x * k,
+                                          screen_size.y * k, SDL_WINDOW_RESIZABLE);
+    if (!window) return Error { no_display_message(SDL_GetError()) };
+    backend->m_window.reset(window);
+    SDL_SetWindowMinimumSize(window, min_screen_size.x * k, min_screen_size.y * k);
+
+    backend->m_wake_event = SDL_RegisterEvents(1);
+    if (backend->m_wake_event == static_cast<uint32_t>(-1)) return Error { "SDL has no user event left for wake-ups" };
+    return backend;
+}
+
+SdlBackend::SdlBackend(Key, Point screen_size, int scale)
+    : m_initial_size(screen_size)
+    , m_screen_size(screen_size)
+    , m_scale(scale) {}
+
+SdlBackend::~SdlBackend() = default;
+
+void SdlBackend::present(const Rect& damage) {
+    SDL_Window* window = m_window.get();
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    auto& screen = Screen::the();
+    if (!surface || !screen.surface()) return;
+
+    bool everything = m_surface_stale;
+    if (everything) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    Rect shown = Rect { 0, 0, surface->w / m_scale, surface->h / m_scale }.intersected(screen.bounds());
+    Rect area = (everything ? screen.bounds() : damage).intersected(shown);
+
+    if (!area.empty()) {
+        cairo_surface_flush(screen.surface());
+        auto* src = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(screen.surface()));
+        int src_stride = cairo_image_surface_get_stride(screen.surface()) / 4;
+        uint32_t format = surface->format->format;
+        if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+        if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) {
+            uint32_t alpha = format == SDL_PIXELFORMAT_ARGB8888 ? 0xFF000000u : 0;
+            zoom_pixels(src, src_stride, static_cast<uint32_t*>(surface->pixels), surface->pitch / 4, area, m_scale,
+                        alpha);
+        } else {
+            // Zoom into a buffer laid out like the screen, and let SDL convert it.
+            int w = area.width() * m_scale;
+            int h = area.height() * m_scale;
+            m_scratch.resize(static_cast<size_t>(w) * h);
+            Rect local = area.translated(-area.left, -area.top);
+            const uint32_t* origin = src + static_cast<ptrdiff_t>(area.top) * src_stride + area.left;
+            zoom_pixels(origin, src_stride, m_scratch.data(), w, local, m_scale, 0xFF000000u);
+            auto* dst = static_cast<uint8_t*>(surface->pixels) +
+                        static_cast<ptrdiff_t>(area.top) * m_scale * surface->pitch +
+                        static_cast<ptrdiff_t>(area.left) * m_scale * surface->format->BytesPerPixel;
+            SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ARGB8888, m_scratch.data(), w * 4, format, dst, surface->pitch);
+        }
+        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    }
+
+    if (everything) {
+        SDL_UpdateWindowSurface(window);
+        m_surface_stale = false;
+    } else if (!area.empty()) {
+        SDL_Rect r { area.left * m_scale, area.top * m_scale, area.width() * m_scale, area.height() * m_scale };
+        SDL_UpdateWindowSurfaceRects(window, &r, 1);
+    }
+}
+
+bool SdlBackend::wait_event(InputEvent& event, int timeout_ms) {
+    uint64_t deadline = SDL_GetTicks64() + static_cast<uint64_t>(timeout_ms < 0 ? 0 : timeout_ms);
+    for (;;) {
+        if (!m_pending.empty()) {
+            event = m_pending.front();
+            m_pending.pop_front();
+            return true;
+        }
+        SDL_Event e;
+        int got = 0;
+        if (timeout_ms < 0) {
+            got = SDL_WaitEvent(&e);
+        } else {
+            uint64_t now = SDL_GetTicks64();
+            got = now >= deadline ? SDL_PollEvent(&e) : SDL_WaitEventTimeout(&e, static_cast<int>(deadline - now));
+        }
+        if (!got) return false;
+        if (e.type == m_wake_event) {
+            m_wake_pending = false;
+            return false;
+        }
+        translate(e);
+    }
+}
+
+void SdlBackend::wake() {
+    // One wake-up in the queue is enough however often the driver asks.
+    if (m_wake_pending.exchange(true)) return;
+    SDL_Event e {};
+    e.type = m_wake_event;
+    if (SDL_PushEvent(&e) != 1) m_wake_pending = false;
+}
+
+void SdlBackend::push(InputEvent event) { m_pending.push_back(event); }
+
+void SdlBackend::window_resized(int width, int height) {
+    m_surface_stale = true;
+    Point size { std::clamp(width / m_scale, min_screen_size.x, max_screen_size.x),
+                 std::clamp(height / m_scale, min_screen_size.y, max_screen_size.y) };
+    InputEvent ev;
+    if (size == m_screen_size) {
+        // Same screen, new surface: it only needs the picture again.
+        ev.type = InputEvent::Type::Expose;
+    } else {
+        m_screen_size = size;
+        ev.type = InputEvent::Type::Resized;
+        ev.width = size.x;
+        ev.height = size.y;
+    }
+    push(ev);
+}
+
+void SdlBackend::translate(const SDL_Event& e) {
+    using Type = InputEvent::Type;
+    InputEvent ev;
+    switch (e.type) {
+    case SDL_QUIT:
+        ev.type = Type::Quit;
+        push(ev);
+        return;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            window_resized(e.window.data1, e.window.data2);
+        } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            ev.type = Type::Expose;
+            push(ev);
+        }
+        return;
+    case SDL_MOUSEMOTION:
+        ev.type = Type::MouseMove;
+        ev.x = window_to_screen(e.motion.x, m_scale);
+        ev.y = window_to_screen(e.motion.y, m_scale);
+        ev.modifiers = current_modifiers();
+        push(ev);
+        return;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        auto button = mouse_button(e.button.button);
+        if (!button) return;
+        ev.type = e.type == SDL_MOUSEBUTTONDOWN ? Type::MouseDown : Type::MouseUp;
+        ev.button = *button;
+        ev.clicks = clicks_from_sdl(e.button.clicks);
+        ev.x = window_to_screen(e.button.x, m_scale);
+        ev.y = window_to_screen(e.button.y, m_scale);
+        ev.modifiers = current_modifiers();
+        push(ev);
+        return;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        uint16_t vkey = vkey_from_keycode(e.key.keysym.sym);
+        if (!vkey) return;
+        ev.type = e.type == SDL_KEYDOWN ? Type::KeyDown : Type::KeyUp;
+        ev.vkey = vkey;
+        ev.repeat = e.key.repeat != 0;
+        ev.modifiers = modifiers_from_keymod(e.key.keysym.mod);
+        push(ev);
+        return;
+    }
+    case SDL_TEXTINPUT: {
+        ev.type = Type::Char;
+        ev.modifiers = current_modifiers();
+        for (char c : chars_from_text_input(e.text.text)) {
+            ev.ch = static_cast<uint8_t>(c);
+            push(ev);
+        }
+        return;
+    }
+    default: return;
+    }
+}
+
+void SdlBackend::set_title(const std::string& title) {
+    SDL_SetWindowTitle(m_window.get(), cp1252::to_utf8(title).c_str());
+}
+
+void SdlBackend::set_icon(const uint32_t* argb, int width, int height) {
+    if (!argb || width <= 0 || height <= 0) return;
+    // SDL only reads the pixels while it copies them into the window's icon.
+    std::unique_ptr<SDL_Surface, SurfaceDeleter> icon(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint32_t*>(argb), width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888));
+    if (icon) SDL_SetWindowIcon(m_window.get(), icon.get());
+}
+
+void SdlBackend::set_cursor(CursorShape shape) {
+    // The window manager asks on every mouse move; a cursor change is a round trip to the server.
+    if (m_cursor_shape == shape) return;
+    auto& cursor = m_cursors[static_cast<size_t>(shape)];
+    if (!cursor) cursor.reset(SDL_CreateSystemCursor(system_cursor(shape)));
+    if (!cursor) return;
+    SDL_SetCursor(cursor.get());
+    m_cursor_shape = shape;
+}
+
+void SdlBackend::set_clipboard_text(const std::string& text) { SDL_SetClipboardText(cp1252::to_utf8(text).c_str()); }
+
+std::optional<std::string> SdlBackend::clipboard_text() {
+    if (!SDL_HasClipboardText()) return std::nullopt;
+    std::unique_ptr<char, SdlFree> text(SDL_GetClipboardText());
+    if (!text) return std::nullopt;
+    return cp1252::from_utf8(text.get());
+}
+
+} // namespace platform::display

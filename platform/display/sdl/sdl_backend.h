@@ -1,0 +1,82 @@
+// The backend with a real window: one resizable SDL2 window showing the screen at a whole-number
+// zoom. It draws straight into the window's surface (no renderer, no GPU stack) and uploads only
+// the damaged rectangle. This header needs no SDL.
+#pragma once
+#include "common/result.h"
+#include "display/backend.h"
+#include <array>
+#include <atomic>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <vector>
+
+struct SDL_Window;
+struct SDL_Cursor;
+union SDL_Event;
+
+namespace platform::display {
+
+class SdlBackend final : public Backend {
+    struct Key {
+        explicit Key() = default;
+    };
+
+public:
+    // Opens the window for a screen of screen_size, zoomed by scale or, without one, by the
+    // largest zoom that fits the display. Fails with a message that says how to run the program
+    // when there is no display.
+    static Result<std::unique_ptr<SdlBackend>> create(Point screen_size, std::optional<int> scale);
+
+    SdlBackend(Key, Point screen_size, int scale);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    const char* name() const override { return "sdl"; }
+    Point initial_size() const override { return m_initial_size; }
+    void present(const Rect& damage) override;
+    bool wait_event(InputEvent& event, int timeout_ms) override;
+    void wake() override;
+
+    void set_title(const std::string& title) override;
+    void set_icon(const uint32_t* argb, int width, int height) override;
+    void set_cursor(CursorShape shape) override;
+
+    void set_clipboard_text(const std::string& text) override;
+    std::optional<std::string> clipboard_text() override;
+
+    int scale() const { return m_scale; }
+
+private:
+    // SDL's video subsystem, held for the backend's life; declared first so it goes last.
+    struct VideoSubsystem {
+        bool started { false };
+        ~VideoSubsystem();
+    };
+    struct WindowDeleter {
+        void operator()(SDL_Window* window) const;
+    };
+    struct CursorDeleter {
+        void operator()(SDL_Cursor* cursor) const;
+    };
+
+    void translate(const SDL_Event& event);
+    void push(InputEvent event);
+    void window_resized(int width, int height);
+
+    VideoSubsystem m_video;
+    std::unique_ptr<SDL_Window, WindowDeleter> m_window;
+    std::array<std::unique_ptr<SDL_Cursor, CursorDeleter>, 9> m_cursors;
+    std::optional<CursorShape> m_cursor_shape;
+    Point m_initial_size;
+    Point m_screen_size; // what the window shows, as last reported to the window manager
+    int m_scale { 1 };
+    uint32_t m_wake_event { 0 };
+    std::atomic<bool> m_wake_pending { false };
+    bool m_surface_stale { true }; // the window surface was (re)made: upload everything
+    std::deque<InputEvent> m_pending;
+    std::vector<uint32_t> m_scratch; // zoomed pixels for surfaces of another format
+};
+
+} // namespace platform::display
