@@ -1,0 +1,48 @@
+// The files open through _lopen, _lcreat and OpenFile, with their share modes. Share modes are
+// enforced exactly between the opens of this process; across processes each open also takes an
+// advisory flock (exclusive for OF_SHARE_EXCLUSIVE, shared otherwise), so an exclusive open
+// elsewhere still refuses us.
+#pragma once
+#include "win16/types.h"
+#include <map>
+#include <sys/types.h>
+
+namespace platform {
+
+class FileTable {
+public:
+    static FileTable& the();
+
+    struct Opened {
+        int fd { -1 };
+        WORD error { 0 }; // an OF_ERR_ code when fd is -1
+        explicit operator bool() const { return fd >= 0; }
+    };
+    enum class Create { No, Truncate };
+
+    // access is READ, WRITE or READ_WRITE; share an OF_SHARE_ mode. With Create::Truncate the file
+    // is created (with mode, less the umask) or emptied, but only once the share modes allow it.
+    Opened open(const char* path, int access, int share, Create create = Create::No, mode_t mode = 0666);
+    bool close(int fd);
+    // Only descriptors opened here are HFILEs.
+    bool owns(int fd) const { return m_open.contains(fd); }
+    bool is_open(const char* path) const;
+
+    // Maps errno to an OF_ERR_ code.
+    static WORD error_from_errno(int error);
+
+private:
+    struct Record {
+        dev_t device { 0 };
+        ino_t inode { 0 };
+        bool reads { false };
+        bool writes { false };
+        bool denies_read { false };
+        bool denies_write { false };
+    };
+    static bool conflict(const Record& a, const Record& b);
+
+    std::map<int, Record> m_open;
+};
+
+} // namespace platform
