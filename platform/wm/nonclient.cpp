@@ -96,6 +96,17 @@ int nc_hit_test(const Window& w, Point p) {
 
 bool window_is_active_looking(const Window& w) { return w.nc_active; }
 
+Rect window_rect_for_client(DWORD style, DWORD exstyle, bool has_menu, const Rect& client) {
+    Window probe;
+    probe.style = style & ~(WS_MINIMIZE | WS_MAXIMIZE | WS_CHILD);
+    probe.exstyle = exstyle;
+    probe.menu = has_menu ? 1 : 0;
+    probe.rect = { 0, 0, 1000, 1000 };
+    NcLayout l = nc_layout(probe);
+    return { client.left - l.client.left, client.top - l.client.top, client.right + (1000 - l.client.right),
+             client.bottom + (1000 - l.client.bottom) };
+}
+
 static void fill(HDC hdc, const Rect& r, int sys_color) {
     RECT rc { r.left, r.top, r.right, r.bottom };
     FillRect(hdc, &rc, static_cast<HBRUSH>(sys_color + 1));

@@ -1,4 +1,5 @@
 #include "wm/system_classes.h"
+#include "dialogs/dialog.h"
 #include "menus/menu.h"
 
 namespace platform {
@@ -6,6 +7,7 @@ namespace platform {
 void register_system_classes() {
     // Each subsystem adds its registration call here as it lands.
     menus::register_menus();
+    dialogs::register_dialogs();
 }
 
 } // namespace platform
