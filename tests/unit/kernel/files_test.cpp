@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -245,6 +246,17 @@ TEST_F(Files, FullNameNeverOverflowsPathBuffer) {
         EXPECT_EQ(std::string(g.guard, sizeof g.guard), std::string(sizeof g.guard, '#'));
     }
     EXPECT_EQ(slurp(m_dir / too_long), "2"); // the refused create touched nothing
+}
+
+TEST(ModuleFileName, IsTheProgramsFullPathCutToTheBuffer) {
+    const std::string program = fs::read_symlink("/proc/self/exe").string();
+    for (size_t size : { program.size() + 1, size_t(5), size_t(1) }) {
+        SCOPED_TRACE(size);
+        auto buf = std::make_unique<char[]>(size);
+        int n = GetModuleFileName(0, buf.get(), static_cast<int>(size));
+        EXPECT_EQ(n, static_cast<int>(size) - 1);
+        EXPECT_EQ(std::string(buf.get()), program.substr(0, size - 1));
+    }
 }
 
 } // namespace
