@@ -178,9 +178,9 @@ private:
         }
         double d = 0;
         auto [end, ec] = std::from_chars(first, last, d);
-        if (end != last || (ec != std::errc() && ec != std::errc::result_out_of_range))
-            return set_error("invalid number");
-        if (!std::isfinite(d)) return set_error("number out of range");
+        // Beyond what a double holds, either way: refused rather than rounded to 0 or infinity.
+        if (ec == std::errc::result_out_of_range || !std::isfinite(d)) return set_error("number out of range");
+        if (ec != std::errc() || end != last) return set_error("invalid number");
         out = Json(d);
         return true;
     }

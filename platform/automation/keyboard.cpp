@@ -87,6 +87,7 @@ size_t decode_utf8(std::string_view text, size_t i, uint32_t& cp) {
 } // namespace
 
 std::optional<uint16_t> virtual_key_for_name(std::string_view name) {
+    if (name.empty()) return std::nullopt;
     if (name.size() == 1) {
         char c = name[0];
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
