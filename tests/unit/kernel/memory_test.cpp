@@ -34,6 +34,8 @@ const MemoryCalls local_calls { "local",
                                 [](WORD h) -> DWORD { return LocalSize(h); },
                                 16u << 20 };
 
+void PrintTo(const MemoryCalls& calls, std::ostream* os) { *os << calls.name; }
+
 class Memory : public testing::TestWithParam<MemoryCalls> {};
 
 TEST_P(Memory, SizeIsRoundedToParagraphsAndZeroFilled) {
