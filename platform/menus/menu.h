@@ -12,6 +12,9 @@ struct MenuItem {
     UINT id { 0 };
     std::string text;
     HMENU popup { 0 };
+    // When set, choosing this item (or an item of its popup) sends WM_SYSCOMMAND to this window
+    // instead of the menu's owner: the caption buttons of a maximised MDI child.
+    HWND target { 0 };
 };
 
 class Menu : public HandleObject {

@@ -35,7 +35,7 @@ struct Tracker {
     bool done { false };
     bool chosen { false };
     UINT chosen_id { 0 };
-    bool chosen_from_system { false };
+    HWND chosen_target { 0 }; // WM_SYSCOMMAND goes here instead of the owner
 };
 
 Tracker* g_tracker = nullptr;
@@ -381,13 +381,39 @@ void open_bar_popup(int index, bool select_first) {
     if (!m || index < 0 || static_cast<size_t>(index) >= m->items.size()) return;
     auto& it = m->items[static_cast<size_t>(index)];
     if (!it.popup) return;
-    open_level(it.popup, bar_item_screen_rect(index), false, index, false, select_first);
+    // A maximised MDI child's system menu at the front of the bar does not count as a position,
+    // so the frame's popups keep their numbers.
+    bool child_sys = is_child_sysmenu_item(it);
+    int position = index;
+    if (!child_sys && !m->items.empty() && is_child_sysmenu_item(m->items[0])) --position;
+    open_level(it.popup, bar_item_screen_rect(index), false, child_sys ? 0 : position, child_sys, select_first);
+}
+
+// The bar item the open popups hang from, when it routes its commands to another window.
+HWND bar_target() {
+    Menu* m = menu(g_tracker->bar);
+    int b = g_tracker->bar_selected;
+    if (!m || b < 0 || static_cast<size_t>(b) >= m->items.size()) return 0;
+    return m->items[static_cast<size_t>(b)].target;
 }
 
 void choose(const MenuItem& it) {
     g_tracker->chosen = true;
     g_tracker->chosen_id = it.id;
+    g_tracker->chosen_target = it.target ? it.target : bar_target();
     g_tracker->done = true;
+}
+
+// A bar item without a popup is a command of its own.
+bool choose_bar_command(int index) {
+    Menu* m = menu(g_tracker->bar);
+    if (!m || index < 0 || static_cast<size_t>(index) >= m->items.size()) return false;
+    auto& it = m->items[static_cast<size_t>(index)];
+    if (it.popup) return false;
+    g_tracker->bar_selected = index;
+    if (!(it.flags & (MF_GRAYED | MF_DISABLED))) choose(it);
+    else g_tracker->done = true;
+    return true;
 }
 
 // The item of a popup level under a screen point: (level, item) or (-1, -1).
@@ -490,14 +516,14 @@ void on_key(WPARAM vk) {
     case VK_DOWN:
     case VK_UP:
         if (!open) {
-            if (t.bar) open_bar_popup(t.bar_selected, true);
+            if (t.bar && !choose_bar_command(t.bar_selected)) open_bar_popup(t.bar_selected, true);
             return;
         }
         move_selection(t.levels.back(), vk == VK_DOWN ? 1 : -1);
         return;
     case VK_RETURN:
         if (!open) {
-            if (t.bar) open_bar_popup(t.bar_selected, true);
+            if (t.bar && !choose_bar_command(t.bar_selected)) open_bar_popup(t.bar_selected, true);
             return;
         }
         activate_item(static_cast<int>(t.levels.size()) - 1, t.levels.back().selected);
@@ -513,7 +539,7 @@ void on_char(char ch) {
         Menu* m = menu(t.bar);
         for (size_t i = 0; m && i < m->items.size(); ++i) {
             if (mnemonic_of(m->items[i].text) == c) {
-                open_bar_popup(static_cast<int>(i), true);
+                if (!choose_bar_command(static_cast<int>(i))) open_bar_popup(static_cast<int>(i), true);
                 return;
             }
         }
@@ -568,6 +594,7 @@ void run_loop() {
             auto [li, ii] = popup_hit(p);
             if (li >= 0) break;
             int b = bar_hit(p);
+            if (b >= 0 && choose_bar_command(b)) break;
             if (b >= 0) {
                 if (b == t.bar_selected && !t.levels.empty())
                     t.done = true;
@@ -607,7 +634,9 @@ void finish() {
     if (t.bar && IsWindow(t.owner)) {
         if (wm::Window* w = wm::window(t.owner)) w->nc_dirty = true;
     }
-    if (t.chosen && IsWindow(t.owner)) {
+    if (t.chosen && t.chosen_target && IsWindow(t.chosen_target)) {
+        PostMessage(t.chosen_target, WM_SYSCOMMAND, static_cast<WPARAM>(t.chosen_id), 0);
+    } else if (t.chosen && IsWindow(t.owner)) {
         bool sys = t.system || t.chosen_id >= 0xF000;
         PostMessage(t.owner, sys ? WM_SYSCOMMAND : WM_COMMAND, static_cast<WPARAM>(t.chosen_id), 0);
     }

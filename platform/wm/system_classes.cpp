@@ -1,5 +1,6 @@
 #include "wm/system_classes.h"
 #include "dialogs/dialog.h"
+#include "mdi/mdi_client.h"
 #include "menus/menu.h"
 
 namespace platform {
@@ -8,6 +9,7 @@ void register_system_classes() {
     // Each subsystem adds its registration call here as it lands.
     menus::register_menus();
     dialogs::register_dialogs();
+    mdi::register_mdi();
 }
 
 } // namespace platform

@@ -487,7 +487,7 @@ HWND GetWindow(HWND hwnd, UINT rel) {
     if (!w) return 0;
     switch (rel) {
     case GW_CHILD: return w->children.empty() ? 0 : w->children.front();
-    case GW_OWNER: return w->is_child() ? 0 : w->owner;
+    case GW_OWNER: return w->owner;
     default: break;
     }
     Window* p = window(w->parent);
@@ -700,15 +700,16 @@ static Rect icon_place(Window& w) {
 }
 
 static Rect maximized_place(Window& w) {
-    Rect area;
     if (w.is_child()) {
+        // A maximised child fills its parent's client area with its own client area: its frame
+        // and caption lie outside, hidden.
         Window* p = window(w.parent);
         NcLayout pl = p ? nc_layout(*p) : NcLayout {};
-        area = { 0, 0, pl.client.width(), pl.client.height() };
-    } else {
-        area = display::Screen::the().bounds();
+        return window_rect_for_client(w.style & ~(WS_MINIMIZE | WS_MAXIMIZE), w.exstyle, false,
+                                      { 0, 0, pl.client.width(), pl.client.height() });
     }
-    // The frame goes just outside the area so that only the caption and client show.
+    // A top-level window keeps its caption: only the frame goes past the screen's edges.
+    Rect area = display::Screen::the().bounds();
     Window probe = {};
     probe.style = w.style & ~(WS_MINIMIZE | WS_MAXIMIZE);
     probe.menu = w.menu;

@@ -1,6 +1,7 @@
 // Menus and accelerators.
 #pragma once
 #include "types.h"
+#include "user.h"
 
 #define MF_INSERT 0x0000
 #define MF_CHANGE 0x0080
