@@ -87,8 +87,7 @@ bool write_file(const std::filesystem::path& path, const std::vector<std::uint8_
             void operator()(std::FILE* f) const { std::fclose(f); }
         };
         std::unique_ptr<std::FILE, Closer> file(std::fopen(temp.c_str(), "wb"));
-        if (!file)
-            return false;
+        if (!file) return false;
         const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
         if (std::fclose(file.release()) != 0 || !written) {
             std::filesystem::remove(temp);

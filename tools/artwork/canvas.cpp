@@ -6,10 +6,9 @@
 namespace artwork {
 
 Canvas::Canvas(int width, int height, std::uint32_t background)
-    : m_width(width)
-    , m_height(height)
-    , m_surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height))
-    , m_cr(cairo_create(m_surface.get())) {
+    : m_width(width), m_height(height),
+      m_surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
+      m_cr(cairo_create(m_surface.get())) {
     assert(cairo_surface_status(m_surface.get()) == CAIRO_STATUS_SUCCESS && "cannot make an image surface");
     set_colour(cr(), background);
     cairo_paint(cr());
@@ -71,11 +70,11 @@ void polygon(cairo_t* cr, std::initializer_list<Pt> points) {
 
 void smooth_path(cairo_t* cr, const std::vector<Pt>& pts, bool closed) {
     const size_t n = pts.size();
-    if (n < 2)
-        return;
+    if (n < 2) return;
     auto get = [&](long i) {
         if (closed)
-            return pts[static_cast<size_t>((i % static_cast<long>(n) + static_cast<long>(n)) % static_cast<long>(n))];
+            return pts[static_cast<size_t>((i % static_cast<long>(n) + static_cast<long>(n)) %
+                                           static_cast<long>(n))];
         return pts[static_cast<size_t>(std::clamp(i, 0L, static_cast<long>(n) - 1))];
     };
     cairo_move_to(cr, pts[0].x, pts[0].y);
@@ -85,8 +84,7 @@ void smooth_path(cairo_t* cr, const std::vector<Pt>& pts, bool closed) {
         cairo_curve_to(cr, p1.x + (p2.x - p0.x) / 6, p1.y + (p2.y - p0.y) / 6, p2.x - (p3.x - p1.x) / 6,
                        p2.y - (p3.y - p1.y) / 6, p2.x, p2.y);
     }
-    if (closed)
-        cairo_close_path(cr);
+    if (closed) cairo_close_path(cr);
 }
 
 void fill(cairo_t* cr, std::uint32_t rgb) {
@@ -153,7 +151,9 @@ void fill_shiny_outline(cairo_t* cr, std::uint32_t base, double hx, double hy, d
 Tube::Tube(std::vector<Pt> spine, std::vector<double> radii, int samples) {
     assert(spine.size() >= 2 && spine.size() == radii.size());
     const size_t n = spine.size();
-    auto get = [&](long i) { return spine[static_cast<size_t>(std::clamp(i, 0L, static_cast<long>(n) - 1))]; };
+    auto get = [&](long i) {
+        return spine[static_cast<size_t>(std::clamp(i, 0L, static_cast<long>(n) - 1))];
+    };
     std::vector<Pt> pts;
     std::vector<double> rs;
     for (int k = 0; k <= samples; ++k) {
@@ -166,10 +166,11 @@ Tube::Tube(std::vector<Pt> spine, std::vector<double> radii, int samples) {
             return 0.5 * ((2 * b) + (-a + c) * f + (2 * a - 5 * b + 4 * c - d) * f * f +
                           (-a + 3 * b - 3 * c + d) * f * f * f);
         };
-        pts.push_back({ cr(p0.x, p1.x, p2.x, p3.x), cr(p0.y, p1.y, p2.y, p3.y) });
+        pts.push_back({cr(p0.x, p1.x, p2.x, p3.x), cr(p0.y, p1.y, p2.y, p3.y)});
         // Smoothstep between radii keeps the body round where it changes thickness.
         const double g = f * f * (3 - 2 * f);
-        rs.push_back(radii[static_cast<size_t>(i)] + (radii[static_cast<size_t>(i) + 1] - radii[static_cast<size_t>(i)]) * g);
+        rs.push_back(radii[static_cast<size_t>(i)] +
+                     (radii[static_cast<size_t>(i) + 1] - radii[static_cast<size_t>(i)]) * g);
     }
     for (size_t k = 0; k < pts.size(); ++k) {
         const Pt a = pts[k == 0 ? 0 : k - 1];
@@ -178,7 +179,7 @@ Tube::Tube(std::vector<Pt> spine, std::vector<double> radii, int samples) {
         const double len = std::hypot(dx, dy);
         dx /= len;
         dy /= len;
-        m_samples.push_back({ pts[k], { -dy, dx }, rs[k] });
+        m_samples.push_back({pts[k], {-dy, dx}, rs[k]});
     }
 }
 
@@ -190,20 +191,22 @@ Tube::Sample Tube::sample(double t) const {
     const Sample& a = m_samples[i];
     const Sample& b = m_samples[i + 1];
     Sample s;
-    s.p = { a.p.x + (b.p.x - a.p.x) * f, a.p.y + (b.p.y - a.p.y) * f };
-    s.n = { a.n.x + (b.n.x - a.n.x) * f, a.n.y + (b.n.y - a.n.y) * f };
+    s.p = {a.p.x + (b.p.x - a.p.x) * f, a.p.y + (b.p.y - a.p.y) * f};
+    s.n = {a.n.x + (b.n.x - a.n.x) * f, a.n.y + (b.n.y - a.n.y) * f};
     const double len = std::hypot(s.n.x, s.n.y);
-    s.n = { s.n.x / len, s.n.y / len };
+    s.n = {s.n.x / len, s.n.y / len};
     s.r = a.r + (b.r - a.r) * f;
     return s;
 }
 
 Pt Tube::at(double t, double s) const {
     const Sample sm = sample(t);
-    return { sm.p.x + sm.n.x * sm.r * s, sm.p.y + sm.n.y * sm.r * s };
+    return {sm.p.x + sm.n.x * sm.r * s, sm.p.y + sm.n.y * sm.r * s};
 }
 
-double Tube::radius(double t) const { return sample(t).r; }
+double Tube::radius(double t) const {
+    return sample(t).r;
+}
 
 void Tube::path(cairo_t* cr) const {
     const Sample& first = m_samples.front();
@@ -266,8 +269,8 @@ void Tube::fill_shaded(cairo_t* cr, std::uint32_t base, std::uint32_t outline, d
         // Past both ends the band runs straight on, so the round caps are shaded too.
         const Sample head = sample(0), tail = sample(1);
         auto beyond = [](const Sample& sm, double s, double dir) {
-            return Pt { sm.p.x + sm.n.x * sm.r * s + sm.n.y * sm.r * 1.2 * dir,
-                        sm.p.y + sm.n.y * sm.r * s - sm.n.x * sm.r * 1.2 * dir };
+            return Pt{sm.p.x + sm.n.x * sm.r * s + sm.n.y * sm.r * 1.2 * dir,
+                      sm.p.y + sm.n.y * sm.r * s - sm.n.x * sm.r * 1.2 * dir};
         };
         Pt p = beyond(head, s0, -1);
         cairo_move_to(cr, p.x, p.y);

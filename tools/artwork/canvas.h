@@ -15,7 +15,7 @@ struct Pt {
 };
 
 class Canvas {
-public:
+  public:
     Canvas(int width, int height, std::uint32_t background);
     cairo_t* cr() const { return m_cr.get(); }
     int width() const { return m_width; }
@@ -23,23 +23,27 @@ public:
     // The drawing as 0xRRGGBB, top row first (the background is opaque, so alpha is dropped).
     std::vector<std::uint32_t> pixels() const;
 
-private:
+  private:
     struct SurfaceDeleter {
         void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
     };
     struct ContextDeleter {
         void operator()(cairo_t* c) const { cairo_destroy(c); }
     };
-    int m_width { 0 };
-    int m_height { 0 };
+    int m_width{0};
+    int m_height{0};
     std::unique_ptr<cairo_surface_t, SurfaceDeleter> m_surface;
     std::unique_ptr<cairo_t, ContextDeleter> m_cr;
 };
 
 // Colour arithmetic on 0xRRGGBB.
 std::uint32_t mix(std::uint32_t a, std::uint32_t b, double t); // t = 0 gives a
-inline std::uint32_t lighten(std::uint32_t c, double t) { return mix(c, 0xFFFFFF, t); }
-inline std::uint32_t darken(std::uint32_t c, double t) { return mix(c, 0x000000, t); }
+inline std::uint32_t lighten(std::uint32_t c, double t) {
+    return mix(c, 0xFFFFFF, t);
+}
+inline std::uint32_t darken(std::uint32_t c, double t) {
+    return mix(c, 0x000000, t);
+}
 
 void set_colour(cairo_t* cr, std::uint32_t rgb, double alpha = 1.0);
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
@@ -63,7 +67,7 @@ void fill_shiny_outline(cairo_t* cr, std::uint32_t base, double hx, double hy, d
 // across the body from -1 (the side left of the direction of travel, the back for a body crawling
 // right) to +1.
 class Tube {
-public:
+  public:
     Tube(std::vector<Pt> spine, std::vector<double> radii, int samples = 240);
     Pt at(double t, double s) const;
     double radius(double t) const;
@@ -77,7 +81,7 @@ public:
     void fill_shaded(cairo_t* cr, std::uint32_t base, std::uint32_t outline, double outline_width,
                      double light_side = -0.5) const;
 
-private:
+  private:
     struct Sample {
         Pt p;
         Pt n; // unit normal towards s = +1

@@ -5,10 +5,9 @@
 
 namespace artwork {
 
-bool write_contact_sheet(const std::filesystem::path& path, const std::vector<SheetEntry>& entries, int columns,
-                         int scale) {
-    if (entries.empty())
-        return false;
+bool write_contact_sheet(const std::filesystem::path& path, const std::vector<SheetEntry>& entries,
+                         int columns, int scale) {
+    if (entries.empty()) return false;
     columns = std::min(columns, static_cast<int>(entries.size()));
     const int pad = 12, label_h = 34;
     const int rows = (static_cast<int>(entries.size()) + columns - 1) / columns;
@@ -42,12 +41,14 @@ bool write_contact_sheet(const std::filesystem::path& path, const std::vector<Sh
         stroke(cr, 0xB0B0B0, 1.0);
         const std::string& label = entries[i].label;
         const size_t newline = label.find('\n');
-        const std::string lines[] = { label.substr(0, newline),
-                                      newline == std::string::npos ? std::string() : label.substr(newline + 1) };
+        const std::string lines[] = {label.substr(0, newline), newline == std::string::npos
+                                                                   ? std::string()
+                                                                   : label.substr(newline + 1)};
         for (int l = 0; l < 2; ++l) {
             cairo_text_extents_t ext;
             cairo_text_extents(cr, lines[l].c_str(), &ext);
-            cairo_move_to(cr, col * cell_w + (cell_w - ext.x_advance) / 2.0, y0 + img.height * scale + 15 + l * 14);
+            cairo_move_to(cr, col * cell_w + (cell_w - ext.x_advance) / 2.0,
+                          y0 + img.height * scale + 15 + l * 14);
             set_colour(cr, l == 0 ? 0x202020 : 0x707070);
             cairo_show_text(cr, lines[l].c_str());
         }

@@ -12,7 +12,7 @@ struct SheetEntry {
     const IndexedImage* image;
 };
 
-bool write_contact_sheet(const std::filesystem::path& path, const std::vector<SheetEntry>& entries, int columns,
-                         int scale);
+bool write_contact_sheet(const std::filesystem::path& path, const std::vector<SheetEntry>& entries,
+                         int columns, int scale);
 
 } // namespace artwork

@@ -5,8 +5,8 @@
 //
 // DIR receives the 32 pest pictures, ZONE1BMP.bmp ... ZONE6BMP.bmp and yardoicon.bmp; FILE is
 // the About picture. The sheets are PNG overviews for people: the pest pictures, and the
-// swatches, icon and About picture, enlarged N times (default 2); --only limits the pest sheet
-// to the named pictures, for a closer look while drawing.
+// swatches, icon and About picture, enlarged N times (default 2); --only limits the sheets to
+// the named pictures (resource names, or "about"), for a closer look while drawing.
 #include "bmp_writer.h"
 #include "contact_sheet.h"
 #include "pictures.h"
@@ -28,8 +28,7 @@ int usage() {
 }
 
 bool save(const std::filesystem::path& path, const artwork::IndexedImage& image) {
-    if (artwork::write_file(path, artwork::encode_bmp(image)))
-        return true;
+    if (artwork::write_file(path, artwork::encode_bmp(image))) return true;
     std::fprintf(stderr, "tilvara_artwork_gen: cannot write %s\n", path.c_str());
     return false;
 }
@@ -45,8 +44,7 @@ int run(int argc, char** argv) {
     int scale = 2;
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
-        if (i + 1 >= argc)
-            return usage();
+        if (i + 1 >= argc) return usage();
         if (!std::strcmp(arg, "--bitmaps"))
             bitmaps = argv[++i];
         else if (!std::strcmp(arg, "--about"))
@@ -62,9 +60,11 @@ int run(int argc, char** argv) {
         else
             return usage();
     }
-    if (bitmaps.empty() && about.empty() && contact_sheet.empty() && extras_sheet.empty())
-        return usage();
+    if (bitmaps.empty() && about.empty() && contact_sheet.empty() && extras_sheet.empty()) return usage();
 
+    auto wanted = [&only](const std::string& name) {
+        return only.empty() || only.find("," + name + ",") != std::string::npos;
+    };
     bool ok = true;
     std::vector<artwork::IndexedImage> pests;
     for (const artwork::PestPicture& p : artwork::pest_pictures())
@@ -84,15 +84,13 @@ int run(int argc, char** argv) {
             ok = save(bitmaps / ("ZONE" + std::to_string(i + 1) + "BMP.bmp"), swatches[i]) && ok;
         ok = save(bitmaps / "yardoicon.bmp", icon) && ok;
     }
-    if (!about.empty())
-        ok = save(about, about_picture) && ok;
+    if (!about.empty()) ok = save(about, about_picture) && ok;
     if (!contact_sheet.empty()) {
         std::vector<artwork::SheetEntry> entries;
         for (size_t i = 0; i < pests.size(); ++i) {
             const artwork::PestPicture& p = artwork::pest_pictures()[i];
-            if (!only.empty() && only.find("," + std::string(p.name) + ",") == std::string::npos)
-                continue;
-            entries.push_back({ std::string(p.name) + "  " + describe(pests[i]) + "\n" + p.pest, &pests[i] });
+            if (!wanted(p.name)) continue;
+            entries.push_back({std::string(p.name) + "  " + describe(pests[i]) + "\n" + p.pest, &pests[i]});
         }
         if (!artwork::write_contact_sheet(contact_sheet, entries, 6, scale)) {
             std::fprintf(stderr, "tilvara_artwork_gen: cannot write %s\n", contact_sheet.c_str());
@@ -101,10 +99,12 @@ int run(int argc, char** argv) {
     }
     if (!extras_sheet.empty()) {
         std::vector<artwork::SheetEntry> entries;
-        for (size_t i = 0; i < swatches.size(); ++i)
-            entries.push_back({ "ZONE" + std::to_string(i + 1) + "BMP\n" + describe(swatches[i]), &swatches[i] });
-        entries.push_back({ "yardoicon\n" + describe(icon), &icon });
-        entries.push_back({ "about.bmp\n" + describe(about_picture), &about_picture });
+        for (size_t i = 0; i < swatches.size(); ++i) {
+            const std::string name = "ZONE" + std::to_string(i + 1) + "BMP";
+            if (wanted(name)) entries.push_back({name + "\n" + describe(swatches[i]), &swatches[i]});
+        }
+        if (wanted("yardoicon")) entries.push_back({"yardoicon\n" + describe(icon), &icon});
+        if (wanted("about")) entries.push_back({"about.bmp\n" + describe(about_picture), &about_picture});
         if (!artwork::write_contact_sheet(extras_sheet, entries, 4, scale)) {
             std::fprintf(stderr, "tilvara_artwork_gen: cannot write %s\n", extras_sheet.c_str());
             ok = false;
