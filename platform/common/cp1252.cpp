@@ -73,7 +73,8 @@ char32_t to_unicode(uint8_t byte) {
 }
 
 std::optional<uint8_t> from_unicode(char32_t code_point) {
-    if (code_point < 0x80 || (code_point >= 0xA0 && code_point <= 0xFF)) return static_cast<uint8_t>(code_point);
+    if (code_point < 0x80 || (code_point >= 0xA0 && code_point <= 0xFF))
+        return static_cast<uint8_t>(code_point);
     for (int i = 0; i < 32; ++i) {
         if (k_high_block[i] == code_point) return static_cast<uint8_t>(0x80 + i);
     }
@@ -83,7 +84,8 @@ std::optional<uint8_t> from_unicode(char32_t code_point) {
 std::string to_utf8(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (char ch : text) append_utf8(out, to_unicode(static_cast<uint8_t>(ch)));
+    for (char ch : text)
+        append_utf8(out, to_unicode(static_cast<uint8_t>(ch)));
     return out;
 }
 

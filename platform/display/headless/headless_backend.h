@@ -8,7 +8,7 @@
 namespace platform::display {
 
 class HeadlessBackend final : public Backend {
-public:
+  public:
     explicit HeadlessBackend(Point size) : m_size(size) {}
 
     const char* name() const override { return "headless"; }
@@ -29,13 +29,13 @@ public:
     const std::string& title() const { return m_title; }
     CursorShape cursor() const { return m_cursor; }
 
-private:
+  private:
     Point m_size;
     std::mutex m_mutex;
     std::condition_variable m_woken_cv;
-    bool m_woken { false };
+    bool m_woken{false};
     std::string m_title;
-    CursorShape m_cursor { CursorShape::Arrow };
+    CursorShape m_cursor{CursorShape::Arrow};
     std::optional<std::string> m_clipboard;
 };
 

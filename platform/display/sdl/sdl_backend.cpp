@@ -23,8 +23,9 @@ struct SdlFree {
 
 std::string no_display_message(const std::string& why) {
     std::string program = program_invocation_short_name;
-    return "cannot open a window: " + why + ".\nRun " + program + " in a desktop session, or under a virtual X server with `xvfb-run ./" +
-           program + "`, or set TILVARA_DISPLAY=headless to run it for the automation driver.";
+    return "cannot open a window: " + why + ".\nRun " + program +
+           " in a desktop session, or under a virtual X server with `xvfb-run ./" + program +
+           "`, or set TILVARA_DISPLAY=headless to run it for the automation driver.";
 }
 
 SDL_SystemCursor system_cursor(CursorShape shape) {
@@ -51,7 +52,9 @@ std::optional<MouseButton> mouse_button(uint8_t sdl_button) {
     }
 }
 
-uint8_t current_modifiers() { return modifiers_from_keymod(static_cast<uint16_t>(SDL_GetModState())); }
+uint8_t current_modifiers() {
+    return modifiers_from_keymod(static_cast<uint16_t>(SDL_GetModState()));
+}
 
 } // namespace
 
@@ -61,49 +64,52 @@ SdlBackend::VideoSubsystem::~VideoSubsystem() {
     SDL_Quit();
 }
 
-void SdlBackend::WindowDeleter::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
-void SdlBackend::CursorDeleter::operator()(SDL_Cursor* cursor) const { SDL_FreeCursor(cursor); }
+void SdlBackend::WindowDeleter::operator()(SDL_Window* window) const {
+    SDL_DestroyWindow(window);
+}
+void SdlBackend::CursorDeleter::operator()(SDL_Cursor* cursor) const {
+    SDL_FreeCursor(cursor);
+}
 
 Result<std::unique_ptr<SdlBackend>> SdlBackend::create(Point screen_size, std::optional<int> scale) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
-        return Error { no_display_message("neither DISPLAY nor WAYLAND_DISPLAY is set") };
+        return Error{no_display_message("neither DISPLAY nor WAYLAND_DISPLAY is set")};
 
     // Left to itself SDL puts an OpenGL renderer behind the window surface, which costs a
     // software GL stack at start; plain surface blits are all the screen needs.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    // A click on the inactive window is a click, as on the desktop the program was made for.
+    // A click on the inactive window reaches the program, not just the window manager.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::string why = SDL_GetError();
         SDL_Quit();
-        return Error { no_display_message(why) };
+        return Error{no_display_message(why)};
     }
 
     int k = 1;
     if (scale) {
         k = *scale;
     } else {
-        SDL_Rect usable {};
-        if (SDL_GetDisplayUsableBounds(0, &usable) == 0) k = choose_scale(screen_size, { usable.w, usable.h });
+        SDL_Rect usable{};
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0) k = choose_scale(screen_size, {usable.w, usable.h});
     }
-    auto backend = std::make_unique<SdlBackend>(Key {}, screen_size, k);
+    auto backend = std::make_unique<SdlBackend>(Key{}, screen_size, k);
     backend->m_video.started = true;
 
-    SDL_Window* window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen_size.x * k,
-                                          screen_size.y * k, SDL_WINDOW_RESIZABLE);
-    if (!window) return Error { no_display_message(SDL_GetError()) };
+    SDL_Window* window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          screen_size.x * k, screen_size.y * k, SDL_WINDOW_RESIZABLE);
+    if (!window) return Error{no_display_message(SDL_GetError())};
     backend->m_window.reset(window);
     SDL_SetWindowMinimumSize(window, min_screen_size.x * k, min_screen_size.y * k);
 
     backend->m_wake_event = SDL_RegisterEvents(1);
-    if (backend->m_wake_event == static_cast<uint32_t>(-1)) return Error { "SDL has no user event left for wake-ups" };
+    if (backend->m_wake_event == static_cast<uint32_t>(-1))
+        return Error{"SDL has no user event left for wake-ups"};
     return backend;
 }
 
 SdlBackend::SdlBackend(Key, Point screen_size, int scale)
-    : m_initial_size(screen_size)
-    , m_screen_size(screen_size)
-    , m_scale(scale) {}
+    : m_initial_size(screen_size), m_screen_size(screen_size), m_scale(scale) {}
 
 SdlBackend::~SdlBackend() = default;
 
@@ -115,7 +121,7 @@ void SdlBackend::present(const Rect& damage) {
 
     bool everything = m_surface_stale;
     if (everything) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-    Rect shown = Rect { 0, 0, surface->w / m_scale, surface->h / m_scale }.intersected(screen.bounds());
+    Rect shown = Rect{0, 0, surface->w / m_scale, surface->h / m_scale}.intersected(screen.bounds());
     Rect area = (everything ? screen.bounds() : damage).intersected(shown);
 
     if (!area.empty()) {
@@ -126,8 +132,8 @@ void SdlBackend::present(const Rect& damage) {
         if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
         if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) {
             uint32_t alpha = format == SDL_PIXELFORMAT_ARGB8888 ? 0xFF000000u : 0;
-            zoom_pixels(src, src_stride, static_cast<uint32_t*>(surface->pixels), surface->pitch / 4, area, m_scale,
-                        alpha);
+            zoom_pixels(src, src_stride, static_cast<uint32_t*>(surface->pixels), surface->pitch / 4, area,
+                        m_scale, alpha);
         } else {
             // Zoom into a buffer laid out like the screen, and let SDL convert it.
             int w = area.width() * m_scale;
@@ -139,7 +145,8 @@ void SdlBackend::present(const Rect& damage) {
             auto* dst = static_cast<uint8_t*>(surface->pixels) +
                         static_cast<ptrdiff_t>(area.top) * m_scale * surface->pitch +
                         static_cast<ptrdiff_t>(area.left) * m_scale * surface->format->BytesPerPixel;
-            SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ARGB8888, m_scratch.data(), w * 4, format, dst, surface->pitch);
+            SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ARGB8888, m_scratch.data(), w * 4, format, dst,
+                              surface->pitch);
         }
         if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     }
@@ -148,7 +155,7 @@ void SdlBackend::present(const Rect& damage) {
         SDL_UpdateWindowSurface(window);
         m_surface_stale = false;
     } else if (!area.empty()) {
-        SDL_Rect r { area.left * m_scale, area.top * m_scale, area.width() * m_scale, area.height() * m_scale };
+        SDL_Rect r{area.left * m_scale, area.top * m_scale, area.width() * m_scale, area.height() * m_scale};
         SDL_UpdateWindowSurfaceRects(window, &r, 1);
     }
 }
@@ -167,7 +174,8 @@ bool SdlBackend::wait_event(InputEvent& event, int timeout_ms) {
             got = SDL_WaitEvent(&e);
         } else {
             uint64_t now = SDL_GetTicks64();
-            got = now >= deadline ? SDL_PollEvent(&e) : SDL_WaitEventTimeout(&e, static_cast<int>(deadline - now));
+            got = now >= deadline ? SDL_PollEvent(&e)
+                                  : SDL_WaitEventTimeout(&e, static_cast<int>(deadline - now));
         }
         if (!got) return false;
         if (e.type == m_wake_event) {
@@ -181,17 +189,19 @@ bool SdlBackend::wait_event(InputEvent& event, int timeout_ms) {
 void SdlBackend::wake() {
     // One wake-up in the queue is enough however often the driver asks.
     if (m_wake_pending.exchange(true)) return;
-    SDL_Event e {};
+    SDL_Event e{};
     e.type = m_wake_event;
     if (SDL_PushEvent(&e) != 1) m_wake_pending = false;
 }
 
-void SdlBackend::push(InputEvent event) { m_pending.push_back(event); }
+void SdlBackend::push(InputEvent event) {
+    m_pending.push_back(event);
+}
 
 void SdlBackend::window_resized(int width, int height) {
     m_surface_stale = true;
-    Point size { std::clamp(width / m_scale, min_screen_size.x, max_screen_size.x),
-                 std::clamp(height / m_scale, min_screen_size.y, max_screen_size.y) };
+    Point size{std::clamp(width / m_scale, min_screen_size.x, max_screen_size.x),
+               std::clamp(height / m_scale, min_screen_size.y, max_screen_size.y)};
     InputEvent ev;
     if (size == m_screen_size) {
         // Same screen, new surface: it only needs the picture again.
@@ -287,7 +297,9 @@ void SdlBackend::set_cursor(CursorShape shape) {
     m_cursor_shape = shape;
 }
 
-void SdlBackend::set_clipboard_text(const std::string& text) { SDL_SetClipboardText(cp1252::to_utf8(text).c_str()); }
+void SdlBackend::set_clipboard_text(const std::string& text) {
+    SDL_SetClipboardText(cp1252::to_utf8(text).c_str());
+}
 
 std::optional<std::string> SdlBackend::clipboard_text() {
     if (!SDL_HasClipboardText()) return std::nullopt;

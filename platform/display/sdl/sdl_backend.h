@@ -22,7 +22,7 @@ class SdlBackend final : public Backend {
         explicit Key() = default;
     };
 
-public:
+  public:
     // Opens the window for a screen of screen_size, zoomed by scale or, without one, by the
     // largest zoom that fits the display. Fails with a message that says how to run the program
     // when there is no display.
@@ -48,10 +48,10 @@ public:
 
     int scale() const { return m_scale; }
 
-private:
+  private:
     // SDL's video subsystem, held for the backend's life; declared first so it goes last.
     struct VideoSubsystem {
-        bool started { false };
+        bool started{false};
         ~VideoSubsystem();
     };
     struct WindowDeleter {
@@ -71,10 +71,10 @@ private:
     std::optional<CursorShape> m_cursor_shape;
     Point m_initial_size;
     Point m_screen_size; // what the window shows, as last reported to the window manager
-    int m_scale { 1 };
-    uint32_t m_wake_event { 0 };
-    std::atomic<bool> m_wake_pending { false };
-    bool m_surface_stale { true }; // the window surface was (re)made: upload everything
+    int m_scale{1};
+    uint32_t m_wake_event{0};
+    std::atomic<bool> m_wake_pending{false};
+    bool m_surface_stale{true}; // the window surface was (re)made: upload everything
     std::deque<InputEvent> m_pending;
     std::vector<uint32_t> m_scratch; // zoomed pixels for surfaces of another format
 };

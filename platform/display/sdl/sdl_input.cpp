@@ -10,7 +10,8 @@ uint16_t vkey_from_keycode(int32_t keycode) {
     if (keycode >= SDLK_a && keycode <= SDLK_z) return static_cast<uint16_t>('A' + (keycode - SDLK_a));
     if (keycode >= SDLK_0 && keycode <= SDLK_9) return static_cast<uint16_t>(keycode);
     if (keycode >= SDLK_F1 && keycode <= SDLK_F12) return static_cast<uint16_t>(VK_F1 + (keycode - SDLK_F1));
-    if (keycode >= SDLK_KP_1 && keycode <= SDLK_KP_9) return static_cast<uint16_t>(VK_NUMPAD0 + 1 + (keycode - SDLK_KP_1));
+    if (keycode >= SDLK_KP_1 && keycode <= SDLK_KP_9)
+        return static_cast<uint16_t>(VK_NUMPAD0 + 1 + (keycode - SDLK_KP_1));
     switch (keycode) {
     case SDLK_BACKSPACE: return VK_BACK;
     case SDLK_TAB: return VK_TAB;
@@ -68,7 +69,9 @@ uint8_t modifiers_from_keymod(uint16_t keymod) {
     return mods;
 }
 
-int clicks_from_sdl(int sdl_clicks) { return sdl_clicks >= 2 && sdl_clicks % 2 == 0 ? 2 : 1; }
+int clicks_from_sdl(int sdl_clicks) {
+    return sdl_clicks >= 2 && sdl_clicks % 2 == 0 ? 2 : 1;
+}
 
 int window_to_screen(int coordinate, int scale) {
     if (scale <= 1) return coordinate;

@@ -12,8 +12,8 @@ TEST(ScreenSize, AcceptsSizesWithinTheLimits) {
         Point size;
     };
     const Case cases[] = {
-        { "640x480", { 640, 480 } },   { "800X600", { 800, 600 } },   { "320x200", { 320, 200 } },
-        { "4096x4096", { 4096, 4096 } }, { "1024x0768", { 1024, 768 } },
+        {"640x480", {640, 480}},     {"800X600", {800, 600}},    {"320x200", {320, 200}},
+        {"4096x4096", {4096, 4096}}, {"1024x0768", {1024, 768}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -25,9 +25,10 @@ TEST(ScreenSize, AcceptsSizesWithinTheLimits) {
 
 TEST(ScreenSize, RefusesAnythingElseSayingWhatIsExpected) {
     const char* cases[] = {
-        "",          "640",        "640x",      "x480",       "640x480x",   "640*480",     " 640x480",
-        "640x480 ",  "640 x 480",  "+640x480",  "-640x480",   "640x-480",   "0x1E0",       "319x200",
-        "320x199",   "4097x480",   "640x4097",  "abcxdef",    "640.5x480",  "99999999999999999999x480",
+        "",         "640",      "640x",     "x480",      "640x480x",
+        "640*480",  " 640x480", "640x480 ", "640 x 480", "+640x480",
+        "-640x480", "640x-480", "0x1E0",    "319x200",   "320x199",
+        "4097x480", "640x4097", "abcxdef",  "640.5x480", "99999999999999999999x480",
     };
     for (const char* text : cases) {
         SCOPED_TRACE(text);
@@ -41,7 +42,7 @@ TEST(Scale, AcceptsWholeNumbersFromOneToTheMaximum) {
     EXPECT_EQ(*parse_scale("1"), 1);
     EXPECT_EQ(*parse_scale("3"), 3);
     EXPECT_EQ(*parse_scale("16"), max_scale);
-    for (const char* text : { "", "0", "-1", "17", "2x", "1.5", " 2", "two" }) {
+    for (const char* text : {"", "0", "-1", "17", "2x", "1.5", " 2", "two"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(parse_scale(text).ok());
     }
@@ -54,20 +55,17 @@ TEST(Scale, ChoosesTheLargestZoomThatFitsTheDisplay) {
         int scale;
     };
     const Case cases[] = {
-        { { 640, 480 }, { 1280, 1024 }, 2 },
-        { { 640, 480 }, { 1280, 990 }, 1 },  // 2 x 480 leaves no room for a title bar
-        { { 640, 480 }, { 1279, 1024 }, 1 }, // one pixel too narrow for 2
-        { { 640, 480 }, { 1920, 1040 }, 2 },
-        { { 640, 480 }, { 2560, 1400 }, 2 },
-        { { 640, 480 }, { 3840, 2120 }, 4 },
-        { { 640, 480 }, { 1024, 768 }, 1 },
-        { { 640, 480 }, { 640, 480 }, 1 },   // never below 1, even when nothing fits
-        { { 640, 480 }, { 0, 0 }, 1 },       // the display could not be asked
-        { { 320, 200 }, { 1280, 1024 }, 4 },
-        { { 320, 200 }, { 20000, 20000 }, max_scale },
+        {{640, 480}, {1280, 1024}, 2}, {{640, 480}, {1280, 990}, 1}, // 2 x 480 leaves no room for a title bar
+        {{640, 480}, {1279, 1024}, 1},                               // one pixel too narrow for 2
+        {{640, 480}, {1920, 1040}, 2}, {{640, 480}, {2560, 1400}, 2},
+        {{640, 480}, {3840, 2120}, 4}, {{640, 480}, {1024, 768}, 1},
+        {{640, 480}, {640, 480}, 1}, // never below 1, even when nothing fits
+        {{640, 480}, {0, 0}, 1},     // the display could not be asked
+        {{320, 200}, {1280, 1024}, 4}, {{320, 200}, {20000, 20000}, max_scale},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.usable.x << "x" << c.usable.y << " for " << c.screen.x << "x" << c.screen.y);
+        SCOPED_TRACE(testing::Message()
+                     << c.usable.x << "x" << c.usable.y << " for " << c.screen.x << "x" << c.screen.y);
         EXPECT_EQ(choose_scale(c.screen, c.usable), c.scale);
     }
 }
