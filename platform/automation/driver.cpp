@@ -40,7 +40,11 @@ void Driver::on_idle() {
         m_server->send_reply(m_pending->client, m_pending->line);
         m_pending.reset();
     }
-    while (auto request = m_server->take_request()) {
+    // A query that set something going (a window procedure that invalidated, say) leaves the
+    // rest of the queue for the next idle moment.
+    while (wm::idle()) {
+        auto request = m_server->take_request();
+        if (!request) break;
         Outcome outcome = request->too_long
             ? Outcome { error_reply("request longer than " + std::to_string(Server::kMaxLineLength) + " bytes") }
             : run_request_line(request->line);
