@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdlib>
+#include <string_view>
 
 namespace platform::display {
 
@@ -72,8 +73,21 @@ void SdlBackend::CursorDeleter::operator()(SDL_Cursor* cursor) const {
 }
 
 Result<std::unique_ptr<SdlBackend>> SdlBackend::create(Point screen_size, std::optional<int> scale) {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
+    const char* x_display = std::getenv("DISPLAY");
+    const char* wayland_display = std::getenv("WAYLAND_DISPLAY");
+    bool driver_chosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    if (!x_display && !wayland_display && !driver_chosen)
         return Error{no_display_message("neither DISPLAY nor WAYLAND_DISPLAY is set")};
+    // Only the server that is named is tried, so a dead one fails here instead of SDL trying
+    // the others (and printing their complaints).
+    std::string server = "the display";
+    if (!driver_chosen && !wayland_display) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        server = "the X display \"" + std::string(x_display) + "\"";
+    } else if (!driver_chosen && !x_display) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland");
+        server = "the Wayland display \"" + std::string(wayland_display) + "\"";
+    }
 
     // Left to itself SDL puts an OpenGL renderer behind the window surface, which costs a
     // software GL stack at start; plain surface blits are all the screen needs.
@@ -81,9 +95,16 @@ Result<std::unique_ptr<SdlBackend>> SdlBackend::create(Point screen_size, std::o
     // A click on the inactive window reaches the program, not just the window manager.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        std::string why = SDL_GetError();
+        std::string why = server + " cannot be opened (" + SDL_GetError() + ")";
         SDL_Quit();
         return Error{no_display_message(why)};
+    }
+    // When every real driver fails SDL quietly falls back to one that shows nothing.
+    std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!driver_chosen && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_Quit();
+        return Error{no_display_message(server + " cannot be opened")};
     }
 
     int k = 1;
