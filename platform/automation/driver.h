@@ -12,7 +12,7 @@
 namespace platform::automation {
 
 class Driver {
-public:
+  public:
     // Null when the driver is not enabled.
     static Driver* the();
     // With TILVARA_AUTOMATION set: creates the socket and its thread. Called before the
@@ -32,15 +32,15 @@ public:
     struct Token {};
     Driver(Token, std::unique_ptr<Server> server) : m_server(std::move(server)) {}
 
-private:
+  private:
     struct PendingReply {
-        uint64_t client { 0 };
+        uint64_t client{0};
         std::string line;
     };
 
     std::unique_ptr<Server> m_server;
     std::optional<PendingReply> m_pending;
-    bool m_in_idle { false };
+    bool m_in_idle{false};
 };
 
 } // namespace platform::automation

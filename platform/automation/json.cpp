@@ -8,22 +8,22 @@ namespace platform::automation {
 namespace {
 
 class Parser {
-public:
+  public:
     Parser(std::string_view text, int max_depth) : m_text(text), m_max_depth(max_depth) {}
 
     Result<Json> document() {
         skip_space();
         Json value;
-        if (!parse_value(value, 0)) return Error { m_error };
+        if (!parse_value(value, 0)) return Error{m_error};
         skip_space();
         if (m_pos != m_text.size()) return fail_at("unexpected text after the document");
         return value;
     }
 
-private:
+  private:
     Error fail_at(std::string_view what) {
         set_error(what);
-        return Error { m_error };
+        return Error{m_error};
     }
     bool set_error(std::string_view what) {
         if (m_error.empty()) m_error = std::string(what) + " at offset " + std::to_string(m_pos);
@@ -148,7 +148,8 @@ private:
         if (peek() == '0') {
             ++m_pos;
         } else if (peek() >= '1' && peek() <= '9') {
-            while (peek() >= '0' && peek() <= '9') ++m_pos;
+            while (peek() >= '0' && peek() <= '9')
+                ++m_pos;
         } else {
             return set_error("invalid number");
         }
@@ -156,14 +157,16 @@ private:
             integral = false;
             ++m_pos;
             if (!(peek() >= '0' && peek() <= '9')) return set_error("invalid number");
-            while (peek() >= '0' && peek() <= '9') ++m_pos;
+            while (peek() >= '0' && peek() <= '9')
+                ++m_pos;
         }
         if (peek() == 'e' || peek() == 'E') {
             integral = false;
             ++m_pos;
             if (peek() == '+' || peek() == '-') ++m_pos;
             if (!(peek() >= '0' && peek() <= '9')) return set_error("invalid number");
-            while (peek() >= '0' && peek() <= '9') ++m_pos;
+            while (peek() >= '0' && peek() <= '9')
+                ++m_pos;
         }
         const char* first = m_text.data() + start;
         const char* last = m_text.data() + m_pos;
@@ -179,7 +182,8 @@ private:
         double d = 0;
         auto [end, ec] = std::from_chars(first, last, d);
         // Beyond what a double holds, either way: refused rather than rounded to 0 or infinity.
-        if (ec == std::errc::result_out_of_range || !std::isfinite(d)) return set_error("number out of range");
+        if (ec == std::errc::result_out_of_range || !std::isfinite(d))
+            return set_error("number out of range");
         if (ec != std::errc() || end != last) return set_error("invalid number");
         out = Json(d);
         return true;
@@ -209,10 +213,14 @@ private:
         for (int i = 0; i < 4; ++i) {
             char c = m_text[m_pos++];
             out <<= 4;
-            if (c >= '0' && c <= '9') out |= static_cast<uint32_t>(c - '0');
-            else if (c >= 'a' && c <= 'f') out |= static_cast<uint32_t>(c - 'a' + 10);
-            else if (c >= 'A' && c <= 'F') out |= static_cast<uint32_t>(c - 'A' + 10);
-            else return set_error("invalid \\u escape");
+            if (c >= '0' && c <= '9')
+                out |= static_cast<uint32_t>(c - '0');
+            else if (c >= 'a' && c <= 'f')
+                out |= static_cast<uint32_t>(c - 'a' + 10);
+            else if (c >= 'A' && c <= 'F')
+                out |= static_cast<uint32_t>(c - 'A' + 10);
+            else
+                return set_error("invalid \\u escape");
         }
         return true;
     }
@@ -303,8 +311,8 @@ private:
     }
 
     std::string_view m_text;
-    size_t m_pos { 0 };
-    int m_max_depth { Json::kDefaultMaxDepth };
+    size_t m_pos{0};
+    int m_max_depth{Json::kDefaultMaxDepth};
     std::string m_error;
 };
 
@@ -312,12 +320,15 @@ private:
 size_t utf8_sequence_length(std::string_view s, size_t i) {
     auto b = [&](size_t k) { return static_cast<uint8_t>(s[k]); };
     uint8_t lead = b(i);
-    size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+    size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                    : lead >= 0xE0 && lead <= 0xEF ? 3
+                    : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                   : 0;
     if (length == 0 || s.size() - i < length) return 0;
     for (size_t k = 1; k < length; ++k)
         if ((b(i + k) & 0xC0) != 0x80) return 0;
     uint8_t second = b(i + 1);
-    if (lead == 0xE0 && second < 0xA0) return 0; // overlong
+    if (lead == 0xE0 && second < 0xA0) return 0;  // overlong
     if (lead == 0xED && second >= 0xA0) return 0; // surrogate
     if (lead == 0xF0 && second < 0x90) return 0;  // overlong
     if (lead == 0xF4 && second >= 0x90) return 0; // above U+10FFFF

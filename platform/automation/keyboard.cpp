@@ -17,11 +17,11 @@ struct NamedKey {
 };
 
 constexpr NamedKey kNamedKeys[] = {
-    { "Tab", VK_TAB },        { "Enter", VK_RETURN },    { "Escape", VK_ESCAPE },    { "Space", VK_SPACE },
-    { "Backspace", VK_BACK }, { "Delete", VK_DELETE },   { "Insert", VK_INSERT },    { "Home", VK_HOME },
-    { "End", VK_END },        { "PageUp", VK_PRIOR },    { "PageDown", VK_NEXT },    { "Left", VK_LEFT },
-    { "Right", VK_RIGHT },    { "Up", VK_UP },           { "Down", VK_DOWN },        { "Shift", VK_SHIFT },
-    { "Ctrl", VK_CONTROL },   { "Control", VK_CONTROL }, { "Alt", VK_MENU },
+    {"Tab", VK_TAB},        {"Enter", VK_RETURN},    {"Escape", VK_ESCAPE}, {"Space", VK_SPACE},
+    {"Backspace", VK_BACK}, {"Delete", VK_DELETE},   {"Insert", VK_INSERT}, {"Home", VK_HOME},
+    {"End", VK_END},        {"PageUp", VK_PRIOR},    {"PageDown", VK_NEXT}, {"Left", VK_LEFT},
+    {"Right", VK_RIGHT},    {"Up", VK_UP},           {"Down", VK_DOWN},     {"Shift", VK_SHIFT},
+    {"Ctrl", VK_CONTROL},   {"Control", VK_CONTROL}, {"Alt", VK_MENU},
 };
 
 // ASCII punctuation: the key that makes it and whether Shift is held.
@@ -32,27 +32,27 @@ struct CharKey {
 };
 
 constexpr CharKey kPunctuation[] = {
-    { ';', VK_OEM_1, false },      { ':', VK_OEM_1, true },      { '=', VK_OEM_PLUS, false },
-    { '+', VK_OEM_PLUS, true },    { ',', VK_OEM_COMMA, false }, { '<', VK_OEM_COMMA, true },
-    { '-', VK_OEM_MINUS, false },  { '_', VK_OEM_MINUS, true },  { '.', VK_OEM_PERIOD, false },
-    { '>', VK_OEM_PERIOD, true },  { '/', VK_OEM_2, false },     { '?', VK_OEM_2, true },
-    { '`', VK_OEM_3, false },      { '~', VK_OEM_3, true },      { '[', VK_OEM_4, false },
-    { '{', VK_OEM_4, true },       { '\\', VK_OEM_5, false },    { '|', VK_OEM_5, true },
-    { ']', VK_OEM_6, false },      { '}', VK_OEM_6, true },      { '\'', VK_OEM_7, false },
-    { '"', VK_OEM_7, true },       { ' ', VK_SPACE, false },     { '\n', VK_RETURN, false },
-    { '\r', VK_RETURN, false },    { '\t', VK_TAB, false },      { '\b', VK_BACK, false },
-    { '\x1b', VK_ESCAPE, false },
+    {';', VK_OEM_1, false},     {':', VK_OEM_1, true},      {'=', VK_OEM_PLUS, false},
+    {'+', VK_OEM_PLUS, true},   {',', VK_OEM_COMMA, false}, {'<', VK_OEM_COMMA, true},
+    {'-', VK_OEM_MINUS, false}, {'_', VK_OEM_MINUS, true},  {'.', VK_OEM_PERIOD, false},
+    {'>', VK_OEM_PERIOD, true}, {'/', VK_OEM_2, false},     {'?', VK_OEM_2, true},
+    {'`', VK_OEM_3, false},     {'~', VK_OEM_3, true},      {'[', VK_OEM_4, false},
+    {'{', VK_OEM_4, true},      {'\\', VK_OEM_5, false},    {'|', VK_OEM_5, true},
+    {']', VK_OEM_6, false},     {'}', VK_OEM_6, true},      {'\'', VK_OEM_7, false},
+    {'"', VK_OEM_7, true},      {' ', VK_SPACE, false},     {'\n', VK_RETURN, false},
+    {'\r', VK_RETURN, false},   {'\t', VK_TAB, false},      {'\b', VK_BACK, false},
+    {'\x1b', VK_ESCAPE, false},
 };
 
 // Shift with a digit key.
 constexpr std::string_view kShiftedDigits = ")!@#$%^&*(";
 
 std::optional<CharKey> key_for_ascii(char c) {
-    if (c >= 'a' && c <= 'z') return CharKey { c, static_cast<uint16_t>(c - 'a' + 'A'), false };
-    if (c >= 'A' && c <= 'Z') return CharKey { c, static_cast<uint16_t>(c), true };
-    if (c >= '0' && c <= '9') return CharKey { c, static_cast<uint16_t>(c), false };
+    if (c >= 'a' && c <= 'z') return CharKey{c, static_cast<uint16_t>(c - 'a' + 'A'), false};
+    if (c >= 'A' && c <= 'Z') return CharKey{c, static_cast<uint16_t>(c), true};
+    if (c >= '0' && c <= '9') return CharKey{c, static_cast<uint16_t>(c), false};
     if (auto at = kShiftedDigits.find(c); at != std::string_view::npos)
-        return CharKey { c, static_cast<uint16_t>('0' + at), true };
+        return CharKey{c, static_cast<uint16_t>('0' + at), true};
     for (auto& k : kPunctuation)
         if (k.ch == c) return k;
     return std::nullopt;
@@ -70,16 +70,18 @@ InputEvent key_event(InputEvent::Type type, uint16_t vkey, uint8_t modifiers) {
 size_t decode_utf8(std::string_view text, size_t i, uint32_t& cp) {
     auto b = [&](size_t k) { return static_cast<uint8_t>(text[k]); };
     uint8_t lead = b(i);
-    size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-        : lead >= 0xF0 && lead <= 0xF4                                                       ? 4
-                                                                                            : 0;
+    size_t length = lead < 0x80                    ? 1
+                    : lead >= 0xC2 && lead <= 0xDF ? 2
+                    : lead >= 0xE0 && lead <= 0xEF ? 3
+                    : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                   : 0;
     if (length == 0 || text.size() - i < length) return 0;
     cp = length == 1 ? lead : length == 2 ? (lead & 0x1F) : length == 3 ? (lead & 0x0F) : (lead & 0x07);
     for (size_t k = 1; k < length; ++k) {
         if ((b(i + k) & 0xC0) != 0x80) return 0;
         cp = (cp << 6) | (b(i + k) & 0x3F);
     }
-    static constexpr uint32_t kMinimum[] = { 0, 0, 0x80, 0x800, 0x10000 };
+    static constexpr uint32_t kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
     if (cp < kMinimum[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
     return length;
 }
@@ -104,17 +106,18 @@ std::optional<uint16_t> virtual_key_for_name(std::string_view name) {
         return static_cast<uint16_t>(VK_F1 + n - 1);
     }
     for (auto& k : kNamedKeys)
-        if (name.size() == std::char_traits<char>::length(k.name) && strncasecmp(name.data(), k.name, name.size()) == 0)
+        if (name.size() == std::char_traits<char>::length(k.name) &&
+            strncasecmp(name.data(), k.name, name.size()) == 0)
             return k.vkey;
     return std::nullopt;
 }
 
 std::vector<InputEvent> key_press_events(uint16_t vkey, uint8_t modifiers) {
-    static constexpr std::array<std::pair<uint8_t, uint16_t>, 3> kModifierKeys { {
-        { display::ModShift, VK_SHIFT },
-        { display::ModCtrl, VK_CONTROL },
-        { display::ModAlt, VK_MENU },
-    } };
+    static constexpr std::array<std::pair<uint8_t, uint16_t>, 3> kModifierKeys{{
+        {display::ModShift, VK_SHIFT},
+        {display::ModCtrl, VK_CONTROL},
+        {display::ModAlt, VK_MENU},
+    }};
     std::vector<InputEvent> events;
     uint8_t held = 0;
     for (auto [bit, vk] : kModifierKeys) {
@@ -137,7 +140,7 @@ Result<std::vector<InputEvent>> typing_events(std::string_view utf8) {
     for (size_t i = 0; i < utf8.size();) {
         uint32_t cp = 0;
         size_t length = decode_utf8(utf8, i, cp);
-        if (length == 0) return Error { "text is not valid UTF-8" };
+        if (length == 0) return Error{"text is not valid UTF-8"};
         i += length;
         if (cp == '\r' && i < utf8.size() && utf8[i] == '\n') continue; // one Enter for CR LF
         if (cp < 0x80) {
@@ -151,8 +154,9 @@ Result<std::vector<InputEvent>> typing_events(std::string_view utf8) {
         std::optional<uint8_t> code = cp < 0x80 ? static_cast<uint8_t>(cp) : cp1252::from_unicode(cp);
         if (!code) {
             char message[80];
-            std::snprintf(message, sizeof message, "U+%04X cannot be typed: Windows-1252 has no such character", cp);
-            return Error { message };
+            std::snprintf(message, sizeof message,
+                          "U+%04X cannot be typed: Windows-1252 has no such character", cp);
+            return Error{message};
         }
         InputEvent e;
         e.type = InputEvent::Type::Char;

@@ -29,14 +29,16 @@ bool fill_address(const std::string& path, sockaddr_un& address) {
 bool is_stale_socket(const sockaddr_un& address) {
     int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return false;
-    bool stale = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 && errno == ECONNREFUSED;
+    bool stale = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 &&
+                 errno == ECONNREFUSED;
     close(fd);
     return stale;
 }
 
 void drain(int wake_fd) {
     uint64_t count = 0;
-    while (read(wake_fd, &count, sizeof count) > 0) {}
+    while (read(wake_fd, &count, sizeof count) > 0) {
+    }
 }
 
 } // namespace
@@ -44,17 +46,17 @@ void drain(int wake_fd) {
 Result<std::unique_ptr<Server>> Server::start(const std::string& path, std::function<void()> on_request) {
     sockaddr_un address;
     if (!fill_address(path, address))
-        return Error { "automation socket path must have 1 to " + std::to_string(sizeof address.sun_path - 1) +
-                       " bytes: " + path };
+        return Error{"automation socket path must have 1 to " + std::to_string(sizeof address.sun_path - 1) +
+                     " bytes: " + path};
     struct stat st;
     if (lstat(path.c_str(), &st) == 0) {
-        if (!S_ISSOCK(st.st_mode)) return Error { "automation socket path exists and is no socket: " + path };
-        if (!is_stale_socket(address)) return Error { "another program serves the automation socket " + path };
-        if (unlink(path.c_str()) != 0) return Error { system_error("cannot remove the stale socket", path) };
+        if (!S_ISSOCK(st.st_mode)) return Error{"automation socket path exists and is no socket: " + path};
+        if (!is_stale_socket(address)) return Error{"another program serves the automation socket " + path};
+        if (unlink(path.c_str()) != 0) return Error{system_error("cannot remove the stale socket", path)};
     }
 
     int listen_fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (listen_fd < 0) return Error { system_error("cannot create the automation socket", path) };
+    if (listen_fd < 0) return Error{system_error("cannot create the automation socket", path)};
     // Created with no access for others from the start, not narrowed afterwards.
     mode_t old_mask = umask(0177);
     int bound = bind(listen_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
@@ -63,26 +65,24 @@ Result<std::unique_ptr<Server>> Server::start(const std::string& path, std::func
         std::string message = system_error("cannot serve the automation socket", path);
         if (bound == 0) unlink(path.c_str());
         close(listen_fd);
-        return Error { message };
+        return Error{message};
     }
     int wake_fd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (wake_fd < 0) {
         std::string message = system_error("cannot create an event for", path);
         unlink(path.c_str());
         close(listen_fd);
-        return Error { message };
+        return Error{message};
     }
-    auto server = std::make_unique<Server>(Token {}, path, listen_fd, wake_fd, std::move(on_request));
+    auto server = std::make_unique<Server>(Token{}, path, listen_fd, wake_fd, std::move(on_request));
     if (stat(path.c_str(), &st) == 0) server->m_inode = st.st_ino;
     server->m_thread = std::thread([s = server.get()] { s->run(); });
     return server;
 }
 
 Server::Server(Token, std::string path, int listen_fd, int wake_fd, std::function<void()> on_request)
-    : m_path(std::move(path))
-    , m_listen_fd(listen_fd)
-    , m_wake_fd(wake_fd)
-    , m_on_request(std::move(on_request)) {}
+    : m_path(std::move(path)), m_listen_fd(listen_fd), m_wake_fd(wake_fd),
+      m_on_request(std::move(on_request)) {}
 
 Server::~Server() {
     m_stopping = true;
@@ -92,7 +92,8 @@ Server::~Server() {
     close(m_wake_fd);
     // Only our own socket: another program may have taken the path over since.
     struct stat st;
-    if (lstat(m_path.c_str(), &st) == 0 && S_ISSOCK(st.st_mode) && st.st_ino == m_inode) unlink(m_path.c_str());
+    if (lstat(m_path.c_str(), &st) == 0 && S_ISSOCK(st.st_mode) && st.st_ino == m_inode)
+        unlink(m_path.c_str());
 }
 
 std::optional<Server::Incoming> Server::take_request() {
@@ -126,7 +127,7 @@ void Server::signal_thread() {
 
 void Server::run() {
     while (!m_stopping) {
-        pollfd fds[2] = { { m_listen_fd, POLLIN, 0 }, { m_wake_fd, POLLIN, 0 } };
+        pollfd fds[2] = {{m_listen_fd, POLLIN, 0}, {m_wake_fd, POLLIN, 0}};
         if (poll(fds, 2, -1) < 0) continue; // EINTR
         if (fds[1].revents & POLLIN) drain(m_wake_fd);
         if (m_stopping) break;
@@ -158,7 +159,7 @@ void Server::serve_client(int fd) {
             if (read_closed && m_unanswered == 0 && !want_write) break;
         }
         short events = static_cast<short>((read_closed ? 0 : POLLIN) | (want_write ? POLLOUT : 0));
-        pollfd fds[2] = { { fd, events, 0 }, { m_wake_fd, POLLIN, 0 } };
+        pollfd fds[2] = {{fd, events, 0}, {m_wake_fd, POLLIN, 0}};
         if (poll(fds, 2, -1) < 0) continue;
         if (fds[1].revents & POLLIN) drain(m_wake_fd);
         short revents = fds[0].revents;
@@ -184,7 +185,7 @@ void Server::serve_client(int fd) {
                     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
                     if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
                     std::lock_guard lock(m_mutex);
-                    m_requests.push_back({ m_client, std::string(line), false });
+                    m_requests.push_back({m_client, std::string(line), false});
                     ++m_unanswered;
                     ++arrived;
                 }
@@ -195,7 +196,7 @@ void Server::serve_client(int fd) {
                     input.clear();
                     discarding = true;
                     std::lock_guard lock(m_mutex);
-                    m_requests.push_back({ m_client, std::string(), true });
+                    m_requests.push_back({m_client, std::string(), true});
                     ++m_unanswered;
                     ++arrived;
                 }

@@ -16,15 +16,19 @@ namespace {
 // Starting under the sanitizers takes a while; a program that is gone is noticed at once.
 constexpr auto kConnectTimeout = 15s;
 
-const char* button_name(Button b) { return b == Button::Right ? "right" : "left"; }
+const char* button_name(Button b) {
+    return b == Button::Right ? "right" : "left";
+}
 
 std::string last_lines(const std::string& text, int count) {
     size_t at = text.size();
     for (int n = 0; n <= count && at > 0; ++n) {
         size_t nl = text.rfind('\n', at - 1);
         if (nl == std::string::npos) return text;
-        if (n < count) at = nl;
-        else return text.substr(nl + 1);
+        if (n < count)
+            at = nl;
+        else
+            return text.substr(nl + 1);
     }
     return text.substr(at);
 }
@@ -38,17 +42,19 @@ App::~App() {
     if (failed && m_started && m_connection.connected() && m_process.running()) {
         // What the screen showed when the test failed.
         std::string reply;
-        Json shot(Json::Object { { "op", "screenshot" }, { "path", m_folder->file("failure.png") } });
+        Json shot(Json::Object{{"op", "screenshot"}, {"path", m_folder->file("failure.png")}});
         m_connection.exchange(shot.dump(), reply, 5s);
     }
     m_connection.close();
     m_process.kill();
     if (failed && m_started) {
         m_folder->keep();
-        std::fprintf(stderr, "tilvara_test: kept the program's folder %s (program.log%s)\n", m_folder->path().c_str(),
+        std::fprintf(stderr, "tilvara_test: kept the program's folder %s (program.log%s)\n",
+                     m_folder->path().c_str(),
                      fs::exists(m_folder->file("failure.png")) ? ", failure.png" : "");
         std::string tail = last_lines(log(), 20);
-        if (!tail.empty()) std::fprintf(stderr, "tilvara_test: the program's last output:\n%s\n", tail.c_str());
+        if (!tail.empty())
+            std::fprintf(stderr, "tilvara_test: the program's last output:\n%s\n", tail.c_str());
     }
 }
 
@@ -62,7 +68,8 @@ std::string App::log() const {
 void App::fail(const std::string& message) {
     std::string full = message;
     if (m_started) {
-        if (auto code = m_process.exit_code()) full += "\nthe program exited with code " + std::to_string(*code);
+        if (auto code = m_process.exit_code())
+            full += "\nthe program exited with code " + std::to_string(*code);
         std::string tail = last_lines(log(), 20);
         if (!tail.empty()) full += "\nits last output:\n" + tail;
     }
@@ -85,13 +92,15 @@ void App::start(const std::string& executable, const std::vector<std::string>& f
         if (ec) throw AppError("cannot copy " + file + " into " + m_folder->path() + ": " + ec.message());
     }
     std::string socket = m_folder->file("automation.sock");
-    std::map<std::string, std::string> environment { { "TILVARA_DISPLAY", "headless" }, { "TILVARA_AUTOMATION", socket } };
-    for (auto& [name, value] : env) environment[name] = value;
+    std::map<std::string, std::string> environment{{"TILVARA_DISPLAY", "headless"},
+                                                   {"TILVARA_AUTOMATION", socket}};
+    for (auto& [name, value] : env)
+        environment[name] = value;
     m_process.start(executable, {}, m_folder->path(), environment, log_path());
     m_started = true;
     if (!m_connection.connect(socket, kConnectTimeout, [this] { return m_process.running(); }))
         fail("the program did not open its automation socket " + socket);
-    request_ok(Json(Json::Object { { "op", "state" } }));
+    request_ok(Json(Json::Object{{"op", "state"}}));
 }
 
 Json App::request(const Json& request) {
@@ -110,7 +119,7 @@ Json App::request(const Json& request) {
         m_connection.close();
         if (expect_exit) {
             m_process.wait(m_reply_timeout);
-            return Json(Json::Object { { "ok", true }, { "exited", true } });
+            return Json(Json::Object{{"ok", true}, {"exited", true}});
         }
         m_process.wait(2s); // to tell how it ended
         fail("the program closed the connection instead of replying to " + line);
@@ -131,14 +140,17 @@ Json App::request_ok(const Json& request) {
     return reply;
 }
 
-ScreenState App::state() { return screen_state_from(request_ok(Json(Json::Object { { "op", "state" } }))); }
+ScreenState App::state() {
+    return screen_state_from(request_ok(Json(Json::Object{{"op", "state"}})));
+}
 
 std::vector<WindowInfo> App::windows() {
-    Json reply = request_ok(Json(Json::Object { { "op", "windows" } }));
+    Json reply = request_ok(Json(Json::Object{{"op", "windows"}}));
     std::vector<WindowInfo> out;
     const Json& list = reply["windows"];
     if (!list.is_array()) fail("windows reply without a list: " + reply.dump());
-    for (auto& w : list.as_array()) out.push_back(window_from(w));
+    for (auto& w : list.as_array())
+        out.push_back(window_from(w));
     return out;
 }
 
@@ -167,13 +179,14 @@ WindowInfo App::find_window(const WindowQuery& query) {
     for (auto& w : all)
         if (query.matches(w, all)) return w;
     std::ostringstream listing;
-    for (auto& w : all) listing << "\n  " << w;
+    for (auto& w : all)
+        listing << "\n  " << w;
     fail("found no " + query.describe() + "; the windows are:" + listing.str());
 }
 
 void App::click(int x, int y, Button button, int count) {
-    request_ok(Json(Json::Object {
-        { "op", "click" }, { "x", x }, { "y", y }, { "button", button_name(button) }, { "count", count } }));
+    request_ok(Json(Json::Object{
+        {"op", "click"}, {"x", x}, {"y", y}, {"button", button_name(button)}, {"count", count}}));
 }
 
 void App::click_window(const WindowInfo& w, Button button, int count) {
@@ -187,8 +200,8 @@ void App::click_window(const WindowQuery& query, Button button, int count) {
 }
 
 void App::mouse(const std::string& action, int x, int y, Button button) {
-    request_ok(Json(Json::Object {
-        { "op", "mouse" }, { "action", action }, { "x", x }, { "y", y }, { "button", button_name(button) } }));
+    request_ok(Json(Json::Object{
+        {"op", "mouse"}, {"action", action}, {"x", x}, {"y", y}, {"button", button_name(button)}}));
 }
 
 void App::drag(int x0, int y0, int x1, int y1, Button button) {
@@ -199,42 +212,50 @@ void App::drag(int x0, int y0, int x1, int y1, Button button) {
 }
 
 void App::key(const std::string& name, unsigned modifiers) {
-    request_ok(Json(Json::Object { { "op", "key" },
-                                   { "key", name },
-                                   { "shift", (modifiers & Shift) != 0 },
-                                   { "ctrl", (modifiers & Ctrl) != 0 },
-                                   { "alt", (modifiers & Alt) != 0 } }));
+    request_ok(Json(Json::Object{{"op", "key"},
+                                 {"key", name},
+                                 {"shift", (modifiers & Shift) != 0},
+                                 {"ctrl", (modifiers & Ctrl) != 0},
+                                 {"alt", (modifiers & Alt) != 0}}));
 }
 
-void App::type(const std::string& text) { request_ok(Json(Json::Object { { "op", "type" }, { "text", text } })); }
+void App::type(const std::string& text) {
+    request_ok(Json(Json::Object{{"op", "type"}, {"text", text}}));
+}
 
 void App::post(int hwnd, const std::string& msg, long wparam, long long lparam) {
-    request_ok(Json(Json::Object {
-        { "op", "post" }, { "hwnd", hwnd }, { "msg", msg }, { "wparam", wparam }, { "lparam", lparam } }));
+    request_ok(Json(
+        Json::Object{{"op", "post"}, {"hwnd", hwnd}, {"msg", msg}, {"wparam", wparam}, {"lparam", lparam}}));
 }
 
 void App::post(int hwnd, unsigned msg, long wparam, long long lparam) {
-    request_ok(Json(Json::Object {
-        { "op", "post" }, { "hwnd", hwnd }, { "msg", msg }, { "wparam", wparam }, { "lparam", lparam } }));
+    request_ok(Json(
+        Json::Object{{"op", "post"}, {"hwnd", hwnd}, {"msg", msg}, {"wparam", wparam}, {"lparam", lparam}}));
 }
 
-ListInfo App::list(int hwnd) { return list_from(request_ok(Json(Json::Object { { "op", "list" }, { "hwnd", hwnd } }))); }
+ListInfo App::list(int hwnd) {
+    return list_from(request_ok(Json(Json::Object{{"op", "list"}, {"hwnd", hwnd}})));
+}
 
-EditInfo App::edit(int hwnd) { return edit_from(request_ok(Json(Json::Object { { "op", "edit" }, { "hwnd", hwnd } }))); }
+EditInfo App::edit(int hwnd) {
+    return edit_from(request_ok(Json(Json::Object{{"op", "edit"}, {"hwnd", hwnd}})));
+}
 
 std::vector<MenuPopup> App::menu(int hwnd) {
-    return menu_from(request_ok(Json(Json::Object { { "op", "menu" }, { "hwnd", hwnd } })));
+    return menu_from(request_ok(Json(Json::Object{{"op", "menu"}, {"hwnd", hwnd}})));
 }
 
 std::optional<MessageBoxInfo> App::message_box() {
-    return message_box_from(request_ok(Json(Json::Object { { "op", "message_box" } })));
+    return message_box_from(request_ok(Json(Json::Object{{"op", "message_box"}})));
 }
 
 void App::screenshot(const std::string& path) {
-    request_ok(Json(Json::Object { { "op", "screenshot" }, { "path", absolute_in_folder(path) } }));
+    request_ok(Json(Json::Object{{"op", "screenshot"}, {"path", absolute_in_folder(path)}}));
 }
 
-Rgb App::pixel(int x, int y) { return rgb_from(request_ok(Json(Json::Object { { "op", "pixel" }, { "x", x }, { "y", y } }))); }
+Rgb App::pixel(int x, int y) {
+    return rgb_from(request_ok(Json(Json::Object{{"op", "pixel"}, {"x", x}, {"y", y}})));
+}
 
 std::optional<int> App::wait_for_exit(std::chrono::milliseconds timeout) {
     if (!m_started) return std::nullopt;

@@ -28,7 +28,7 @@
 namespace tilvara_test {
 
 class AppError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -36,7 +36,7 @@ enum Modifiers : unsigned { NoModifiers = 0, Shift = 1, Ctrl = 2, Alt = 4 };
 enum class Button { Left, Right };
 
 class App {
-public:
+  public:
     App();
     ~App();
     App(const App&) = delete;
@@ -97,16 +97,16 @@ public:
     void set_reply_timeout(std::chrono::milliseconds timeout) { m_reply_timeout = timeout; }
     void keep_folder() { m_folder->keep(); }
 
-private:
+  private:
     [[noreturn]] void fail(const std::string& message);
     std::string absolute_in_folder(const std::string& path) const;
 
     std::unique_ptr<TempFolder> m_folder;
     Process m_process;
     Connection m_connection;
-    std::chrono::milliseconds m_reply_timeout { std::chrono::seconds(30) };
-    bool m_started { false };
-    bool m_expect_exit { false };
+    std::chrono::milliseconds m_reply_timeout{std::chrono::seconds(30)};
+    bool m_started{false};
+    bool m_expect_exit{false};
 };
 
 } // namespace tilvara_test

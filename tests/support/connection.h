@@ -9,7 +9,7 @@
 namespace tilvara_test {
 
 class Connection {
-public:
+  public:
     Connection() = default;
     ~Connection();
     Connection(const Connection&) = delete;
@@ -17,7 +17,8 @@ public:
 
     // Retries until the socket accepts or the time-out passes; gives up early when
     // keep_trying returns false (the program has exited). False when not connected.
-    bool connect(const std::string& path, std::chrono::milliseconds timeout, const std::function<bool()>& keep_trying);
+    bool connect(const std::string& path, std::chrono::milliseconds timeout,
+                 const std::function<bool()>& keep_trying);
     bool connected() const { return m_fd >= 0; }
     void close();
 
@@ -25,8 +26,8 @@ public:
     // Sends line (a newline is added) and reads the reply line into reply.
     Status exchange(const std::string& line, std::string& reply, std::chrono::milliseconds timeout);
 
-private:
-    int m_fd { -1 };
+  private:
+    int m_fd{-1};
     std::string m_buffer; // what arrived after the last reply
 };
 

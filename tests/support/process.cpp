@@ -13,17 +13,21 @@ extern char** environ;
 
 namespace tilvara_test {
 
-Process::~Process() { kill(); }
+Process::~Process() {
+    kill();
+}
 
-void Process::start(const std::string& executable, const std::vector<std::string>& args, const std::string& folder,
-                    const std::map<std::string, std::string>& env, const std::string& log_path) {
+void Process::start(const std::string& executable, const std::vector<std::string>& args,
+                    const std::string& folder, const std::map<std::string, std::string>& env,
+                    const std::string& log_path) {
     if (m_pid > 0) throw std::logic_error("process already started");
     std::string program = std::filesystem::absolute(executable).string();
-    if (access(program.c_str(), X_OK) != 0) throw std::runtime_error("cannot run " + program + ": " + std::strerror(errno));
+    if (access(program.c_str(), X_OK) != 0)
+        throw std::runtime_error("cannot run " + program + ": " + std::strerror(errno));
 
     // Everything the child needs is made before fork: between fork and exec only
     // async-signal-safe calls are allowed, and the test process may have threads.
-    std::vector<std::string> argv_strings { program };
+    std::vector<std::string> argv_strings{program};
     argv_strings.insert(argv_strings.end(), args.begin(), args.end());
     std::vector<std::string> env_strings;
     for (char** e = environ; *e; ++e) {
@@ -31,12 +35,15 @@ void Process::start(const std::string& executable, const std::vector<std::string
         std::string name = entry.substr(0, entry.find('='));
         if (!env.count(name)) env_strings.push_back(entry);
     }
-    for (auto& [name, value] : env) env_strings.push_back(name + "=" + value);
+    for (auto& [name, value] : env)
+        env_strings.push_back(name + "=" + value);
     std::vector<char*> argv;
-    for (auto& s : argv_strings) argv.push_back(s.data());
+    for (auto& s : argv_strings)
+        argv.push_back(s.data());
     argv.push_back(nullptr);
     std::vector<char*> envp;
-    for (auto& s : env_strings) envp.push_back(s.data());
+    for (auto& s : env_strings)
+        envp.push_back(s.data());
     envp.push_back(nullptr);
 
     int log = open(log_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -76,7 +83,9 @@ bool Process::reap(bool block) {
     return true;
 }
 
-bool Process::running() { return m_pid > 0 && !reap(false); }
+bool Process::running() {
+    return m_pid > 0 && !reap(false);
+}
 
 std::optional<int> Process::wait(std::chrono::milliseconds timeout) {
     if (m_pid <= 0) return std::nullopt;

@@ -11,7 +11,7 @@
 namespace tilvara_test {
 
 class Process {
-public:
+  public:
     Process() = default;
     ~Process(); // kills and reaps a process still running
     Process(const Process&) = delete;
@@ -30,10 +30,10 @@ public:
     std::optional<int> exit_code() const { return m_exit_code; }
     pid_t pid() const { return m_pid; }
 
-private:
+  private:
     bool reap(bool block);
 
-    pid_t m_pid { -1 };
+    pid_t m_pid{-1};
     std::optional<int> m_exit_code;
 };
 

@@ -5,7 +5,7 @@
 namespace tilvara_test {
 
 class TempFolder {
-public:
+  public:
     // Under $TMPDIR (or /tmp when that is unset or too long for a socket path inside it).
     explicit TempFolder(const std::string& prefix = "tilvara-test");
     ~TempFolder();
@@ -17,9 +17,9 @@ public:
     void keep() { m_keep = true; }
     bool kept() const { return m_keep; }
 
-private:
+  private:
     std::string m_path;
-    bool m_keep { false };
+    bool m_keep{false};
 };
 
 } // namespace tilvara_test

@@ -12,29 +12,29 @@ struct Valid {
 
 TEST(Json, ParsesValidDocumentsAndWritesThemBack) {
     static const Valid cases[] = {
-        { "null", "null" },
-        { " \t\r\ntrue\n", "true" },
-        { "false", "false" },
-        { "0", "0" },
-        { "-0", "0" },
-        { "123", "123" },
-        { "-9223372036854775808", "-9223372036854775808" },
-        { "9223372036854775807", "9223372036854775807" },
-        { "9223372036854775808", "9223372036854775808.0" }, // beyond 64 bits: a double
-        { "1.5", "1.5" },
-        { "1e3", "1000.0" },
-        { "-2.5E-3", "-0.0025" },
-        { "\"\"", "\"\"" },
-        { R"("a\"b\\c\/d")", R"("a\"b\\c/d")" },
-        { R"("\b\f\n\r\t")", R"("\b\f\n\r\t")" },
-        { R"("\u0001\u001F")", R"("\u0001\u001f")" },
-        { R"("\u00e9\u20AC")", "\"\xC3\xA9\xE2\x82\xAC\"" },
-        { R"("\ud83d\ude00")", "\"\xF0\x9F\x98\x80\"" },
-        { "\"\xC3\xA9\xF0\x9F\x98\x80\"", "\"\xC3\xA9\xF0\x9F\x98\x80\"" },
-        { "[]", "[]" },
-        { "[1, [2, [3]], {}]", "[1,[2,[3]],{}]" },
-        { "{}", "{}" },
-        { R"({"b": 1, "a": [true, null]})", R"({"b":1,"a":[true,null]})" }, // order kept
+        {"null", "null"},
+        {" \t\r\ntrue\n", "true"},
+        {"false", "false"},
+        {"0", "0"},
+        {"-0", "0"},
+        {"123", "123"},
+        {"-9223372036854775808", "-9223372036854775808"},
+        {"9223372036854775807", "9223372036854775807"},
+        {"9223372036854775808", "9223372036854775808.0"}, // beyond 64 bits: a double
+        {"1.5", "1.5"},
+        {"1e3", "1000.0"},
+        {"-2.5E-3", "-0.0025"},
+        {"\"\"", "\"\""},
+        {R"("a\"b\\c\/d")", R"("a\"b\\c/d")"},
+        {R"("\b\f\n\r\t")", R"("\b\f\n\r\t")"},
+        {R"("\u0001\u001F")", R"("\u0001\u001f")"},
+        {R"("\u00e9\u20AC")", "\"\xC3\xA9\xE2\x82\xAC\""},
+        {R"("\ud83d\ude00")", "\"\xF0\x9F\x98\x80\""},
+        {"\"\xC3\xA9\xF0\x9F\x98\x80\"", "\"\xC3\xA9\xF0\x9F\x98\x80\""},
+        {"[]", "[]"},
+        {"[1, [2, [3]], {}]", "[1,[2,[3]],{}]"},
+        {"{}", "{}"},
+        {R"({"b": 1, "a": [true, null]})", R"({"b":1,"a":[true,null]})"}, // order kept
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -49,10 +49,44 @@ TEST(Json, ParsesValidDocumentsAndWritesThemBack) {
 
 TEST(Json, RefusesInvalidDocuments) {
     static const char* const cases[] = {
-        "", " ", "nul", "tru", "nulls", "[1,]", "[,1]", R"({"a":1,})", "[1 2]", R"({"a" 1})", "{a:1}",
-        R"({"a":1 "b":2})", "[", "{", "]", "01", "-", "--1", "1.", ".5", "1e", "1e+", "+1", "0x10", "NaN",
-        "Infinity", "-Infinity", "1e400", "\"abc", R"("\x")", R"("\u12")", R"("\u12G4")", R"("\ud800")",
-        R"("\udc00")", R"("\ud800\u0041")", R"("\ud800x")", "\"a\x01\"", "\"a\nb\"",
+        "",
+        " ",
+        "nul",
+        "tru",
+        "nulls",
+        "[1,]",
+        "[,1]",
+        R"({"a":1,})",
+        "[1 2]",
+        R"({"a" 1})",
+        "{a:1}",
+        R"({"a":1 "b":2})",
+        "[",
+        "{",
+        "]",
+        "01",
+        "-",
+        "--1",
+        "1.",
+        ".5",
+        "1e",
+        "1e+",
+        "+1",
+        "0x10",
+        "NaN",
+        "Infinity",
+        "-Infinity",
+        "1e400",
+        "\"abc",
+        R"("\x")",
+        R"("\u12")",
+        R"("\u12G4")",
+        R"("\ud800")",
+        R"("\udc00")",
+        R"("\ud800\u0041")",
+        R"("\ud800x")",
+        "\"a\x01\"",
+        "\"a\nb\"",
         "\"\xFF\"",             // no such byte in UTF-8
         "\"\x80\"",             // continuation without lead
         "\"\xC0\xAF\"",         // overlong
@@ -62,7 +96,11 @@ TEST(Json, RefusesInvalidDocuments) {
         "\"\xF4\x90\x80\x80\"", // above U+10FFFF
         "\"\xE2\x82\"",         // truncated
         "\"\xC3\"",             // truncated at the end
-        R"({"a":1,"a":2})",    "[1] x", "{} {}", "'a'", "[1]\x01",
+        R"({"a":1,"a":2})",
+        "[1] x",
+        "{} {}",
+        "'a'",
+        "[1]\x01",
     };
     for (const char* text : cases) {
         SCOPED_TRACE(testing::PrintToString(std::string(text)));
@@ -77,12 +115,14 @@ TEST(Json, RefusesInvalidDocuments) {
 TEST(Json, BoundsNesting) {
     auto nested = [](char open, char close, int depth) {
         std::string s;
-        for (int i = 0; i < depth; ++i) s += open == '{' ? "{\"a\":" : "[";
+        for (int i = 0; i < depth; ++i)
+            s += open == '{' ? "{\"a\":" : "[";
         s += "0";
-        for (int i = 0; i < depth; ++i) s += close;
+        for (int i = 0; i < depth; ++i)
+            s += close;
         return s;
     };
-    for (auto [open, close] : { std::pair { '[', ']' }, std::pair { '{', '}' } }) {
+    for (auto [open, close] : {std::pair{'[', ']'}, std::pair{'{', '}'}}) {
         SCOPED_TRACE(open);
         EXPECT_TRUE(Json::parse(nested(open, close, Json::kDefaultMaxDepth)).ok());
         EXPECT_FALSE(Json::parse(nested(open, close, Json::kDefaultMaxDepth + 1)).ok());
@@ -95,9 +135,11 @@ TEST(Json, BoundsNesting) {
 
 TEST(Json, WritesEveryStringAsOneLineOfValidUtf8) {
     std::string all_ascii;
-    for (int c = 1; c < 128; ++c) all_ascii += static_cast<char>(c);
+    for (int c = 1; c < 128; ++c)
+        all_ascii += static_cast<char>(c);
     std::string dumped = Json(all_ascii).dump();
-    for (char c : dumped) EXPECT_GE(static_cast<unsigned char>(c), 0x20) << "raw control character in " << dumped;
+    for (char c : dumped)
+        EXPECT_GE(static_cast<unsigned char>(c), 0x20) << "raw control character in " << dumped;
     auto back = Json::parse(dumped);
     ASSERT_TRUE(back.ok()) << back.error();
     EXPECT_EQ(back->as_string(), all_ascii);

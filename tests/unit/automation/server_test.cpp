@@ -19,10 +19,10 @@ using namespace std::chrono_literals;
 
 // A connection as a test client holds it.
 class Client {
-public:
+  public:
     explicit Client(const std::string& path) {
         m_fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_un address {};
+        sockaddr_un address{};
         address.sun_family = AF_UNIX;
         std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
         m_connected = connect(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
@@ -46,8 +46,9 @@ public:
                 m_buffer.erase(0, nl + 1);
                 return l;
             }
-            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-            pollfd p { m_fd, POLLIN, 0 };
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            pollfd p{m_fd, POLLIN, 0};
             if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0) return std::nullopt;
             char buffer[4096];
             ssize_t n = recv(m_fd, buffer, sizeof buffer, 0);
@@ -56,14 +57,14 @@ public:
         }
     }
 
-private:
-    int m_fd { -1 };
-    bool m_connected { false };
+  private:
+    int m_fd{-1};
+    bool m_connected{false};
     std::string m_buffer;
 };
 
 class ServerTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char tmpl[] = "/tmp/tlv-server-test-XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
@@ -93,12 +94,14 @@ protected:
 
     // Answers each request with its own text reversed, so that a reply shows which request it
     // belongs to.
-    void answer(const Server::Incoming& r) { m_server->send_reply(r.client, std::string(r.line.rbegin(), r.line.rend())); }
+    void answer(const Server::Incoming& r) {
+        m_server->send_reply(r.client, std::string(r.line.rbegin(), r.line.rend()));
+    }
 
     std::string m_dir;
     std::string m_path;
     std::unique_ptr<Server> m_server;
-    std::atomic<int> m_wakes { 0 };
+    std::atomic<int> m_wakes{0};
 };
 
 TEST_F(ServerTest, MakesAPrivateSocketAndRemovesItWhenStopped) {
@@ -115,7 +118,7 @@ TEST_F(ServerTest, ReplacesAStaleSocketButNoOtherFile) {
     {
         // A socket file whose server has gone.
         int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address {};
+        sockaddr_un address{};
         address.sun_family = AF_UNIX;
         std::snprintf(address.sun_path, sizeof address.sun_path, "%s", m_path.c_str());
         ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
@@ -155,7 +158,7 @@ TEST_F(ServerTest, TakesLinesInOrderHoweverTheyArriveAndRepliesInOrder) {
         lines.push_back(r->line);
         answer(*r);
     }
-    EXPECT_EQ(lines, (std::vector<std::string> { "one", "two", "three" }));
+    EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "three"}));
     EXPECT_FALSE(m_server->has_request()); // the blank lines were no requests
     EXPECT_GT(m_wakes.load(), 0);
     EXPECT_EQ(c.line(), "eno");
