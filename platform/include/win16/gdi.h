@@ -216,6 +216,25 @@ typedef PAINTSTRUCT* LPPAINTSTRUCT;
 #define BS_HOLLOW BS_NULL
 #define BS_HATCHED 2
 #define BS_PATTERN 3
+#define HS_HORIZONTAL 0
+#define HS_VERTICAL 1
+#define HS_FDIAGONAL 2
+#define HS_BDIAGONAL 3
+#define HS_CROSS 4
+#define HS_DIAGCROSS 5
+
+// Colours: a COLORREF may also name an entry of the selected palette.
+#define PALETTEINDEX(i) ((COLORREF)(0x01000000 | (DWORD)(WORD)(i)))
+#define PALETTERGB(r, g, b) (0x02000000 | RGB(r, g, b))
+#define CLR_INVALID 0xFFFFFFFF
+
+// Region kinds (clipping calls).
+#ifndef ERROR
+#define ERROR 0
+#endif
+#define NULLREGION 1
+#define SIMPLEREGION 2
+#define COMPLEXREGION 3
 
 // Background modes.
 #define TRANSPARENT 1
@@ -342,6 +361,7 @@ int GetObject(HGDIOBJ obj, int size, void* out);
 HGDIOBJ GetStockObject(int index);
 HBRUSH CreateSolidBrush(COLORREF color);
 HBRUSH CreateBrushIndirect(const LOGBRUSH* lb);
+HBRUSH CreateHatchBrush(int hatch, COLORREF color);
 HBRUSH CreatePatternBrush(HBITMAP bitmap);
 HPEN CreatePen(int style, int width, COLORREF color);
 HPEN CreatePenIndirect(const LOGPEN* lp);
@@ -350,6 +370,8 @@ HFONT CreateFont(int height, int width, int escapement, int orientation, int wei
                  BYTE underline, BYTE strikeout, BYTE charset, BYTE outprec, BYTE clipprec, BYTE quality,
                  BYTE pitch, LPCSTR face);
 HRGN CreateRectRgn(int l, int t, int r, int b);
+HRGN CreateRectRgnIndirect(const RECT* rc);
+int GetRgnBox(HRGN rgn, RECT* rc);
 
 // Attributes.
 COLORREF SetTextColor(HDC hdc, COLORREF c);
@@ -359,6 +381,7 @@ COLORREF GetBkColor(HDC hdc);
 int SetBkMode(HDC hdc, int mode);
 int GetBkMode(HDC hdc);
 int SetROP2(HDC hdc, int rop2);
+int GetROP2(HDC hdc);
 int SetStretchBltMode(HDC hdc, int mode);
 int GetStretchBltMode(HDC hdc);
 int SetMapMode(HDC hdc, int mode);
@@ -372,6 +395,8 @@ BOOL LPtoDP(HDC hdc, POINT* pts, int count);
 int IntersectClipRect(HDC hdc, int l, int t, int r, int b);
 int ExcludeClipRect(HDC hdc, int l, int t, int r, int b);
 int GetClipBox(HDC hdc, RECT* rc);
+// The clip becomes a copy of rgn (device coordinates); 0 removes the clip.
+int SelectClipRgn(HDC hdc, HRGN rgn);
 
 #define R2_BLACK 1
 #define R2_NOT 6
@@ -390,6 +415,7 @@ BOOL Ellipse(HDC hdc, int l, int t, int r, int b);
 BOOL Polygon(HDC hdc, const POINT* pts, int count);
 BOOL Polyline(HDC hdc, const POINT* pts, int count);
 DWORD MoveTo(HDC hdc, int x, int y);
+DWORD GetCurrentPosition(HDC hdc);
 BOOL LineTo(HDC hdc, int x, int y);
 BOOL PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop);
 COLORREF SetPixel(HDC hdc, int x, int y, COLORREF c);
@@ -427,6 +453,9 @@ int StretchDIBits(HDC hdc, int x, int y, int w, int h, int sx, int sy, int sw, i
 LONG GetBitmapBits(HBITMAP bmp, LONG count, void* bits);
 LONG SetBitmapBits(HBITMAP bmp, DWORD count, const void* bits);
 DWORD GetBitmapDimension(HBITMAP bmp);
+// A bitmap resource (the resource script's BMP bytes) as a device-dependent bitmap; 0 when there
+// is none of that name (compared without regard to case) or number.
+HBITMAP LoadBitmap(HINSTANCE inst, LPCSTR name);
 
 // Palettes. The screen is true colour: a palette is kept and reported; colours come from the DIB.
 HPALETTE CreatePalette(const LOGPALETTE* lp);

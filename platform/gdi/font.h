@@ -1,0 +1,75 @@
+// A font realised at a pixel size: one FreeType face drawn through cairo, its metrics in whole
+// pixels and the advance of every character. This is the interface the controls, menus and
+// dialogs use to measure text; device contexts draw with it.
+//
+// Text is Windows-1252. Every character advances by a whole number of pixels, so the width of a
+// string is the sum of its characters' widths, exactly what TextOut draws and GetTextExtent
+// reports. Metrics come from the font files alone (hinted advances, the faces' own ascent and
+// descent), so they are the same on every machine with the same fonts installed.
+#pragma once
+#include "gdi/cairo_ptr.h"
+#include "win16/gdi.h"
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace platform::gdi {
+
+class Font {
+public:
+    struct Metrics {
+        int height { 0 }; // the cell: ascent + descent
+        int ascent { 0 };
+        int descent { 0 };
+        int internal_leading { 0 }; // height less the em size
+        int external_leading { 0 };
+        int average_char_width { 0 };
+        int max_char_width { 0 };
+        int weight { FW_NORMAL };
+        bool italic { false };
+        bool underline { false };
+        bool strikeout { false };
+        bool fixed_pitch { false };
+        BYTE family { FF_SWISS }; // FF_ROMAN, FF_SWISS, FF_MODERN
+        int underline_offset { 1 }; // below the baseline, to the top of the line
+        int underline_thickness { 1 };
+        int strikeout_offset { 3 }; // above the baseline, to the top of the line
+        int strikeout_thickness { 1 };
+    };
+
+    Font(FontFacePtr face, double em_size, Metrics metrics, std::string face_name,
+         const std::array<int, 256>& widths, const std::array<unsigned long, 256>& glyphs);
+
+    const Metrics& metrics() const { return m_metrics; }
+    int height() const { return m_metrics.height; }
+    int ascent() const { return m_metrics.ascent; }
+    int descent() const { return m_metrics.descent; }
+    int average_char_width() const { return m_metrics.average_char_width; }
+    int max_char_width() const { return m_metrics.max_char_width; }
+    bool fixed_pitch() const { return m_metrics.fixed_pitch; }
+
+    int char_width(uint8_t c) const { return m_widths[c]; }
+    int text_width(std::string_view text) const;
+    // The name GetTextFace reports: the face the program asked for when it is one the platform
+    // maps ("Helv", "System", …), otherwise the family that was found.
+    const std::string& face_name() const { return m_face_name; }
+    TEXTMETRIC text_metrics() const;
+
+    // Drawing. glyph(c) is the glyph of character c in the face.
+    unsigned long glyph(uint8_t c) const { return m_glyphs[c]; }
+    double em_size() const { return m_em; }
+    // Sets the face, size and rendering options of cr (the identity matrix maps one unit to one
+    // device pixel). mono: no antialiasing, for monochrome bitmaps.
+    void apply(cairo_t* cr, bool mono) const;
+
+private:
+    FontFacePtr m_face;
+    double m_em { 12 };
+    Metrics m_metrics;
+    std::string m_face_name;
+    std::array<int, 256> m_widths {};
+    std::array<unsigned long, 256> m_glyphs {};
+};
+
+} // namespace platform::gdi

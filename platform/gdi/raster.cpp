@@ -1,0 +1,245 @@
+#include "gdi/raster.h"
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace platform::gdi {
+
+namespace {
+
+constexpr uint32_t kRgb = 0xFFFFFF;
+
+uint32_t luma_mono(uint32_t v) {
+    uint32_t r = (v >> 16) & 0xFF, g = (v >> 8) & 0xFF, b = v & 0xFF;
+    return (r * 30 + g * 59 + b * 11) >= 128 * 100 ? kRgb : 0;
+}
+
+uint32_t convert(const BlitSource& s, uint32_t v) {
+    v &= kRgb;
+    switch (s.convert) {
+    case BlitSource::Convert::None:
+        return v;
+    case BlitSource::Convert::MonoToColor:
+        return v ? s.white_to : s.black_to;
+    case BlitSource::Convert::ColorToMonoByKey:
+        return v == s.key ? kRgb : 0;
+    case BlitSource::Convert::ColorToMonoByLuma:
+        return luma_mono(v);
+    }
+    return v;
+}
+
+bool clip_contains(const Region& clip, int x, int y) {
+    for (auto& r : clip.rects())
+        if (r.contains({ x, y })) return true;
+    return false;
+}
+
+// Source coordinate for destination offset i of n, sampling pixel centres.
+int sample(int i, int n, int src_start, int src_len) {
+    return src_start + int(((2 * int64_t(i) + 1) * int64_t(src_len)) / (2 * int64_t(n)));
+}
+
+} // namespace
+
+PixelView pixel_view(cairo_surface_t* surface) {
+    if (!surface || cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE) return {};
+    cairo_surface_flush(surface);
+    PixelView v;
+    v.data = cairo_image_surface_get_data(surface);
+    v.stride = size_t(cairo_image_surface_get_stride(surface));
+    v.width = cairo_image_surface_get_width(surface);
+    v.height = cairo_image_surface_get_height(surface);
+    if (!v.data) return {};
+    return v;
+}
+
+void mark_dirty(cairo_surface_t* surface, const Rect& r) {
+    if (surface && !r.empty()) cairo_surface_mark_dirty_rectangle(surface, r.left, r.top, r.width(), r.height());
+}
+
+uint8_t rop2_to_rop3(int rop2) {
+    int table = (rop2 - 1) & 0x0F; // bit (P << 1 | D) of the binary operation
+    uint8_t code = 0;
+    for (int i = 0; i < 8; ++i) {
+        int p = (i >> 2) & 1, d = i & 1;
+        if ((table >> ((p << 1) | d)) & 1) code = uint8_t(code | (1 << i));
+    }
+    return code;
+}
+
+uint32_t rop3(uint8_t code, uint32_t p, uint32_t s, uint32_t d) {
+    uint32_t r;
+    switch (code) {
+    case 0x00: r = 0; break;
+    case 0xFF: r = kRgb; break;
+    case 0xCC: r = s; break;
+    case 0xF0: r = p; break;
+    case 0xAA: r = d; break;
+    case 0x55: r = ~d; break;
+    case 0x33: r = ~s; break;
+    case 0xEE: r = s | d; break;
+    case 0x88: r = s & d; break;
+    case 0x66: r = s ^ d; break;
+    case 0x44: r = s & ~d; break;
+    case 0x11: r = ~(s | d); break;
+    case 0xC0: r = p & s; break;
+    case 0xBB: r = ~s | d; break;
+    case 0xFB: r = p | ~s | d; break;
+    case 0x5A: r = p ^ d; break;
+    case 0xA0: r = p & d; break;
+    case 0xFA: r = p | d; break;
+    case 0xB8: r = (p & ~s) | (d & s); break;
+    case 0xE2: r = (d & ~s) | (p & s); break;
+    default:
+        r = 0;
+        for (int i = 0; i < 8; ++i) {
+            if (!((code >> i) & 1)) continue;
+            r |= ((i & 4) ? p : ~p) & ((i & 2) ? s : ~s) & ((i & 1) ? d : ~d);
+        }
+    }
+    return r & kRgb;
+}
+
+bool rop_uses_source(uint8_t c) { return ((c >> 2) ^ c) & 0x33; }
+bool rop_uses_pattern(uint8_t c) { return ((c >> 4) ^ c) & 0x0F; }
+bool rop_uses_destination(uint8_t c) { return ((c >> 1) ^ c) & 0x55; }
+
+void raster_blit(PixelView dst, const Region& clip, const Rect& dst_rect, bool mirror_x, bool mirror_y,
+                 const BlitSource* src, const PatternSource* pat, uint8_t code) {
+    if (!dst || dst_rect.empty()) return;
+    static const PatternSource black = PatternSource::of(0);
+    if (!pat) pat = &black;
+    bool use_src = src && rop_uses_source(code) && !src->rect.empty() && src->view;
+    int dw = dst_rect.width(), dh = dst_rect.height();
+    std::vector<int> xmap;
+    if (use_src) {
+        xmap.resize(size_t(dw));
+        for (int i = 0; i < dw; ++i) {
+            int sx = sample(mirror_x ? dw - 1 - i : i, dw, src->rect.left, src->rect.width());
+            xmap[size_t(i)] = (sx >= 0 && sx < src->view.width) ? sx : -1;
+        }
+    }
+    bool plain_copy = use_src && code == 0xCC && src->convert == BlitSource::Convert::None && !mirror_x &&
+                      src->rect.width() == dw && src->rect.height() == dh;
+    for (const Rect& c : clip.rects()) {
+        Rect area = c.intersected(dst_rect).intersected(dst.bounds());
+        if (area.empty()) continue;
+        for (int y = area.top; y < area.bottom; ++y) {
+            uint32_t* d = dst.row(y);
+            const uint32_t* s = nullptr;
+            if (use_src) {
+                int ry = y - dst_rect.top;
+                int sy = sample(mirror_y ? dh - 1 - ry : ry, dh, src->rect.top, src->rect.height());
+                if (sy < 0 || sy >= src->view.height) continue;
+                s = src->view.row(sy);
+                if (plain_copy) {
+                    int sx0 = src->rect.left + (area.left - dst_rect.left);
+                    int x0 = area.left, x1 = area.right;
+                    // Only the part of the row the source covers.
+                    if (sx0 < 0) x0 -= sx0, sx0 = 0;
+                    x1 = std::min(x1, x0 + (src->view.width - sx0));
+                    if (x1 > x0) std::memmove(d + x0, s + sx0, size_t(x1 - x0) * 4);
+                    continue;
+                }
+            } else if (code == 0xF0 && pat->solid) {
+                std::fill(d + area.left, d + area.right, pat->color);
+                continue;
+            }
+            for (int x = area.left; x < area.right; ++x) {
+                if (!pat->covers(x, y)) continue;
+                uint32_t sv = 0;
+                if (use_src) {
+                    int sx = xmap[size_t(x - dst_rect.left)];
+                    if (sx < 0) continue;
+                    sv = convert(*src, s[sx]);
+                }
+                d[x] = rop3(code, pat->at(x, y), sv, d[x]);
+            }
+        }
+    }
+}
+
+void raster_fill(PixelView dst, const Region& clip, const Rect& rect, const PatternSource& pat, uint8_t code) {
+    raster_blit(dst, clip, rect, false, false, nullptr, &pat, code);
+}
+
+void raster_masked(PixelView dst, const Region& clip, const uint8_t* mask, size_t mask_stride, const Rect& mask_rect,
+                   const PatternSource& pat, uint8_t code) {
+    if (!dst || !mask) return;
+    for (const Rect& c : clip.rects()) {
+        Rect area = c.intersected(mask_rect).intersected(dst.bounds());
+        for (int y = area.top; y < area.bottom; ++y) {
+            uint32_t* d = dst.row(y);
+            const uint8_t* m = mask + size_t(y - mask_rect.top) * mask_stride;
+            for (int x = area.left; x < area.right; ++x) {
+                if (m[x - mask_rect.left] < 128 || !pat.covers(x, y)) continue;
+                d[x] = rop3(code, pat.at(x, y), 0, d[x]);
+            }
+        }
+    }
+}
+
+void raster_line(PixelView dst, const Region& clip, Point a, Point b, uint32_t color, const LineStyle& style,
+                 uint8_t code, int& phase) {
+    if (!dst) return;
+    int total = 0;
+    for (uint8_t len : style.dashes) total += len;
+    auto plot = [&](int x, int y) {
+        uint32_t c = color;
+        bool draw = true;
+        if (total > 0) {
+            int pos = phase % total;
+            size_t seg = 0;
+            while (pos >= style.dashes[seg]) pos -= style.dashes[seg++];
+            if (seg & 1) {
+                draw = style.opaque_gaps;
+                c = style.gap_color;
+            }
+        }
+        ++phase;
+        if (!draw || x < 0 || y < 0 || x >= dst.width || y >= dst.height || !clip_contains(clip, x, y)) return;
+        uint32_t* p = dst.row(y) + x;
+        *p = rop3(code, c, 0, *p);
+    };
+    int dx = std::abs(b.x - a.x), dy = std::abs(b.y - a.y);
+    int sx = b.x >= a.x ? 1 : -1, sy = b.y >= a.y ? 1 : -1;
+    if (dx >= dy) {
+        int err = 2 * dy - dx;
+        int y = a.y;
+        for (int i = 0, x = a.x; i < dx; ++i, x += sx) {
+            plot(x, y);
+            if (err > 0) y += sy, err -= 2 * dx;
+            err += 2 * dy;
+        }
+    } else {
+        int err = 2 * dx - dy;
+        int x = a.x;
+        for (int i = 0, y = a.y; i < dy; ++i, y += sy) {
+            plot(x, y);
+            if (err > 0) x += sx, err -= 2 * dy;
+            err += 2 * dx;
+        }
+    }
+}
+
+void raster_focus_rect(PixelView dst, const Region& clip, const Rect& r) {
+    if (!dst || r.empty()) return;
+    auto flip = [&](int x, int y) {
+        if (((x - r.left) + (y - r.top)) & 1) return;
+        if (x < 0 || y < 0 || x >= dst.width || y >= dst.height || !clip_contains(clip, x, y)) return;
+        uint32_t* p = dst.row(y) + x;
+        *p = ~*p & kRgb;
+    };
+    for (int x = r.left; x < r.right; ++x) {
+        flip(x, r.top);
+        if (r.bottom - 1 > r.top) flip(x, r.bottom - 1);
+    }
+    for (int y = r.top + 1; y < r.bottom - 1; ++y) {
+        flip(r.left, y);
+        if (r.right - 1 > r.left) flip(r.right - 1, y);
+    }
+}
+
+} // namespace platform::gdi

@@ -1,0 +1,43 @@
+#include "gdi/sys_colors.h"
+#include "win16/user.h"
+
+namespace platform::gdi {
+
+namespace {
+
+// The "Windows Default" scheme.
+constexpr COLORREF kSysColors[kSysColorCount] = {
+    RGB(192, 192, 192), // COLOR_SCROLLBAR
+    RGB(192, 192, 192), // COLOR_BACKGROUND (the desktop)
+    RGB(0, 0, 128),     // COLOR_ACTIVECAPTION
+    RGB(255, 255, 255), // COLOR_INACTIVECAPTION
+    RGB(255, 255, 255), // COLOR_MENU
+    RGB(255, 255, 255), // COLOR_WINDOW
+    RGB(0, 0, 0),       // COLOR_WINDOWFRAME
+    RGB(0, 0, 0),       // COLOR_MENUTEXT
+    RGB(0, 0, 0),       // COLOR_WINDOWTEXT
+    RGB(255, 255, 255), // COLOR_CAPTIONTEXT
+    RGB(192, 192, 192), // COLOR_ACTIVEBORDER
+    RGB(192, 192, 192), // COLOR_INACTIVEBORDER
+    RGB(255, 255, 255), // COLOR_APPWORKSPACE
+    RGB(0, 0, 128),     // COLOR_HIGHLIGHT
+    RGB(255, 255, 255), // COLOR_HIGHLIGHTTEXT
+    RGB(192, 192, 192), // COLOR_BTNFACE
+    RGB(128, 128, 128), // COLOR_BTNSHADOW
+    RGB(128, 128, 128), // COLOR_GRAYTEXT
+    RGB(0, 0, 0),       // COLOR_BTNTEXT
+    RGB(0, 0, 0),       // COLOR_INACTIVECAPTIONTEXT
+    RGB(255, 255, 255), // COLOR_BTNHIGHLIGHT
+};
+static_assert(COLOR_BTNHIGHLIGHT + 1 == kSysColorCount);
+
+} // namespace
+
+COLORREF sys_color(int index) {
+    if (index < 0 || index >= kSysColorCount) return 0;
+    return kSysColors[index];
+}
+
+} // namespace platform::gdi
+
+COLORREF GetSysColor(int index) { return platform::gdi::sys_color(index); }
