@@ -1,4 +1,5 @@
 #include "wm/system_classes.h"
+#include "controls/register_controls.h"
 #include "dialogs/dialog.h"
 #include "mdi/mdi_client.h"
 #include "menus/menu.h"
@@ -8,6 +9,7 @@ namespace platform {
 void register_system_classes() {
     // Each subsystem adds its registration call here as it lands.
     menus::register_menus();
+    controls::register_controls();
     dialogs::register_dialogs();
     mdi::register_mdi();
 }

@@ -197,6 +197,7 @@ BOOL CheckRadioButton(HWND dlg, int first, int last, int check);
 #define CB_SETITEMDATA (WM_USER + 17)
 #define CB_GETDROPPEDCONTROLRECT (WM_USER + 18)
 #define CB_GETDROPPEDSTATE (WM_USER + 23)
+#define CB_OKAY 0
 #define CB_ERR (-1)
 #define CB_ERRSPACE (-2)
 #define CBN_ERRSPACE (-1)
@@ -210,3 +211,24 @@ BOOL CheckRadioButton(HWND dlg, int first, int last, int check);
 #define CBN_CLOSEUP 8
 #define CBN_SELENDOK 9
 #define CBN_SELENDCANCEL 10
+
+// WM_CTLCOLOR: wParam the control's DC, lParam MAKELONG(hwndCtl, CTLCOLOR_x); the answer is the
+// brush to fill the control with, and the text and background colours set into the DC.
+#define CTLCOLOR_MSGBOX 0
+#define CTLCOLOR_EDIT 1
+#define CTLCOLOR_LISTBOX 2
+#define CTLCOLOR_BTN 3
+#define CTLCOLOR_DLG 4
+#define CTLCOLOR_SCROLLBAR 5
+#define CTLCOLOR_STATIC 6
+
+// Button states (BM_GETSTATE): the check in the low two bits.
+#define BST_CHECKMASK 0x0003
+#define BST_PUSHED 0x0004
+#define BST_FOCUS 0x0008
+
+// More list-box directory attributes.
+#define DDL_READONLY 0x0001
+#define DDL_HIDDEN 0x0002
+#define DDL_SYSTEM 0x0004
+#define DDL_ARCHIVE 0x0020
