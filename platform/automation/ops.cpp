@@ -3,6 +3,7 @@
 #include "display/screen.h"
 #include "win16.h"
 #include "wm/wm.h"
+#include <algorithm>
 #include <set>
 #include <strings.h>
 #include <vector>
@@ -222,22 +223,35 @@ const char* icon_name(UINT type) {
 Json message_box_json(HWND box) {
     std::string text;
     bool have_text = false;
-    Json buttons = Json::array();
+    struct Placed {
+        RECT rect;
+        std::string text;
+    };
+    std::vector<Placed> buttons;
     for (HWND c = GetWindow(box, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
         if (class_is(c, "Button")) {
-            buttons.push_back(window_text(c));
+            RECT r{};
+            GetWindowRect(c, &r);
+            buttons.push_back({r, window_text(c)});
         } else if (!have_text && class_is(c, "Static") && (GetWindowLong(c, GWL_STYLE) & 0x0F) != SS_ICON) {
             text = window_text(c);
             have_text = true;
         }
     }
+    // In the order a person reads them, whatever the order they were made in.
+    std::stable_sort(buttons.begin(), buttons.end(), [](const Placed& a, const Placed& b) {
+        return a.rect.top != b.rect.top ? a.rect.top < b.rect.top : a.rect.left < b.rect.left;
+    });
+    Json button_texts = Json::array();
+    for (auto& b : buttons)
+        button_texts.push_back(b.text);
     return Json(Json::Object{
         {"hwnd", box},
         {"owner", GetWindow(box, GW_OWNER)},
         {"caption", window_text(box)},
         {"text", std::move(text)},
         {"icon", icon_name(GetProp(box, "MessageBoxType"))},
-        {"buttons", std::move(buttons)},
+        {"buttons", std::move(button_texts)},
     });
 }
 

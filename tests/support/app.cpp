@@ -105,8 +105,6 @@ void App::start(const std::string& executable, const std::vector<std::string>& f
 
 Json App::request(const Json& request) {
     std::string line = request.dump();
-    bool expect_exit = m_expect_exit;
-    m_expect_exit = false;
     if (!m_connection.connected()) fail("no connection to the program for " + line);
     std::string reply;
     switch (m_connection.exchange(line, reply, m_reply_timeout)) {
@@ -117,7 +115,7 @@ Json App::request(const Json& request) {
     }
     case Connection::Status::Closed:
         m_connection.close();
-        if (expect_exit) {
+        if (m_expect_exit) {
             m_process.wait(m_reply_timeout);
             return Json(Json::Object{{"ok", true}, {"exited", true}});
         }

@@ -90,8 +90,8 @@ class App {
     // The exit code once the program has ended, nothing on time-out.
     std::optional<int> wait_for_exit(std::chrono::milliseconds timeout = std::chrono::seconds(30));
 
-    // The next request may end the program (a click on Exit, WM_CLOSE to the frame): when the
-    // connection then closes, the request returns without a reply instead of failing.
+    // From now on a request may end the program (a click on Exit, WM_CLOSE to the frame): when
+    // the connection then closes, that request returns without a reply instead of failing.
     void expect_exit() { m_expect_exit = true; }
 
     void set_reply_timeout(std::chrono::milliseconds timeout) { m_reply_timeout = timeout; }
