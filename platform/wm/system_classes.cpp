@@ -1,4 +1,5 @@
 #include "wm/system_classes.h"
+#include "controls/edit.h"
 #include "controls/register_controls.h"
 #include "dialogs/dialog.h"
 #include "mdi/mdi_client.h"
@@ -10,6 +11,7 @@ void register_system_classes() {
     // Each subsystem adds its registration call here as it lands.
     menus::register_menus();
     controls::register_controls();
+    controls::register_edit();
     dialogs::register_dialogs();
     mdi::register_mdi();
 }
