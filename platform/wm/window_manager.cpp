@@ -335,7 +335,9 @@ HWND CreateWindowEx(DWORD exstyle, LPCSTR cls_name, LPCSTR title, DWORD style, i
     HWND hwnd = HandleTable::the().add(HandleKind::Window, std::move(obj));
     if (!hwnd) return 0;
     w->hwnd = hwnd;
-    if (Window* p = window(w->parent)) insert_child(*p, hwnd, true);
+    // Top-level windows open on top; children line up in creation order, the first topmost, so
+    // that a dialog's controls are in template order for the Tab key.
+    if (Window* p = window(w->parent)) insert_child(*p, hwnd, !child);
     if (!child && !(style & WS_POPUP) && !s.main_window) s.main_window = hwnd;
 
     CREATESTRUCT cs {};
