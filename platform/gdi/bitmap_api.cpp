@@ -17,6 +17,15 @@ namespace {
 
 constexpr uint8_t kSrcCopy = 0xCC;
 
+// The pixels from a to b; a reversed extent starts at a, as the system counts it, so that
+// (x + w - 1, -w) covers the same pixels as (x, w).
+Rect span_rect(Point a, Point b) {
+    Rect r { a.x, a.y, b.x, b.y };
+    if (b.x < a.x) r.left = b.x + 1, r.right = a.x + 1;
+    if (b.y < a.y) r.top = b.y + 1, r.bottom = a.y + 1;
+    return r;
+}
+
 Bitmap* bitmap_of(HBITMAP h) { return HandleTable::the().get<Bitmap>(h, HandleKind::Bitmap); }
 
 HBITMAP add_bitmap(std::unique_ptr<Bitmap> b) {
@@ -100,12 +109,12 @@ BOOL StretchBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, in
     if (!d) return FALSE;
     uint8_t code = uint8_t(rop >> 16);
     Point a = d->to_surface({ x, y }), b = d->to_surface({ x + w, y + h });
-    Rect dr { std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y) };
+    Rect dr = span_rect(a, b);
     if (!rop_uses_source(code)) return Painter(*d).blit(dr, false, false, nullptr, code);
     DeviceContext* s = dc_of(src);
     if (!s || !s->has_pixels()) return FALSE;
     Point sa = s->to_surface({ sx, sy }), sb = s->to_surface({ sx + sw, sy + sh });
-    Rect sr { std::min(sa.x, sb.x), std::min(sa.y, sb.y), std::max(sa.x, sb.x), std::max(sa.y, sb.y) };
+    Rect sr = span_rect(sa, sb);
     if (dr.empty() || sr.empty()) return TRUE;
     bool mirror_x = (b.x < a.x) != (sb.x < sa.x);
     bool mirror_y = (b.y < a.y) != (sb.y < sa.y);
@@ -232,9 +241,10 @@ int StretchDIBits(HDC hdc, int x, int y, int w, int h, int sx, int sy, int sw, i
     auto dib = decode_call(dc, info, bits, usage, 0, -1, palette);
     if (!dib) return 0;
     Point a = dc->to_surface({ x, y }), b = dc->to_surface({ x + w, y + h });
-    Rect dst { std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y) };
-    int src_top = dib->header.top_down ? std::min(sy, sy + sh) : dib->header.height - std::max(sy, sy + sh);
-    Rect src { std::min(sx, sx + sw), src_top, std::max(sx, sx + sw), src_top + std::abs(sh) };
+    Rect dst = span_rect(a, b);
+    // Rows of the source count from the bottom in a bottom-up DIB.
+    Rect src = span_rect({ sx, sy }, { sx + sw, sy + sh });
+    if (!dib->header.top_down) src = { src.left, dib->header.height - src.bottom, src.right, dib->header.height - src.top };
     if (dst.empty() || src.empty()) return dib->rows;
     bool mirror_x = (b.x < a.x) != (sw < 0);
     bool mirror_y = (b.y < a.y) != (sh < 0);

@@ -23,6 +23,7 @@ struct Scale {
 
 int mul_div(int v, int num, int den) {
     int64_t p = int64_t(v) * num;
+    if (den < 0) p = -p, den = -den;
     int64_t q = p >= 0 ? (p + den / 2) / den : -((-p + den / 2) / den);
     return int(q);
 }

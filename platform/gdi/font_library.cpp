@@ -10,6 +10,20 @@
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
 
+// fontconfig 2.14 loses one pattern while it parses its configuration (a program that only calls
+// FcConfigSubstitute leaks the same 288 bytes). Not ours to fix: leak checks of every program
+// that draws text skip it.
+#if defined(__SANITIZE_ADDRESS__)
+#define TILVARA_LSAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TILVARA_LSAN 1
+#endif
+#endif
+#ifdef TILVARA_LSAN
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
+
 namespace platform::gdi {
 
 namespace {

@@ -50,7 +50,7 @@ void break_words(std::vector<TextLine>& out, const Marked& m, size_t start, size
         bool broke = false;
         while (i < end) {
             unsigned char c = static_cast<unsigned char>(m.text[i]);
-            if (c == ' ' && i > start) {
+            if (c == ' ' && i > start && m.text[i - 1] != ' ') {
                 break_end = i;
                 size_t j = i;
                 while (j < end && m.text[j] == ' ') ++j;
