@@ -2,6 +2,7 @@
 #include "controls/edit.h"
 #include "controls/register_controls.h"
 #include "dialogs/dialog.h"
+#include "help/help_viewer.h"
 #include "mdi/mdi_client.h"
 #include "menus/menu.h"
 
@@ -14,6 +15,7 @@ void register_system_classes() {
     controls::register_edit();
     dialogs::register_dialogs();
     mdi::register_mdi();
+    help::register_help();
 }
 
 } // namespace platform
