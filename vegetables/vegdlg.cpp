@@ -164,9 +164,12 @@ BOOL CALLBACK VEGDLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) 
     }
 
     case WM_PAINT: {
-        // The picture field is painted here, not by the static itself; the dialog's own
-        // painting follows.
+        // The picture field is painted here, not by the static itself. The dialog's own
+        // background is erased first: the dialog does not clip its controls, so erasing it
+        // afterwards would wipe the picture. What is left of the dialog's painting follows.
         PAINTSTRUCT ps;
+        BeginPaint(hDlg, &ps);
+        EndPaint(hDlg, &ps);
         HDC hdc = BeginPaint(hCtrlBlock, &ps);
         if (bbm != 0 && hdc) VegPaintPicture(hdc);
         EndPaint(hCtrlBlock, &ps);

@@ -1,0 +1,151 @@
+// The Companion Planting dialog as a gardener uses it: select a vegetable, read its good and bad
+// companions, select one to read why.
+#include "companions/ref_companions.h"
+#include "steps.h"
+#include "vegetables/ref_tables.h"
+#include "win16.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace veg_test;
+
+constexpr int kVegetables = 70;
+constexpr int kGood = 120;
+constexpr int kBad = 122;
+constexpr int kExplanation = 125;
+
+using Names = std::vector<std::string>;
+
+class CompanionPlanting : public testing::Test {
+  protected:
+    void SetUp() override {
+        g.start();
+        dlg = g.open_companion_planting();
+    }
+    std::string explanation() { return g.text(dlg, kExplanation); }
+    Gardener g;
+    WindowInfo dlg;
+};
+
+TEST_F(CompanionPlanting, OpensWithEveryVegetableAndNothingSelected) {
+    ListInfo vegetables = g.list(dlg, kVegetables);
+    EXPECT_EQ(vegetables.items, Names(szVegName, szVegName + cVegName));
+    EXPECT_EQ(vegetables.selection, -1);
+    EXPECT_TRUE(g.control(dlg, kVegetables).focused);
+    EXPECT_TRUE(g.list(dlg, kGood).items.empty());
+    EXPECT_TRUE(g.list(dlg, kBad).items.empty());
+    EXPECT_EQ(explanation(), "");
+}
+
+TEST_F(CompanionPlanting, ListsTheCompanionsOfTheSelectedVegetable) {
+    g.select_named(dlg, kVegetables, "Asparagus");
+    EXPECT_EQ(g.list(dlg, kGood).items, (Names{"Basil", "Marigolds", "Parsley", "Tomatoes"}));
+    EXPECT_EQ(g.list(dlg, kBad).items, Names{"Onions"});
+    g.select_named(dlg, kVegetables, "Tomatoes");
+    EXPECT_EQ(g.list(dlg, kGood).items.size(), 16u);
+    EXPECT_EQ(g.list(dlg, kBad).items, (Names{"Corn", "Dill", "Kohlrabi", "Potatoes"}));
+    g.select_named(dlg, kVegetables, "Cabbage ");
+    EXPECT_EQ(g.list(dlg, kGood).items.size(), 23u);
+    EXPECT_EQ(g.list(dlg, kBad).items, Names{"*None known of"});
+}
+
+TEST_F(CompanionPlanting, ExplainsTheSelectedCompanion) {
+    struct Case {
+        const char* vegetable;
+        int list, position;
+        const char* companion;
+        const char* why;
+    } const cases[] = {
+        {"Asparagus", kGood, 1, "Marigolds", "Pot marigold helps to discourage asparagus beetles."},
+        {"Asparagus", kBad, 0, "Onions",
+         "A bad companion for this plant, causing generally negative help to the associated plant."},
+        // Dill stands in both lists, for the same reason.
+        {"Tomatoes", kBad, 1, "Dill", szcompaniontext[52]},
+        {"Tomatoes", kGood, 8, "Dill", szcompaniontext[52]},
+        // The reason belongs to the record's position, not to the name.
+        {"Peas, garden", kGood, 0, "Almost all vegetables", szcompaniontext[22]},
+        {"Soybeans", kGood, 0, "Almost all vegetables", szcompaniontext[68]},
+        // The last of 23, scrolled into view.
+        {"Cabbage ", kGood, 22, "Thyme", "Repels cabbage worms."},
+        // Broccoli's good companions, but its own bad one.
+        {"Kohlrabi", kBad, 0, "Tomatoes", szcompaniontext[33]},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.vegetable) + (c.list == kGood ? ", good " : ", bad ") +
+                     std::to_string(c.position));
+        g.select_named(dlg, kVegetables, c.vegetable);
+        g.select(dlg, c.list, c.position);
+        EXPECT_EQ(g.list(dlg, c.list).items[size_t(c.position)], c.companion);
+        EXPECT_EQ(explanation(), c.why);
+    }
+}
+
+TEST_F(CompanionPlanting, ElevenVegetablesHaveNoKnownCompanions) {
+    const char* const none_known[] = {"Endive",  "Fennel,Florence", "Mustard",   "New Zealand Spinach",
+                                      "Okra",    "Parsnip",         "Rhubarb",   "Rutabaga",
+                                      "Salsify", "Shallots",        "Watermelon"};
+    for (const char* vegetable : none_known) {
+        SCOPED_TRACE(vegetable);
+        g.select_named(dlg, kVegetables, vegetable);
+        for (int list : {kGood, kBad}) {
+            EXPECT_EQ(g.list(dlg, list).items, Names{"*None known of"});
+            g.select(dlg, list, 0);
+            EXPECT_EQ(explanation(), "This plant has no companions known to produce negative effects.");
+        }
+    }
+}
+
+TEST_F(CompanionPlanting, ExplanationStaysUntilACompanionListSpeaks) {
+    g.select_named(dlg, kVegetables, "Asparagus");
+    g.select(dlg, kGood, 1);
+    const std::string marigolds = explanation();
+    ASSERT_NE(marigolds, "");
+    // Another vegetable refills both lists at once and leaves the reason in place...
+    g.select_named(dlg, kVegetables, "Beets");
+    EXPECT_EQ(g.list(dlg, kGood).items.front(), "Broccoli");
+    EXPECT_EQ(g.list(dlg, kGood).selection, -1);
+    EXPECT_EQ(g.list(dlg, kBad).items, Names{"Pole beans"});
+    EXPECT_EQ(explanation(), marigolds);
+    // ...until a companion list gains the focus with nothing selected.
+    g.app.key("Tab");
+    ASSERT_TRUE(g.control(dlg, kGood).focused);
+    EXPECT_EQ(explanation(), "");
+}
+
+TEST_F(CompanionPlanting, OkCancelAndEscapeAllCloseAndNothingSurvives) {
+    for (const char* how : {"OK", "Cancel", "Escape"}) {
+        SCOPED_TRACE(how);
+        g.select_named(dlg, kVegetables, "Chives");
+        g.select(dlg, kGood, 0);
+        if (std::string(how) == "Escape")
+            g.app.key("Escape");
+        else
+            g.press(dlg, how);
+        EXPECT_FALSE(g.is_open(dlg));
+        EXPECT_EQ(g.app.state().loop_depth, 0);
+        g.open_menu_item_companion_planting();
+        dlg = g.app.find_window(by_class("Dialog").with_text("Companion Planting").visible());
+        EXPECT_EQ(g.list(dlg, kVegetables).selection, -1);
+        EXPECT_TRUE(g.list(dlg, kGood).items.empty());
+        EXPECT_EQ(explanation(), "");
+    }
+}
+
+// Every vegetable's lists hold its record's companions in the order the reasons follow.
+TEST_F(CompanionPlanting, EveryVegetableListsItsRecord) {
+    for (int v = 0; v < cVegName; ++v) {
+        SCOPED_TRACE(szVegName[v]);
+        g.select(dlg, kVegetables, v);
+        const COMPANIONRECORD* rec = TlvCompGetRecord(v);
+        Names good, bad;
+        for (int slot = 1; slot <= cGoodSlots; ++slot)
+            if (int16_t name = TlvCompGoodPlant(rec, slot)) good.push_back(szGoodCompanion[name]);
+        for (int slot = 1; slot <= cBadSlots; ++slot)
+            if (int16_t name = TlvCompBadPlant(rec, slot)) bad.push_back(szGoodCompanion[name]);
+        EXPECT_EQ(g.list(dlg, kGood).items, good);
+        EXPECT_EQ(g.list(dlg, kBad).items, bad);
+    }
+}
+
+} // namespace
