@@ -143,6 +143,15 @@ void raster_blit(PixelView dst, const Region& clip, const Rect& dst_rect, bool m
                     if (x1 > x0) std::memmove(d + x0, s + sx0, size_t(x1 - x0) * 4);
                     continue;
                 }
+                if (code == 0xCC && src->convert == BlitSource::Convert::None) {
+                    // A stretched copy: only the sampling.
+                    const int* map = xmap.data();
+                    for (int x = area.left; x < area.right; ++x) {
+                        int sx = map[x - dst_rect.left];
+                        if (sx >= 0) d[x] = s[sx];
+                    }
+                    continue;
+                }
             } else if (code == 0xF0 && pat->solid) {
                 std::fill(d + area.left, d + area.right, pat->color);
                 continue;
