@@ -113,13 +113,14 @@ TEST_F(CompanionPlanting, ExplanationStaysUntilACompanionListSpeaks) {
     EXPECT_EQ(explanation(), "");
 }
 
-TEST_F(CompanionPlanting, OkCancelAndEscapeAllCloseAndNothingSurvives) {
-    for (const char* how : {"OK", "Cancel", "Escape"}) {
+// OK, Cancel, Escape, and Enter in a list (which the dialog takes for OK) all close it.
+TEST_F(CompanionPlanting, ClosesEveryWayAndNothingSurvives) {
+    for (std::string how : {"OK", "Cancel", "Escape", "Enter"}) {
         SCOPED_TRACE(how);
         g.select_named(dlg, kVegetables, "Chives");
         g.select(dlg, kGood, 0);
-        if (std::string(how) == "Escape")
-            g.app.key("Escape");
+        if (how == "Escape" || how == "Enter")
+            g.app.key(how);
         else
             g.press(dlg, how);
         EXPECT_FALSE(g.is_open(dlg));
