@@ -1,4 +1,5 @@
 #include "wm/system_classes.h"
+#include "commdlg/templates.h"
 #include "controls/edit.h"
 #include "controls/register_controls.h"
 #include "dialogs/dialog.h"
@@ -16,6 +17,7 @@ void register_system_classes() {
     dialogs::register_dialogs();
     mdi::register_mdi();
     help::register_help();
+    commdlg::register_commdlg();
 }
 
 } // namespace platform

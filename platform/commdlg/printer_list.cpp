@@ -1,0 +1,68 @@
+#include "commdlg/printer_list.h"
+#ifdef TILVARA_HAVE_CUPS
+#include <cups/cups.h>
+#endif
+#include <memory>
+#include <string>
+
+namespace platform::commdlg {
+
+namespace {
+
+#ifdef TILVARA_HAVE_CUPS
+struct HttpCloser {
+    void operator()(http_t* http) const { httpClose(http); }
+};
+
+// Gives up on a reply that takes longer than the connection's time-out.
+int give_up(http_t*, void*) { return 0; }
+
+std::vector<PrinterInfo> cups_printers(int timeout_ms) {
+    std::vector<PrinterInfo> out;
+    // Our own connection, so that the time-out holds for connecting and for the reply alike.
+    std::unique_ptr<http_t, HttpCloser> http(
+        httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, timeout_ms, nullptr));
+    if (!http) return out;
+    httpSetTimeout(http.get(), timeout_ms / 1000.0, give_up, nullptr);
+    cups_dest_t* dests = nullptr;
+    int count = cupsGetDests2(http.get(), &dests);
+    for (int i = 0; i < count; ++i) {
+        const cups_dest_t& d = dests[i];
+        PrinterInfo p;
+        p.name = d.name ? d.name : "";
+        if (d.instance && *d.instance) p.name += std::string("/") + d.instance;
+        if (p.name.empty()) continue;
+        p.is_default = d.is_default != 0;
+        if (const char* media = cupsGetOption("media", d.num_options, d.options)) p.media = media;
+        out.push_back(std::move(p));
+    }
+    cupsFreeDests(count, dests);
+    return out;
+}
+#else
+std::vector<PrinterInfo> cups_printers(int) { return {}; }
+#endif
+#include <memory>
+#include <string>
+
+} // namespace
+
+std::vector<PrinterInfo> available_printers(int timeout_ms) {
+    std::vector<PrinterInfo> out = cups_printers(timeout_ms);
+    PrinterInfo pdf;
+    pdf.name = kPdfPrinterName;
+    pdf.is_pdf = true;
+    out.push_back(std::move(pdf));
+    return out;
+}
+
+int default_printer_index(const std::vector<PrinterInfo>& printers) {
+    int pdf = -1;
+    for (size_t i = 0; i < printers.size(); ++i) {
+        if (printers[i].is_default) return static_cast<int>(i);
+        if (printers[i].is_pdf && pdf < 0) pdf = static_cast<int>(i);
+    }
+    return pdf;
+}
+
+} // namespace platform::commdlg
