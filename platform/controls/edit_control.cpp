@@ -65,8 +65,7 @@ LRESULT EditControl::handle(UINT msg, WPARAM wp, LPARAM lp) {
         CreateCaret(m_hwnd, 0, 1, m_line_height);
         place_caret();
         ShowCaret(m_hwnd);
-        if (!has_style(ES_NOHIDESEL) && m_model.has_selection())
-            invalidate_selection_change(m_model.selection_start(), m_model.selection_end());
+        if (!has_style(ES_NOHIDESEL)) invalidate_selection();
         notify(EN_SETFOCUS);
         return 0;
     case WM_KILLFOCUS:
@@ -75,8 +74,7 @@ LRESULT EditControl::handle(UINT msg, WPARAM wp, LPARAM lp) {
         m_dragging = false;
         HideCaret(m_hwnd);
         DestroyCaret();
-        if (!has_style(ES_NOHIDESEL) && m_model.has_selection())
-            invalidate_selection_change(m_model.selection_start(), m_model.selection_end());
+        if (!has_style(ES_NOHIDESEL)) invalidate_selection();
         notify(EN_KILLFOCUS);
         return 0;
     case WM_ENABLE: InvalidateRect(m_hwnd, nullptr, FALSE); return 0;
@@ -698,6 +696,11 @@ void EditControl::invalidate_lines(int from, int to) {
     // The strip below the last full line belongs to the last line.
     if (to >= m_first_line + visible_lines() - 1) rc.bottom = client.bottom;
     InvalidateRect(m_hwnd, &rc, FALSE);
+}
+
+void EditControl::invalidate_selection() {
+    if (m_model.has_selection())
+        invalidate_lines(m_model.line_of(m_model.selection_start()), m_model.line_of(m_model.selection_end()));
 }
 
 void EditControl::invalidate_selection_change(size_t old_start, size_t old_end) {

@@ -58,6 +58,7 @@ private:
     void update_scroll_bars();
     void place_caret();
     void invalidate_lines(int from, int to); // inclusive, model lines
+    void invalidate_selection(); // where it is shown or hidden with the focus
     void invalidate_selection_change(size_t old_start, size_t old_end);
     void paint();
     void draw_line(HDC hdc, int index, int y, bool show_selection, COLORREF text_color);
