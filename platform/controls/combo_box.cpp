@@ -251,7 +251,12 @@ LRESULT combo_message(HWND hwnd, ComboState& s, UINT msg, WPARAM wp, LPARAM lp) 
 } // namespace
 
 LRESULT CALLBACK combo_box_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    if (msg == WM_NCCREATE) states().create(hwnd);
+    if (msg == WM_NCCREATE) {
+        // The scroll bar styles a combo box is created with belong to its list.
+        DWORD style = static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
+        SetWindowLong(hwnd, GWL_STYLE, static_cast<LONG>(style & ~(WS_VSCROLL | WS_HSCROLL)));
+        states().create(hwnd);
+    }
     auto sp = states().find(hwnd);
     if (!sp) return DefWindowProc(hwnd, msg, wp, lp);
     ComboState& s = *sp;
