@@ -1,5 +1,6 @@
 #include "gdi/font_library.h"
 #include "common/cp1252.h"
+#include "gdi/font_object.h"
 #include "kernel/ansi_case.h"
 #include <algorithm>
 #include <cairo-ft.h>
@@ -269,6 +270,11 @@ std::shared_ptr<const Font> FontLibrary::realize(const LOGFONT& lf, double scale
     auto font = std::make_shared<const Font>(FontFacePtr(face), em, m, reported, widths, glyphs);
     m_fonts[key] = font;
     return font;
+}
+
+std::shared_ptr<const Font> font_of(HFONT font) {
+    auto* f = HandleTable::the().get<FontObject>(font, HandleKind::Font);
+    return FontLibrary::the().realize(f ? f->logfont : FontLibrary::system_logfont());
 }
 
 } // namespace platform::gdi
