@@ -1,0 +1,454 @@
+// The details text window: an MDI child filled by a read-only edit control that shows a detail
+// file and selects the entry a detail request names. It closes itself as soon as its edit
+// control loses the focus once a file is loaded, and carries out the file, edit, search, print
+// and font commands sent to it, asking before it discards changes.
+//
+// Every text window keeps its own edit control, file, flags, search offset and font, so that
+// with two of them open each acts on its own text.
+#include "shell/tilvara.h"
+#include "textview/tvfile.h"
+#include "textview/tvfind.h"
+#include "textview/tvfont.h"
+#include "textview/tvprnt.h"
+#include <map>
+#include <memory>
+#include <vector>
+
+// Posted to itself when the edit control has lost the focus; lParam is the window's serial, so
+// that a message outliving its window never closes another.
+#define WM_TLVFOCUSLOST (WM_USER + 100)
+
+// The Open dialog's filters: six strings back to back and an empty one. The first pointer is
+// also the double-zero-terminated list the dialog takes.
+static constexpr char szFilterList[] = "Text Files (*.TXT)\0*.txt\0ASCII Files (*.ASC)\0*.asc\0All Files (*.*)\0*.*\0";
+static_assert(sizeof(szFilterList) == 72 && !szFilterList[18] && !szFilterList[24] && !szFilterList[44] && !szFilterList[50] &&
+              !szFilterList[66] && !szFilterList[70] && !szFilterList[71]);
+static const char* const szFilter[7] = {szFilterList,      szFilterList + 19, szFilterList + 25, szFilterList + 45,
+                                        szFilterList + 51, szFilterList + 67, szFilterList + 71};
+
+// One text window's state.
+struct TLVTXTWND {
+    HWND hwndEdit;       // the edit control
+    BOOL bNeedSave;      // changed since it was loaded, cleared or saved
+    char szDoneBuf[10];  // "done" once a file has been loaded
+    char szFileName[80]; // full name of the file shown; empty for none
+    char szTitleName[14];
+    OPENFILENAME ofn;
+    short iOffset; // where the next search starts
+    TLVFONT font;
+
+    // The window's own modal dialogs and message boxes now open: while they take the focus,
+    // losing it does not close the window under the command that opened them.
+    int nOwnDialogs;
+    // The Find and Replace dialogs it opened; they close with it.
+    std::vector<HWND> hwndFindDlgs;
+    DWORD dwSerial;
+    BOOL bGone; // destroyed: a call still running for it must not touch its handles
+};
+
+// The text windows by handle. A call running for a window keeps its state alive even when the
+// window is destroyed under it (a message box's loop can close it).
+static std::map<HWND, std::shared_ptr<TLVTXTWND>> mapTxtWnd;
+
+static std::shared_ptr<TLVTXTWND> TlvTxtState(HWND hwnd) {
+    auto it = mapTxtWnd.find(hwnd);
+    return it == mapTxtWnd.end() ? nullptr : it->second;
+}
+
+// Counts one of the window's own dialogs or message boxes for as long as it is open.
+class TlvTxtOwnDialog {
+  public:
+    explicit TlvTxtOwnDialog(TLVTXTWND& tw) : m_tw(tw) { ++m_tw.nOwnDialogs; }
+    ~TlvTxtOwnDialog() { --m_tw.nOwnDialogs; }
+    TlvTxtOwnDialog(const TlvTxtOwnDialog&) = delete;
+    TlvTxtOwnDialog& operator=(const TlvTxtOwnDialog&) = delete;
+
+  private:
+    TLVTXTWND& m_tw;
+};
+
+static void TlvTxtOkMessage(HWND hwnd, TLVTXTWND& tw, LPCSTR szMessage) {
+    TlvTxtOwnDialog own(tw);
+    OkMessage(hwnd, szMessage, tw.szTitleName);
+}
+
+static short TlvTxtAskAboutSave(HWND hwnd, TLVTXTWND& tw) {
+    TlvTxtOwnDialog own(tw);
+    return AskAboutSave(hwnd, tw.szTitleName);
+}
+
+// The first 32000 bytes of szFileName, up to the first zero byte, into the edit control.
+static BOOL TlvTxtLoadFile(HWND hwnd, TLVTXTWND& tw) {
+    HFILE hFile;
+    HGLOBAL hBuffer;
+    LPSTR lpstrBuffer;
+    LONG lLength;
+
+    hFile = _lopen(tw.szFileName, OF_READ | OF_SHARE_DENY_WRITE);
+    if (hFile == HFILE_ERROR) {
+        TlvTxtOkMessage(hwnd, tw, "Could not read file %s! Problem with hFile and/or _lopen");
+        return FALSE;
+    }
+
+    lLength = 32000;
+    hBuffer = GlobalAlloc(GHND, (DWORD)lLength + 1);
+    if (!hBuffer) {
+        _lclose(hFile);
+        TlvTxtOkMessage(hwnd, tw, "Could not read file %s! Problem with hBuffer and/or GlobalAlloc");
+        return FALSE;
+    }
+
+    // The block is zeroed, so the text is what the read put there, up to its first zero byte;
+    // the count read does not matter.
+    lpstrBuffer = (LPSTR)GlobalLock(hBuffer);
+    _lread(hFile, lpstrBuffer, (UINT)lLength);
+    _lclose(hFile);
+    lpstrBuffer[lLength] = '\0';
+
+    SetWindowText(tw.hwndEdit, lpstrBuffer);
+    GlobalUnlock(hBuffer);
+    GlobalFree(hBuffer);
+
+    lstrcpy(tw.szDoneBuf, "done");
+    // Whatever the control reported while its text was set, the text is the file's.
+    tw.bNeedSave = FALSE;
+    return TRUE;
+}
+
+// Commands 32 and 33.
+static LRESULT TlvTxtSave(HWND hwnd, TLVTXTWND& tw) {
+    if (TlvFileWrite(tw.hwndEdit, tw.szFileName)) {
+        tw.bNeedSave = FALSE;
+        return 1;
+    }
+    TlvTxtOkMessage(hwnd, tw, "Could not write file %s");
+    return 0;
+}
+
+static void TlvTxtOpenFindDlg(HWND hwnd, TLVTXTWND& tw, BOOL bReplace) {
+    HWND hDlg;
+
+    hDlg = bReplace ? TlvFindReplaceDlg(hwnd) : TlvFindFindDlg(hwnd);
+    hDlgModeless = hDlg;
+    if (!hDlg) return;
+    std::erase_if(tw.hwndFindDlgs, [](HWND h) { return !IsWindow(h); });
+    tw.hwndFindDlgs.push_back(hDlg);
+}
+
+// The focus is back in the window, or in one of its own Find and Replace dialogs.
+static BOOL TlvTxtFocusIsOwn(HWND hwnd, const TLVTXTWND& tw) {
+    HWND hwndFocus = GetFocus();
+    HWND hwndActive = GetActiveWindow();
+
+    if (hwndFocus && (hwndFocus == hwnd || IsChild(hwnd, hwndFocus))) return TRUE;
+    for (HWND hDlg : tw.hwndFindDlgs) {
+        if (!IsWindow(hDlg)) continue;
+        if (hDlg == hwndActive || hDlg == hwndFocus || (hwndFocus && IsChild(hDlg, hwndFocus))) return TRUE;
+    }
+    return FALSE;
+}
+
+LRESULT CALLBACK TLVTXTWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    static HINSTANCE hInst;
+    static FARPROC lpfnAboutDlgProc;
+    static UINT messageFindReplace;
+    static HWND hwndClient, hwndFrame;
+    static DWORD dwNextSerial;
+    std::shared_ptr<TLVTXTWND> ptw;
+    LPFINDREPLACE lpfr;
+    DWORD dwSel;
+    UINT wEnable;
+
+    if (message == WM_CREATE) {
+        ptw = std::make_shared<TLVTXTWND>();
+        ptw->dwSerial = ++dwNextSerial;
+        mapTxtWnd[hwnd] = ptw;
+    } else {
+        ptw = TlvTxtState(hwnd);
+    }
+    if (!ptw) return DefMDIChildProc(hwnd, message, wParam, lParam);
+    TLVTXTWND& tw = *ptw;
+
+    if (messageFindReplace && message == messageFindReplace) {
+        lpfr = (LPFINDREPLACE)lParam;
+        if (!lpfr) return 0;
+        if (lpfr->Flags & FR_DIALOGTERM) hDlgModeless = 0;
+        if (lpfr->Flags & FR_FINDNEXT)
+            if (!TlvFindFindText(tw.hwndEdit, &tw.iOffset, lpfr)) TlvTxtOkMessage(hwnd, tw, "Text not found!");
+        if (lpfr->Flags & (FR_REPLACE | FR_REPLACEALL))
+            if (!TlvFindReplaceText(tw.hwndEdit, &tw.iOffset, lpfr)) TlvTxtOkMessage(hwnd, tw, "Text not found!");
+        if (lpfr->Flags & FR_REPLACEALL)
+            while (!tw.bGone && TlvFindReplaceText(tw.hwndEdit, &tw.iOffset, lpfr))
+                ;
+        return 0;
+    }
+
+    switch (message) {
+    case WM_CREATE:
+        hInst = ((LPCREATESTRUCT)lParam)->hInstance;
+        if (!lpfnAboutDlgProc) lpfnAboutDlgProc = MakeProcInstance((FARPROC)ABOUTDLGPROC, hInst);
+
+        tw.hwndEdit = CreateWindow("edit", NULL,
+                                   WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE |
+                                       ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_NOHIDESEL | ES_READONLY,
+                                   0, 0, 0, 0, hwnd, (HMENU)1, hInst, NULL);
+        SendMessage(tw.hwndEdit, EM_LIMITTEXT, 32000, 0L);
+
+        hwndClient = GetParent(hwnd);
+        hwndFrame = GetParent(hwndClient);
+
+        tw.ofn.lStructSize = sizeof(OPENFILENAME);
+        tw.ofn.hwndOwner = hwnd;
+        tw.ofn.hInstance = 0;
+        tw.ofn.lpstrFilter = szFilter[0];
+        tw.ofn.lpstrCustomFilter = NULL;
+        tw.ofn.nMaxCustFilter = 0;
+        tw.ofn.nFilterIndex = 0;
+        tw.ofn.lpstrFile = NULL;
+        tw.ofn.nMaxFile = sizeof(tw.szFileName);
+        tw.ofn.lpstrFileTitle = NULL;
+        tw.ofn.nMaxFileTitle = sizeof(tw.szTitleName);
+        tw.ofn.lpstrInitialDir = NULL;
+        tw.ofn.lpstrTitle = NULL;
+        tw.ofn.Flags = 0;
+        tw.ofn.nFileOffset = 0;
+        tw.ofn.nFileExtension = 0;
+        tw.ofn.lpstrDefExt = "txt";
+        tw.ofn.lCustData = 0;
+        tw.ofn.lpfnHook = NULL;
+        tw.ofn.lpTemplateName = NULL;
+
+        TlvFontInitialize(tw.hwndEdit, &tw.font);
+        messageFindReplace = RegisterWindowMessage(FINDMSGSTRING);
+        tw.szDoneBuf[0] = '\0';
+
+        // The detail request.
+        lstrcpyn(tw.szFileName, szTxtBuf, sizeof(tw.szFileName));
+        lstrcpyn(szFindText, szTestBuf, sizeof(szFindText));
+        if (tw.szFileName[0]) {
+            GetFileTitle(tw.szFileName, tw.szTitleName, sizeof(tw.szTitleName));
+            // A window whose file could not be read keeps the title the frame gave it.
+            if (!TlvTxtLoadFile(hwnd, tw)) return 0;
+        }
+        DoCaption(hwnd, tw.szTitleName);
+        return 0;
+
+    case WM_DESTROY:
+        TlvFontDeinitialize(&tw.font);
+        tw.bGone = TRUE;
+        mapTxtWnd.erase(hwnd);
+        // The window's Find and Replace dialogs go with it.
+        for (HWND hDlg : tw.hwndFindDlgs) {
+            if (!IsWindow(hDlg)) continue;
+            if (hDlgModeless == hDlg) hDlgModeless = 0;
+            DestroyWindow(hDlg);
+        }
+        tw.hwndFindDlgs.clear();
+        return 0;
+
+    case WM_SIZE:
+        MoveWindow(tw.hwndEdit, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
+        // The MDI client follows minimising and maximising through its default handling.
+        DefMDIChildProc(hwnd, message, wParam, lParam);
+        return 0;
+
+    case WM_SETFOCUS:
+        SetFocus(tw.hwndEdit);
+        return 0;
+
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        BeginPaint(hwnd, &ps);
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+
+    case WM_CLOSE:
+        if (tw.bNeedSave && TlvTxtAskAboutSave(hwnd, tw) == IDCANCEL) return 0;
+        if (tw.bGone) return 0;
+        // Until a file is loaded only the end rule closes the window.
+        if (tw.szDoneBuf[0]) return DefMDIChildProc(hwnd, message, wParam, lParam);
+        return 0;
+
+    case WM_QUERYENDSESSION:
+        if (tw.bNeedSave && TlvTxtAskAboutSave(hwnd, tw) == IDCANCEL) return 0;
+        return 1;
+
+    case WM_TLVFOCUSLOST:
+        if ((DWORD)lParam == tw.dwSerial && tw.szDoneBuf[0] && !tw.nOwnDialogs && !TlvTxtFocusIsOwn(hwnd, tw))
+            SendMessage(hwnd, WM_CLOSE, 0, 0L);
+        return 0;
+
+    case WM_COMMAND:
+        // Notifications of the edit control.
+        if (wParam == 1 && LOWORD(lParam)) {
+            switch (HIWORD(lParam)) {
+            case EN_KILLFOCUS:
+                // Closing right here would destroy the window in the middle of the focus change
+                // (and ask its save question a second time while it is being destroyed anyway);
+                // the closing follows once the focus has settled.
+                if (tw.szDoneBuf[0] && !tw.nOwnDialogs) PostMessage(hwnd, WM_TLVFOCUSLOST, 0, (LPARAM)tw.dwSerial);
+                return 0;
+            case EN_UPDATE:
+                tw.bNeedSave = TRUE;
+                return 0;
+            case EN_ERRSPACE:
+            case EN_MAXTEXT: {
+                TlvTxtOwnDialog own(tw);
+                MessageBox(hwnd, "Edit control out of space.", szAppName, MB_OK | MB_ICONHAND);
+                return 0;
+            }
+            }
+            return DefMDIChildProc(hwnd, message, wParam, lParam);
+        }
+
+        switch (wParam) {
+        case 14:
+            SendMessage(hwnd, WM_CLOSE, 0, 0L);
+            return 0;
+
+        case 15: {
+            TlvTxtOwnDialog own(tw);
+            DialogBox(hInst, "AboutBox", hwnd, (DLGPROC)lpfnAboutDlgProc);
+            return 0;
+        }
+
+        case 23: { // open a file
+            char szOldFile[sizeof(tw.szFileName)], szOldTitle[sizeof(tw.szTitleName)];
+            BOOL bChosen;
+
+            if (tw.bNeedSave && TlvTxtAskAboutSave(hwnd, tw) == IDCANCEL) return 0;
+            if (tw.bGone) return 0;
+            tw.ofn.hwndOwner = hwnd;
+            tw.ofn.lpstrFile = tw.szFileName;
+            tw.ofn.nMaxFile = sizeof(tw.szFileName);
+            tw.ofn.lpstrFileTitle = tw.szTitleName;
+            tw.ofn.nMaxFileTitle = sizeof(tw.szTitleName);
+            tw.ofn.Flags = OFN_CREATEPROMPT;
+            lstrcpy(szOldFile, tw.szFileName);
+            lstrcpy(szOldTitle, tw.szTitleName);
+            {
+                TlvTxtOwnDialog own(tw);
+                bChosen = GetOpenFileName(&tw.ofn);
+            }
+            if (tw.bGone) return 0;
+            if (!bChosen) {
+                // A cancelled dialog changes nothing.
+                lstrcpy(tw.szFileName, szOldFile);
+                lstrcpy(tw.szTitleName, szOldTitle);
+                return 0;
+            }
+            if (TlvTxtLoadFile(hwnd, tw)) DoCaption(hwnd, tw.szTitleName);
+            return 0;
+        }
+
+        case 30: // clear the window
+            if (tw.bNeedSave && TlvTxtAskAboutSave(hwnd, tw) == IDCANCEL) return 0;
+            if (tw.bGone) return 0;
+            SetWindowText(tw.hwndEdit, "");
+            tw.szFileName[0] = '\0';
+            tw.szTitleName[0] = '\0';
+            DoCaption(hwnd, tw.szTitleName);
+            tw.bNeedSave = FALSE;
+            return 0;
+
+        case 32: // save; without a file name as 33
+            if (tw.szFileName[0]) return TlvTxtSave(hwnd, tw);
+            [[fallthrough]];
+        case 33: // save under the current name
+            DoCaption(hwnd, tw.szTitleName);
+            return TlvTxtSave(hwnd, tw);
+
+        case 34: {
+            BOOL bPrinted;
+            {
+                TlvTxtOwnDialog own(tw);
+                // Without the printing module linked in, nothing can be printed.
+                bPrinted = TlvPrntPrintFile ? TlvPrntPrintFile(hInst, hwnd, tw.hwndEdit, tw.szTitleName) : FALSE;
+            }
+            if (!bPrinted && !tw.bGone) TlvTxtOkMessage(hwnd, tw, "Could not print file %s");
+            return 0;
+        }
+
+        case 36:
+            SendMessage(tw.hwndEdit, WM_UNDO, 0, 0L);
+            return 0;
+        case 37:
+            SendMessage(tw.hwndEdit, WM_CUT, 0, 0L);
+            return 0;
+        case 38:
+            SendMessage(tw.hwndEdit, WM_COPY, 0, 0L);
+            return 0;
+        case 39:
+            SendMessage(tw.hwndEdit, WM_PASTE, 0, 0L);
+            return 0;
+        case 40:
+            SendMessage(tw.hwndEdit, WM_CLEAR, 0, 0L);
+            return 0;
+        case 41:
+            SendMessage(tw.hwndEdit, EM_SETSEL, 0, MAKELPARAM(0, 32767));
+            return 0;
+
+        case 42: // the Find dialog
+            tw.iOffset = (short)HIWORD(SendMessage(tw.hwndEdit, EM_GETSEL, 0, 0L));
+            TlvTxtOpenFindDlg(hwnd, tw, FALSE);
+            return 0;
+
+        case 43: // find next, or the Find dialog while there is nothing to find
+            tw.iOffset = (short)HIWORD(SendMessage(tw.hwndEdit, EM_GETSEL, 0, 0L));
+            if (TlvFindValidFind())
+                TlvFindNextText(tw.hwndEdit, &tw.iOffset);
+            else
+                TlvTxtOpenFindDlg(hwnd, tw, FALSE);
+            SendMessage(hwndClient, WM_VSCROLL, SB_PAGEDOWN, 0L);
+            return 0;
+
+        case 44: // the Replace dialog
+            tw.iOffset = (short)HIWORD(SendMessage(tw.hwndEdit, EM_GETSEL, 0, 0L));
+            TlvTxtOpenFindDlg(hwnd, tw, TRUE);
+            return 0;
+
+        case 45: { // the font
+            BOOL bChosen;
+            {
+                TlvTxtOwnDialog own(tw);
+                bChosen = TlvFontChooseFont(hwnd, &tw.font);
+            }
+            if (bChosen && !tw.bGone) TlvFontSetFont(tw.hwndEdit, &tw.font);
+            return 0;
+        }
+        }
+        // Commands the window does not know are ignored.
+        return 0;
+
+    case WM_INITMENUPOPUP:
+        switch (lParam) {
+        case 1: // Edit
+            EnableMenuItem((HMENU)wParam, 36, SendMessage(tw.hwndEdit, EM_CANUNDO, 0, 0L) ? MF_ENABLED : MF_GRAYED);
+            EnableMenuItem((HMENU)wParam, 39, IsClipboardFormatAvailable(CF_TEXT) ? MF_ENABLED : MF_GRAYED);
+            dwSel = (DWORD)SendMessage(tw.hwndEdit, EM_GETSEL, 0, 0L);
+            wEnable = HIWORD(dwSel) == LOWORD(dwSel) ? MF_GRAYED : MF_ENABLED;
+            EnableMenuItem((HMENU)wParam, 37, wEnable);
+            EnableMenuItem((HMENU)wParam, 38, wEnable);
+            EnableMenuItem((HMENU)wParam, 40, wEnable);
+            break;
+        case 2: // Search
+            wEnable = hDlgModeless ? MF_GRAYED : MF_ENABLED;
+            EnableMenuItem((HMENU)wParam, 42, wEnable);
+            EnableMenuItem((HMENU)wParam, 43, wEnable);
+            EnableMenuItem((HMENU)wParam, 44, wEnable);
+            break;
+        }
+        return 0;
+
+    case WM_MDIACTIVATE:
+        // Activated: the text window's menu; deactivated: the zone-map window's.
+        if (wParam)
+            SendMessage(hwndClient, WM_MDISETMENU, 0, MAKELPARAM(hMenuTlvtxt, hMenuTlvtxtWindow));
+        else
+            SendMessage(hwndClient, WM_MDISETMENU, 0, MAKELPARAM(hMenuYardo, hMenuYardoWindow));
+        DrawMenuBar(hwndFrame);
+        return 0;
+    }
+    return DefMDIChildProc(hwnd, message, wParam, lParam);
+}
