@@ -1,0 +1,101 @@
+// The zone-map window and the Planting Zones dialog: a missing map, Vegetable Selection before a
+// zone is chosen, Escape, and what a chosen zone opens.
+#include "steps.h"
+#include <gtest/gtest.h>
+#include <filesystem>
+
+namespace {
+
+using namespace shell_test;
+
+TEST(ZoneMap, AMissingMapIsReportedAndThePlantingZonesStillOpen) {
+    Tilvara t;
+    t.start({ .map = false });
+    t.close_about_box();
+    std::optional<MessageBoxInfo> box = t.app.message_box();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->caption, "Could not open DIB file");
+    EXPECT_EQ(box->text, "");
+    EXPECT_EQ(box->icon, "exclamation");
+    EXPECT_EQ(box->buttons, std::vector<std::string> { "OK" });
+    EXPECT_FALSE(t.dialog("Planting Zones"));
+
+    t.app.key("Enter");
+    t.planting_zones();
+    WindowInfo map = t.zone_maps().at(0);
+    EXPECT_EQ(t.pixel_in(map, 0, 0), kLightGray);
+    EXPECT_EQ(t.pixel_in(map, 100, 60), kLightGray);
+}
+
+TEST(ZoneMap, VegetableSelectionAsksForAZoneFirstAndReloadsTheMap) {
+    Tilvara t;
+    t.start();
+    t.close_about_box();
+    t.app.key("Escape");
+    WindowInfo map = t.zone_maps().at(0);
+    // A new map on disk shows only once it is loaded again.
+    write_picture(t.file("usa.bmp"), kMapWidth, kMapHeight, kCorner, kOtherMapFill);
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt == 0 ? "first" : "after Escape");
+        t.choose("V", 0); // Vegetable > Vegetable Selection
+        std::optional<MessageBoxInfo> box = t.app.message_box();
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->caption, "Tilvara");
+        EXPECT_EQ(box->text, "Please enter your Planting Zone first");
+        EXPECT_EQ(box->icon, "exclamation");
+        EXPECT_FALSE(t.dialog("Planting Zones"));
+        if (attempt == 0) {
+            EXPECT_EQ(t.pixel_in(map, 1, 0), kMapFill);
+        }
+
+        t.app.key("Enter");
+        t.planting_zones();
+        EXPECT_EQ(t.pixel_in(map, 1, 0), kOtherMapFill);
+        EXPECT_FALSE(t.dialog("Vegetable Selection"));
+        // Escape chooses no zone, so the next try warns again.
+        if (attempt == 0) {
+            t.app.key("Escape");
+        }
+    }
+
+    // A zone button closes the dialog and opens Vegetable Selection at once.
+    t.app.click_window(by_class("Button").with_text("Zone 3").in(t.planting_zones().hwnd));
+    EXPECT_FALSE(t.dialog("Planting Zones"));
+    WindowInfo veg = t.app.find_window(by_class("Dialog").with_text("Vegetable Selection").visible());
+    t.app.key("Escape");
+    EXPECT_FALSE(t.dialog("Vegetable Selection"));
+    EXPECT_EQ(t.app.state().loop_depth, 0);
+
+    // Config > Planting Zones and Escape keep zone 3: Vegetable Selection opens without asking.
+    t.choose("C", 0);
+    t.app.key("Escape");
+    t.choose("V", 0);
+    EXPECT_FALSE(t.app.message_box());
+    EXPECT_TRUE(t.dialog("Vegetable Selection"));
+}
+
+TEST(ZoneMap, ShowsAPictureLoadedEarlierAtOnceInANewWindow) {
+    Tilvara t;
+    t.start();
+    t.close_about_box();
+    t.app.key("Escape");
+    // Closing the zone map always succeeds; the picture stays loaded.
+    t.app.key("F4", Ctrl);
+    EXPECT_TRUE(t.zone_maps().empty());
+    std::filesystem::remove(t.file("usa.bmp"));
+
+    t.choose("F", 0); // File > New Tilvara
+    ASSERT_EQ(t.zone_maps().size(), 1u);
+    WindowInfo map = t.zone_maps()[0];
+    WindowInfo client = t.mdi_client();
+    EXPECT_EQ(map.client.left, client.client.left);
+    EXPECT_EQ(map.client.top, client.client.top);
+    EXPECT_EQ(map.rect.width(), 648);
+    EXPECT_EQ(map.rect.height(), 468);
+    EXPECT_FALSE(t.app.message_box());
+    EXPECT_EQ(t.pixel_in(map, 0, 0), kCorner);
+    EXPECT_EQ(t.pixel_in(map, 1, 0), kMapFill);
+}
+
+} // namespace
