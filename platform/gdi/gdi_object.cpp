@@ -4,8 +4,11 @@ namespace platform::gdi {
 
 namespace {
 
-// Holds a low handle so that no brush lands on a system-colour value.
-class ReservedHandle : public GdiObject {};
+// Holds a low handle so that no brush lands on a system-colour value; never deleted.
+class ReservedHandle : public GdiObject {
+public:
+    ReservedHandle() { make_stock(); }
+};
 
 bool is_gdi_kind(HandleKind k) {
     switch (k) {

@@ -100,6 +100,21 @@ TEST(GetDIBits, EveryFormatDecodesBackToTheBitmap) {
     DeleteObject(bmp);
 }
 
+TEST(GetDIBits, MonochromeBitmapAsOneBitDib) {
+    Canvas c(11, 3, kWhite, true);
+    for (int x = 0; x < 11; ++x) c.set(x, x % 3, kBlack);
+    BITMAPINFOHEADER h { 40, 11, 3, 1, 1, BI_RGB, 0, 0, 0, 0, 0 };
+    std::vector<uint8_t> block(40 + 8 + 12);
+    std::memcpy(block.data(), &h, 40);
+    ASSERT_EQ(GetDIBits(c.dc(), c.bitmap(), 0, 3, block.data() + 48, reinterpret_cast<BITMAPINFO*>(block.data()),
+                        DIB_RGB_COLORS),
+              3);
+    auto dib = decode_dib(block);
+    ASSERT_TRUE(dib.ok());
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 11; ++x) EXPECT_EQ(colorref(dib->at(x, y)), c.at(x, y)) << x << "," << y;
+}
+
 TEST(GetDIBits, RefusesAnRleBufferSmallerThanTheCode) {
     Canvas c(40, 3);
     for (int x = 0; x < 40; x += 3) c.set(x, 1, kRed);
