@@ -19,6 +19,9 @@ short signed_high(LPARAM lp) { return static_cast<short>(HIWORD(lp)); }
 
 bool key_held(int vk) { return GetKeyState(vk) < 0; }
 
+// A line or character index in wParam, where 0xFFFF (-1) means the caret's line.
+int index_argument(WPARAM wp) { return wp == 0xFFFF ? -1 : static_cast<int>(wp); }
+
 unsigned char convert_case(unsigned char ch, DWORD style) {
     auto* as_pointer = reinterpret_cast<LPSTR>(static_cast<uintptr_t>(ch));
     if (style & ES_UPPERCASE) return static_cast<unsigned char>(reinterpret_cast<uintptr_t>(AnsiUpper(as_pointer)));
@@ -129,15 +132,15 @@ LRESULT EditControl::handle(UINT msg, WPARAM wp, LPARAM lp) {
     case EM_GETHANDLE: return m_block;
     case EM_SETHANDLE: set_handle(static_cast<HLOCAL>(wp)); return 0;
     case EM_GETLINECOUNT: return m_model.line_count();
-    case EM_LINEINDEX: return m_model.line_index(static_cast<short>(wp));
-    case EM_LINELENGTH: return m_model.line_length_at(static_cast<short>(wp));
-    case EM_LINEFROMCHAR: return m_model.line_from_char(static_cast<short>(wp));
+    case EM_LINEINDEX: return m_model.line_index(index_argument(wp));
+    case EM_LINELENGTH: return m_model.line_length_at(index_argument(wp));
+    case EM_LINEFROMCHAR: return m_model.line_from_char(index_argument(wp));
     case EM_GETLINE: {
         char* buffer = reinterpret_cast<char*>(lp);
         if (!buffer) return 0;
         WORD size;
         std::memcpy(&size, buffer, sizeof size);
-        return static_cast<LRESULT>(m_model.copy_line(static_cast<short>(wp), buffer, size));
+        return static_cast<LRESULT>(m_model.copy_line(static_cast<int>(wp), buffer, size));
     }
     case EM_GETFIRSTVISIBLELINE: return m_first_line;
     case EM_LINESCROLL:
@@ -724,7 +727,10 @@ void EditControl::paint() {
     LPARAM which = MAKELPARAM(m_hwnd, CTLCOLOR_EDIT);
     auto brush = static_cast<HBRUSH>(parent ? SendMessage(parent, WM_CTLCOLOR, hdc, which)
                                             : DefWindowProc(m_hwnd, WM_CTLCOLOR, hdc, which));
-    if (!m_alive) return;
+    if (!m_alive) {
+        EndPaint(m_hwnd, &ps);
+        return;
+    }
     if (!brush) brush = static_cast<HBRUSH>(COLOR_WINDOW + 1);
     FillRect(hdc, &ps.rcPaint, brush);
     COLORREF text_color = IsWindowEnabled(m_hwnd) ? GetTextColor(hdc) : GetSysColor(COLOR_GRAYTEXT);

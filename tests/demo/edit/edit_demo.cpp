@@ -11,7 +11,14 @@
 // change, update, errspace, maxtext, hscroll, vscroll). At start the log holds one entry per
 // edit, "format:<id>:<left>,<top>,<right>,<bottom>,<line height>", its formatting rectangle in
 // client coordinates, so that tests can point at a line.
+//
+// Messages to the main window act on edit wParam the way a program does:
+//   WM_USER+104  read the text through EM_GETHANDLE and LocalLock and log "block:<id>:same" when
+//                it equals the window text with its NUL, else "block:<id>:differs";
+//   WM_USER+105  EM_REPLACESEL with "[replaced]";
+//   WM_USER+106  SetWindowText with "Loaded text".
 #include "win16.h"
+#include <cstring>
 #include <string>
 
 namespace {
@@ -20,6 +27,9 @@ HWND g_log;
 std::string g_log_text;
 
 constexpr UINT kMsgClearLog = WM_USER + 103;
+constexpr UINT kMsgCheckBlock = WM_USER + 104;
+constexpr UINT kMsgReplace = WM_USER + 105;
+constexpr UINT kMsgSetText = WM_USER + 106;
 
 void log_event(const std::string& e) {
     g_log_text += e;
@@ -91,6 +101,21 @@ LRESULT CALLBACK EDITDEMOWNDPROC(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_COMMAND:
         if (LOWORD(lp) != 0) log_event(std::to_string(wp) + ":" + notification_name(HIWORD(lp)));
         return 0;
+    case kMsgCheckBlock: {
+        HWND edit = GetDlgItem(hwnd, wp);
+        int length = GetWindowTextLength(edit);
+        std::string text(static_cast<size_t>(length) + 1, '\0');
+        GetWindowText(edit, text.data(), length + 1);
+        auto block = static_cast<HLOCAL>(SendMessage(edit, EM_GETHANDLE, 0, 0));
+        const char* p = static_cast<const char*>(LocalLock(block));
+        bool same = p && LocalSize(block) >= static_cast<UINT>(length) + 1 &&
+                    std::memcmp(p, text.data(), static_cast<size_t>(length) + 1) == 0;
+        if (p) LocalUnlock(block);
+        log_event("block:" + std::to_string(wp) + (same ? ":same" : ":differs"));
+        return 0;
+    }
+    case kMsgReplace: SendMessage(GetDlgItem(hwnd, wp), EM_REPLACESEL, 0, reinterpret_cast<LPARAM>("[replaced]")); return 0;
+    case kMsgSetText: SetWindowText(GetDlgItem(hwnd, wp), "Loaded text"); return 0;
     case kMsgClearLog:
         g_log_text.clear();
         SetWindowText(g_log, "");

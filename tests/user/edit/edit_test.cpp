@@ -12,6 +12,9 @@ namespace {
 
 constexpr unsigned kEmSetSel = 0x0401; // EM_SETSEL
 constexpr unsigned kClearLog = 0x0400 + 103;
+constexpr unsigned kCheckBlock = 0x0400 + 104;
+constexpr unsigned kReplace = 0x0400 + 105;
+constexpr unsigned kSetText = 0x0400 + 106;
 constexpr size_t kLine = 54; // every viewer line: 52 characters and CR LF
 
 const Rgb kHighlight { 0, 0, 128 };
@@ -305,6 +308,51 @@ TEST_F(EditDemo, FocusMovingAwayTellsKillFocusAndHidesTheSelection) {
     EXPECT_EQ(e.selection_start, 0);
     EXPECT_EQ(e.selection_end, 9);
     EXPECT_EQ(app.pixel(x_in(writer, 1), y_of_row(writer, 0) - formats[2].line_height / 2), kWindow);
+}
+
+TEST_F(EditDemo, TheProgramReplacesInTheReadOnlyViewerAndReadsItsBlock) {
+    app.post(viewer.hwnd, kEmSetSel, 0, make_long(2 * kLine, 2 * kLine + 7));
+    clear_log();
+    app.post(main.hwnd, kReplace, 1);
+    EditInfo e = app.edit(viewer.hwnd);
+    EXPECT_EQ(e.text.substr(2 * kLine - 2, 14), "\r\n[replaced]: ");
+    EXPECT_EQ(e.selection_start, static_cast<int>(2 * kLine + 10));
+    EXPECT_EQ(e.selection_end, static_cast<int>(2 * kLine + 10));
+    app.post(main.hwnd, kCheckBlock, 1);
+    EXPECT_EQ(log(), "1:update;1:change;block:1:same;");
+
+    // A new text is no edit: no notifications, back to the top with nothing selected.
+    clear_log();
+    app.post(main.hwnd, kSetText, 1);
+    e = app.edit(viewer.hwnd);
+    EXPECT_EQ(e.text, "Loaded text");
+    EXPECT_EQ(e.first_line, 0);
+    EXPECT_EQ(e.line_count, 1);
+    EXPECT_EQ(e.selection_end, 0);
+    app.post(main.hwnd, kCheckBlock, 1);
+    EXPECT_EQ(log(), "block:1:same;");
+
+    // Past the limit nothing is inserted.
+    app.post(main.hwnd, kSetText, 3);
+    clear_log();
+    app.post(main.hwnd, kReplace, 3);
+    EXPECT_EQ(app.edit(line.hwnd).text, "Loaded text");
+    EXPECT_EQ(log(), "3:maxtext;");
+}
+
+TEST_F(EditDemo, TheBlockFollowsEveryKindOfEdit) {
+    click_row(writer, 0);
+    app.type("some words to edit");
+    app.key("Left", Shift | Ctrl);
+    app.key("X", Ctrl);
+    app.key("Home");
+    app.key("V", Ctrl);
+    app.key("Delete");
+    app.key("Z", Ctrl);
+    ASSERT_EQ(app.edit(writer.hwnd).text, "editsome words to ");
+    clear_log();
+    app.post(main.hwnd, kCheckBlock, 2);
+    EXPECT_EQ(log(), "block:2:same;");
 }
 
 } // namespace
