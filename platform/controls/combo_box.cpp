@@ -94,8 +94,9 @@ void show_list(HWND hwnd, ComboState& s, bool by_mouse) {
     notify_parent(hwnd, CBN_DROPDOWN);
     if (!IsWindow(hwnd) || !IsWindow(s.list)) return;
     Rect r = dropped_rect(hwnd, s);
-    to_list(s, LB_SETCURSEL, static_cast<WPARAM>(s.field_selection));
     SetWindowPos(s.list, HWND_TOP, r.left, r.top, r.width(), r.height(), SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    // Selecting after the list has its size scrolls as a list of that size would.
+    to_list(s, LB_SETCURSEL, static_cast<WPARAM>(s.field_selection));
     s.dropped = true;
     to_list(s, kListDropped, by_mouse && (GetKeyState(VK_LBUTTON) & 0x8000) ? TRUE : FALSE);
     SetCapture(s.list);

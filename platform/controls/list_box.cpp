@@ -27,7 +27,9 @@ struct ListBoxState {
     bool tracking { false }; // the mouse is captured for a selection drag
     int selection_at_press { -1 };
     bool redraw { true };
-    bool fitting { false }; // shortening itself to whole items
+    bool fitting { false };     // shortening itself to whole items
+    int requested_height { 0 }; // the window height it was last given
+    int fitted_height { 0 };    // the height it cut itself to
     bool wants_vscroll { false };
     // The drop-down list of a combo box.
     HWND combo { 0 };
@@ -97,16 +99,24 @@ int item_at(const ListBoxState& s, int y) {
     return i < s.model.count() ? i : -1;
 }
 
-// The shape the list takes for whole items only.
-void fit_integral_height(HWND hwnd, ListBoxState& s) {
+// The list shortens itself to whole items. It measures from the height it was last given, not
+// the one it cut itself to, so that a new font (set just after creation in a dialog) does not
+// cut twice.
+void fit_integral_height(HWND hwnd, ListBoxState& s, bool resized) {
     if (s.fitting || s.combo || (style_of(hwnd) & LBS_NOINTEGRALHEIGHT)) return;
-    int h = client_rect(hwnd).height();
-    int rem = h % std::max(1, s.item_height);
-    if (h <= s.item_height || rem == 0) return;
     RECT wr;
     GetWindowRect(hwnd, &wr);
+    int outer = wr.bottom - wr.top;
+    // A size other than the one it cut itself to is a new request.
+    if ((resized && outer != s.fitted_height) || s.requested_height == 0) s.requested_height = outer;
+    int frame = outer - client_rect(hwnd).height();
+    int inside = s.requested_height - frame;
+    int ih = std::max(1, s.item_height);
+    int wanted = inside <= ih ? s.requested_height : s.requested_height - inside % ih;
+    s.fitted_height = wanted;
+    if (wanted == outer) return;
     s.fitting = true;
-    SetWindowPos(hwnd, 0, 0, 0, wr.right - wr.left, wr.bottom - wr.top - rem, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(hwnd, 0, 0, 0, wr.right - wr.left, wanted, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     s.fitting = false;
 }
 
@@ -309,7 +319,7 @@ LRESULT list_message(HWND hwnd, ListBoxState& s, UINT msg, WPARAM wp, LPARAM lp)
         int h = LOWORD(lp);
         if (h <= 0 || h > 255) return LB_ERR;
         s.item_height = h;
-        fit_integral_height(hwnd, s);
+        fit_integral_height(hwnd, s, false);
         update_scroll_bar(hwnd, s);
         invalidate(hwnd, s);
         return LB_OKAY;
@@ -378,7 +388,7 @@ LRESULT CALLBACK list_box_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         return 0;
     }
     case WM_SIZE:
-        fit_integral_height(hwnd, s);
+        fit_integral_height(hwnd, s, true);
         s.model.set_top(s.model.top(), page_size(hwnd, s));
         update_scroll_bar(hwnd, s);
         invalidate(hwnd, s);
@@ -386,7 +396,7 @@ LRESULT CALLBACK list_box_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_SETFONT:
         s.font = static_cast<HFONT>(wp);
         s.item_height = font_height(hwnd, s.font);
-        fit_integral_height(hwnd, s);
+        fit_integral_height(hwnd, s, false);
         update_scroll_bar(hwnd, s);
         if (lp) invalidate(hwnd, s);
         return 0;

@@ -25,9 +25,11 @@ constexpr UINT kMsgSetCurSel = WM_USER + 112; // wParam list id, lParam index
 constexpr UINT kMsgReportChecks = WM_USER + 113;
 constexpr UINT kMsgPaneRange = WM_USER + 114; // wParam the pane bar's maximum (0 hides it)
 constexpr UINT kMsgReportItemHeight = WM_USER + 115;
+constexpr UINT kMsgSwapDefault = WM_USER + 116; // the push button becomes the default one, and back
 
 constexpr int kSorted = 101, kUnsorted = 102, kPush = 201, kDefault = 202, kCheck = 203, kRadio1 = 204,
-              kRadio2 = 205, kGroup = 206, kInside = 207, kText = 301, kFrame = 302, kScroll = 401, kCombo = 501;
+              kRadio2 = 205, kGroup = 206, kInside = 207, kDisabled = 208, kText = 301, kFrame = 302, kIcon = 303,
+              kScroll = 401, kCombo = 501;
 
 const char* const kVegetables[] = {
     "tomatoes", "Beans, lima", "asparagus", "Cabbage ", "beets", "Turnips", "carrots", "Peas", "parsnips", "Radishes",
@@ -85,6 +87,8 @@ void create_controls() {
     control("Button", "Inside", BS_PUSHBUTTON, 280, 162, 80, 24, kInside);
     control("Static", "Static text that wraps onto a second line", SS_LEFT, 10, 220, 130, 40, kText);
     control("Static", "", SS_BLACKFRAME, 150, 220, 100, 30, kFrame);
+    control("Static", "#32515", SS_ICON, 270, 220, 0, 0, kIcon);
+    control("Button", "Disabled", BS_PUSHBUTTON | WS_DISABLED, 310, 224, 80, 24, kDisabled);
     HWND bar = control("ScrollBar", "", SBS_VERT, 400, 10, 17, 150, kScroll);
     SetScrollRange(bar, SB_CTL, 0, 10, FALSE);
     HWND combo = control("ComboBox", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 430, 10, 150, 100, kCombo);
@@ -149,6 +153,12 @@ LRESULT CALLBACK CONTROLSDEMOPROC(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
                   std::to_string(IsDlgButtonChecked(hwnd, kRadio2)));
         return 0;
     case kMsgPaneRange: SetScrollRange(g_pane, SB_VERT, 0, static_cast<int>(wp), TRUE); return 0;
+    case kMsgSwapDefault: {
+        bool push_is_default = (GetWindowLong(GetDlgItem(hwnd, kPush), GWL_STYLE) & 0x0F) == BS_DEFPUSHBUTTON;
+        SendDlgItemMessage(hwnd, kPush, BM_SETSTYLE, push_is_default ? BS_PUSHBUTTON : BS_DEFPUSHBUTTON, TRUE);
+        SendDlgItemMessage(hwnd, kDefault, BM_SETSTYLE, push_is_default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+        return 0;
+    }
     case kMsgReportItemHeight:
         log_event("itemheight:" + std::to_string(SendDlgItemMessage(hwnd, kSorted, LB_GETITEMHEIGHT, 0, 0)));
         return 0;

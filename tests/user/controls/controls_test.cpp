@@ -20,11 +20,12 @@ constexpr unsigned kMsgSetCurSel = kUser + 112;
 constexpr unsigned kMsgReportChecks = kUser + 113;
 constexpr unsigned kMsgPaneRange = kUser + 114;
 constexpr unsigned kMsgReportItemHeight = kUser + 115;
+constexpr unsigned kMsgSwapDefault = kUser + 116;
 // The texts kMsgInsert and kMsgAdd take, by index.
 enum { kAardvark = 0, kMango = 1, kEmpty = 2 };
 
 constexpr int kSorted = 101, kUnsorted = 102, kPush = 201, kDefault = 202, kCheck = 203, kRadio1 = 204, kRadio2 = 205,
-              kGroup = 206, kInside = 207, kScroll = 401, kCombo = 501, kPane = 601;
+              kGroup = 206, kInside = 207, kIcon = 303, kScroll = 401, kCombo = 501, kPane = 601;
 
 // Notification codes, as the log shows them.
 constexpr int kSelChange = 1, kDblClk = 2, kSetFocus = 4, kKillFocus = 5;
@@ -379,6 +380,17 @@ TEST_F(Controls, TheyLookLikeTheOldDesktop) {
         SCOPED_TRACE(p.what);
         EXPECT_EQ(app.pixel(p.x, p.y), p.rgb);
     }
+
+    // A dialog moves the default with BM_SETSTYLE: the borders swap.
+    app.post(main_hwnd, kMsgSwapDefault);
+    EXPECT_EQ(app.pixel(push.rect.left + 1, push_mid), black);
+    EXPECT_EQ(app.pixel(def.rect.left + 1, def_mid), white);
+
+    // An icon static named "#32515" shows the exclamation icon at its own size.
+    WindowInfo icon = control(kIcon);
+    EXPECT_EQ(icon.rect.width(), 32);
+    EXPECT_EQ(icon.rect.height(), 32);
+    EXPECT_EQ(app.pixel(icon.rect.left + 10, icon.rect.top + 27), (Rgb{255, 255, 0}));
 }
 
 } // namespace
