@@ -10,6 +10,7 @@ namespace platform::commdlg {
 struct FileFilter {
     std::string description;
     std::vector<std::string> patterns; // "*.bmp", "*.dib" ...
+    bool operator==(const FileFilter&) const = default;
 };
 
 // The pairs of a list of zero-terminated strings ending with an empty string: "Text Files",

@@ -126,6 +126,8 @@ void FindDialog::init() {
     m_message = RegisterWindowMessage(FINDMSGSTRING);
     SetDlgItemText(m_dlg, kFindWhat, record_text(m_fr.lpstrFindWhat, m_fr.wFindWhatLen).c_str());
     SendDlgItemMessage(m_dlg, kFindWhat, EM_LIMITTEXT, static_cast<WPARAM>(m_fr.wFindWhatLen - 1), 0);
+    // The find field gets the focus when the dialog shows: typing replaces what it holds.
+    SendDlgItemMessage(m_dlg, kFindWhat, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
     if (m_kind == Kind::Replace) {
         SetDlgItemText(m_dlg, kReplaceWith, record_text(m_fr.lpstrReplaceWith, m_fr.wReplaceWithLen).c_str());
         SendDlgItemMessage(m_dlg, kReplaceWith, EM_LIMITTEXT, static_cast<WPARAM>(m_fr.wReplaceWithLen - 1), 0);

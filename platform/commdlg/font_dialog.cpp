@@ -192,6 +192,8 @@ void FontDialog::init() {
     m_choice.color = standard_colors()[static_cast<size_t>(color)].rgb;
     SendDlgItemMessage(m_dlg, kColor, CB_SETCURSEL, static_cast<WPARAM>(color), 0);
     m_syncing = false;
+    // The face field gets the focus when the dialog shows: typing replaces what it holds.
+    SendDlgItemMessage(m_dlg, kFace, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
     center_over_owner(m_dlg);
 }
 

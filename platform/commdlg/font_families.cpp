@@ -1,6 +1,8 @@
 #include "commdlg/font_families.h"
+#include "gdi/font_library.h"
 #include "kernel/ansi_case.h"
 #include <algorithm>
+#include <cstring>
 #include <fontconfig/fontconfig.h>
 #include <memory>
 
@@ -49,9 +51,17 @@ std::vector<std::string> installed_families(bool fixed_pitch_only) {
 }
 
 std::vector<std::string> mapped_faces(bool fixed_pitch_only) {
-    // gdi/font_library.h: System -> a bold sans, Helv -> sans, Courier -> mono, Tms Rmn -> serif.
-    if (fixed_pitch_only) return { "Courier" };
-    return { "Courier", "Helv", "System", "Tms Rmn" };
+    std::vector<std::string> out;
+    for (const char* name : { "Courier", "Helv", "System", "Tms Rmn" }) {
+        LOGFONT lf {};
+        std::strcpy(lf.lfFaceName, name);
+        // gdi keeps the name of a face it maps; one it does not map comes back as the family found.
+        auto font = gdi::FontLibrary::the().realize(lf);
+        if (!font || !ansi::equal_nocase(font->face_name(), name)) continue;
+        if (fixed_pitch_only && !font->fixed_pitch()) continue;
+        out.push_back(name);
+    }
+    return out;
 }
 
 std::vector<std::string> merge_face_names(std::vector<std::string> a, const std::vector<std::string>& b) {

@@ -11,7 +11,7 @@ namespace platform::commdlg {
 // text is 8-bit and the field 32 bytes.
 std::vector<std::string> installed_families(bool fixed_pitch_only);
 
-// The faces gdi maps to installed fonts ("System", "Helv", "Courier", "Tms Rmn").
+// Those of the faces "Courier", "Helv", "System" and "Tms Rmn" that gdi maps to installed fonts.
 std::vector<std::string> mapped_faces(bool fixed_pitch_only);
 
 // The union of both lists, each name once (without regard to case), sorted without regard to
