@@ -24,12 +24,12 @@ constexpr UINT kMsgAdd = WM_USER + 111;       // wParam list id, lParam text ind
 constexpr UINT kMsgSetCurSel = WM_USER + 112; // wParam list id, lParam index
 constexpr UINT kMsgReportChecks = WM_USER + 113;
 constexpr UINT kMsgPaneRange = WM_USER + 114; // wParam the pane bar's maximum (0 hides it)
-constexpr UINT kMsgReportItemHeight = WM_USER + 115;
+constexpr UINT kMsgReportItemHeight = WM_USER + 115; // wParam the list id (0: the sorted list)
 constexpr UINT kMsgSwapDefault = WM_USER + 116; // the push button becomes the default one, and back
 
 constexpr int kSorted = 101, kUnsorted = 102, kPush = 201, kDefault = 202, kCheck = 203, kRadio1 = 204,
               kRadio2 = 205, kGroup = 206, kInside = 207, kDisabled = 208, kText = 301, kFrame = 302, kIcon = 303,
-              kScroll = 401, kCombo = 501;
+              kScroll = 401, kCombo = 501, kSmallFontList = 103;
 
 const char* const kVegetables[] = {
     "tomatoes", "Beans, lima", "asparagus", "Cabbage ", "beets", "Turnips", "carrots", "Peas", "parsnips", "Radishes",
@@ -78,6 +78,11 @@ void create_controls() {
     for (const char* v : kVegetables) SendMessage(sorted, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(v));
     HWND unsorted = control("ListBox", "", WS_VSCROLL | WS_BORDER | WS_TABSTOP, 150, 10, 100, 100, kUnsorted);
     for (const char* v : kUnsortedItems) SendMessage(unsorted, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(v));
+    // As a dialog makes it: created in the system font, then given its own.
+    HWND small = control("ListBox", "", WS_BORDER, 150, 120, 100, 42, kSmallFontList);
+    static HFONT helv = CreateFont(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, VARIABLE_PITCH | FF_SWISS, "Helv");
+    SendMessage(small, WM_SETFONT, helv, FALSE);
+    for (const char* v : kUnsortedItems) SendMessage(small, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(v));
     control("Button", "&Push", BS_PUSHBUTTON | WS_TABSTOP, 270, 10, 80, 24, kPush);
     control("Button", "Default", BS_DEFPUSHBUTTON | WS_TABSTOP, 270, 40, 80, 24, kDefault);
     control("Button", "&Check", BS_AUTOCHECKBOX | WS_TABSTOP, 270, 70, 100, 20, kCheck);
@@ -160,7 +165,7 @@ LRESULT CALLBACK CONTROLSDEMOPROC(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         return 0;
     }
     case kMsgReportItemHeight:
-        log_event("itemheight:" + std::to_string(SendDlgItemMessage(hwnd, kSorted, LB_GETITEMHEIGHT, 0, 0)));
+        log_event("itemheight:" + std::to_string(SendDlgItemMessage(hwnd, wp ? static_cast<int>(wp) : kSorted, LB_GETITEMHEIGHT, 0, 0)));
         return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
     default: return DefWindowProc(hwnd, msg, wp, lp);

@@ -25,7 +25,7 @@ constexpr unsigned kMsgSwapDefault = kUser + 116;
 enum { kAardvark = 0, kMango = 1, kEmpty = 2 };
 
 constexpr int kSorted = 101, kUnsorted = 102, kPush = 201, kDefault = 202, kCheck = 203, kRadio1 = 204, kRadio2 = 205,
-              kGroup = 206, kInside = 207, kIcon = 303, kScroll = 401, kCombo = 501, kPane = 601;
+              kSmallFontList = 103, kGroup = 206, kInside = 207, kIcon = 303, kScroll = 401, kCombo = 501, kPane = 601;
 
 // Notification codes, as the log shows them.
 constexpr int kSelChange = 1, kDblClk = 2, kSetFocus = 4, kKillFocus = 5;
@@ -59,8 +59,8 @@ protected:
     }
     static std::string cmd(int id, int code) { return "cmd:" + std::to_string(id) + ":" + std::to_string(code) + ";"; }
 
-    int item_height() {
-        std::string text = heard([&] { app.post(main_hwnd, kMsgReportItemHeight); });
+    int item_height(int id = kSorted) {
+        std::string text = heard([&] { app.post(main_hwnd, kMsgReportItemHeight, id); });
         return std::stoi(text.substr(text.find(':') + 1));
     }
     // The middle of item i of list id, when it is visible.
@@ -76,8 +76,13 @@ protected:
 TEST_F(Controls, SortedListIgnoresCaseAndUnsortedKeepsArrivalOrder) {
     EXPECT_EQ(list(kSorted).items, kSortedItems);
     EXPECT_EQ(list(kUnsorted).items, (std::vector<std::string>{"Zucchini", "apple", "Mint"}));
-    // A list shows whole items only.
+    // A list shows whole items only, of its font's height, as many as fit the height it was made
+    // with: giving it a font after it was made in the system font does not cut it twice.
     EXPECT_EQ(control(kSorted).client.height() % item_height(), 0);
+    int small = item_height(kSmallFontList);
+    EXPECT_LT(small, item_height());
+    const int made = 42 - 2; // the inside of the 42 pixels it was made with
+    EXPECT_EQ(control(kSmallFontList).client.height(), made - made % small);
 }
 
 TEST_F(Controls, InsertingAtMinusOneAppendsWithoutSortingWhileAddingSorts) {
