@@ -1,0 +1,177 @@
+// The text window's commands, sent to it the way the frame passes them on.
+#include "reader.h"
+#include <cairo.h>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace textview_test {
+namespace {
+
+const char kPlants[] = "Asparagus\r\n---------\r\nCut the spears in spring; stop cutting the spears in summer.\r\n";
+
+// A gardener reading the Asparagus write-up.
+class OpenWriteUp : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        r.start();
+        r.put_file("planta_e.txt", kPlants);
+        r.plant_details("Asparagus");
+        window = r.text_window();
+    }
+
+    // The pixels of the edit control's client area, from a screenshot.
+    std::vector<uint32_t> edit_pixels() {
+        WindowInfo edit = r.app.find_window(by_class("Edit").with_id(1).in(window.hwnd));
+        std::string png = r.app.folder() + "/edit.png";
+        r.app.screenshot(png);
+        std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> s(
+            cairo_image_surface_create_from_png(png.c_str()), cairo_surface_destroy);
+        EXPECT_EQ(cairo_surface_status(s.get()), CAIRO_STATUS_SUCCESS);
+        const unsigned char* data = cairo_image_surface_get_data(s.get());
+        int stride = cairo_image_surface_get_stride(s.get());
+        std::vector<uint32_t> pixels;
+        for (int y = edit.client.top; y < edit.client.bottom; ++y)
+            for (int x = edit.client.left; x < edit.client.right; ++x)
+                pixels.push_back(*reinterpret_cast<const uint32_t*>(data + y * stride + x * 4) & 0xFFFFFF);
+        return pixels;
+    }
+
+    Reader r;
+    WindowInfo window;
+};
+
+TEST_F(OpenWriteUp, FindNextWithNothingToFindOpensTheFindDialog) {
+    // The Find dialog opens on the entry name; cancelled, it keeps what its field then holds.
+    r.command(window, FindDlg);
+    WindowInfo find = r.app.find_window(by_class("Dialog").with_text("Find").visible());
+    EXPECT_EQ(r.app.find_window(by_class("Edit").in(find.hwnd)).text, "Asparagus");
+    r.set_field(find, 0, "");
+    r.app.click_window(by_class("Button").with_text("Cancel").in(find.hwnd));
+    ASSERT_FALSE(r.app.try_find_window(by_class("Dialog").with_text("Find").visible()));
+    EditInfo before = r.text(window);
+
+    r.command(window, FindNext);
+    find = r.app.find_window(by_class("Dialog").with_text("Find").visible());
+    EXPECT_EQ(r.app.find_window(by_class("Edit").in(find.hwnd)).text, "");
+    // The window stays open under its own dialog, and nothing was searched.
+    ASSERT_TRUE(r.try_text_window());
+    EditInfo after = r.text(window);
+    EXPECT_EQ(after.selection_start, before.selection_start);
+    EXPECT_EQ(after.selection_end, before.selection_end);
+}
+
+TEST_F(OpenWriteUp, FindingThroughTheFindDialogWalksOnAndSaysWhenThereIsNoMore) {
+    r.command(window, FindDlg);
+    WindowInfo find = r.app.find_window(by_class("Dialog").with_text("Find").visible());
+    r.set_field(find, 0, "spears");
+    const int first = int(std::string(kPlants).find("spears")), second = int(std::string(kPlants).rfind("spears"));
+
+    r.app.click_window(by_class("Button").with_text("Find Next").in(find.hwnd));
+    EXPECT_EQ(r.text(window).selection_start, first);
+    r.app.click_window(by_class("Button").with_text("Find Next").in(find.hwnd));
+    EXPECT_EQ(r.text(window).selection_start, second);
+    EXPECT_FALSE(r.app.message_box());
+    r.app.click_window(by_class("Button").with_text("Find Next").in(find.hwnd));
+    MessageBoxInfo box = r.box();
+    EXPECT_EQ(box.text, "Text not found!");
+    EXPECT_EQ(box.icon, "exclamation");
+    r.answer("OK");
+    EXPECT_EQ(r.text(window).selection_start, second);
+    EXPECT_TRUE(r.try_text_window());
+}
+
+TEST_F(OpenWriteUp, ClearingEmptiesTheWindowWhichStillGoesWithTheFocusAndASaveWithoutANameFails) {
+    r.command(window, Clear);
+    EXPECT_EQ(r.app.window(window.hwnd).text, "Tilvara - (untitled)");
+    EXPECT_EQ(r.text(window).text, "");
+
+    r.command(window, Save);
+    MessageBoxInfo box = r.box();
+    EXPECT_EQ(box.text, "Could not write file (untitled)");
+    EXPECT_EQ(box.caption, "Tilvara");
+    EXPECT_EQ(box.icon, "exclamation");
+    r.answer("OK");
+    EXPECT_EQ(r.file("planta_e.txt"), kPlants);
+
+    // The window still counts as loaded: back to the map, it goes.
+    r.click_map();
+    EXPECT_FALSE(r.try_text_window());
+    EXPECT_FALSE(r.app.message_box());
+}
+
+TEST_F(OpenWriteUp, SavingUnderTheCurrentNameWritesTheTextAndShowsNoDialog) {
+    r.replace_all(window, "spears", "shoots");
+    std::string changed = r.text(window).text;
+    ASSERT_NE(changed, kPlants);
+
+    r.command(window, SaveUnderName);
+    EXPECT_FALSE(r.app.message_box());
+    EXPECT_FALSE(r.app.try_find_window(by_class("Dialog").visible()));
+    EXPECT_EQ(r.file("planta_e.txt"), changed);
+    EXPECT_EQ(r.app.window(window.hwnd).text, "Tilvara - planta_e.txt");
+
+    // Saved, so leaving asks nothing.
+    r.click_map();
+    EXPECT_FALSE(r.app.message_box());
+    EXPECT_FALSE(r.try_text_window());
+}
+
+TEST_F(OpenWriteUp, TheFontDialogKeepsTheWindowOpenAndOnlyItsOkChangesTheLettering) {
+    std::vector<uint32_t> system_font = edit_pixels();
+
+    r.command(window, ChooseFont);
+    WindowInfo font = r.app.find_window(by_class("Dialog").with_text("Font").visible());
+    r.app.click_window(by_class("Button").with_text("Underline").in(font.hwnd));
+    r.app.click_window(by_class("Button").with_text("Cancel").in(font.hwnd));
+    ASSERT_TRUE(r.try_text_window());
+    EXPECT_EQ(edit_pixels(), system_font);
+
+    r.command(window, ChooseFont);
+    font = r.app.find_window(by_class("Dialog").with_text("Font").visible());
+    r.app.click_window(by_class("Button").with_text("Underline").in(font.hwnd));
+    r.app.click_window(by_class("Button").with_text("OK").in(font.hwnd));
+    ASSERT_TRUE(r.try_text_window());
+    EXPECT_NE(edit_pixels(), system_font);
+}
+
+TEST_F(OpenWriteUp, ItsReplaceDialogStaysWithItAndClosesWithIt) {
+    r.command(window, ReplaceDlg);
+    WindowInfo replace = r.app.find_window(by_class("Dialog").with_text("Replace").visible());
+    r.app.click_window(r.app.find_windows(by_class("Edit").in(replace.hwnd)).at(1));
+    EXPECT_TRUE(r.try_text_window());
+
+    r.click_clear_of_dialogs(window);
+    r.menu_close();
+    EXPECT_FALSE(r.try_text_window());
+    EXPECT_FALSE(r.app.try_find_window(by_class("Dialog").with_text("Replace")));
+}
+
+TEST(TwoTextWindows, EachActsOnItsOwnTextAndState) {
+    Reader r;
+    r.start();
+    // A request for a missing file leaves an empty window that stays when the focus leaves it.
+    r.remove_file("pests.txt");
+    r.pest_details("Tomatoes", "Tomato hornworms");
+    r.answer("OK");
+    WindowInfo empty = r.text_window();
+    r.plant_details("Asparagus");
+    WindowInfo loaded = r.app.find_window(by_class("MdiTlvtxtChild").with_text("Tilvara - planta_e.txt"));
+    ASSERT_NE(loaded.hwnd, empty.hwnd);
+    std::string plants = r.text(loaded).text;
+    ASSERT_FALSE(plants.empty());
+
+    r.command(empty, Clear);
+    EXPECT_EQ(r.app.window(empty.hwnd).text, "Tilvara - (untitled)");
+    EXPECT_EQ(r.app.window(loaded.hwnd).text, "Tilvara - planta_e.txt");
+    EXPECT_EQ(r.text(loaded).text, plants);
+
+    // Only the window that has loaded a file closes on request.
+    r.app.post(empty.hwnd, "WM_CLOSE");
+    r.app.post(loaded.hwnd, "WM_CLOSE");
+    std::vector<WindowInfo> left = r.app.find_windows(by_class("MdiTlvtxtChild"));
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].hwnd, empty.hwnd);
+}
+
+} // namespace
+} // namespace textview_test

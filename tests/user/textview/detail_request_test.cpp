@@ -1,0 +1,170 @@
+// A detail request from Vegetable Selection opens the write-up and selects the entry it names.
+#include "reader.h"
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace textview_test {
+namespace {
+
+int line_of(const std::string& text, size_t offset) {
+    return int(std::count(text.begin(), text.begin() + long(offset), '\n'));
+}
+
+// "Asparagus" first occurs inside the entry before its own.
+const char kPlants[] = "Plant notes\r\n\r\n"
+                       "Artichokes\r\n----------\r\nGrow them at the far end of the Asparagus bed.\r\n\r\n"
+                       "Asparagus\r\n---------\r\nA perennial.\r\n";
+
+TEST(DetailRequest, SelectsTheFirstOccurrenceEvenInsideAnotherEntryAndSearchesOnBehindIt) {
+    Reader r;
+    r.start();
+    r.put_file("planta_e.txt", kPlants);
+    r.plant_details("Asparagus");
+
+    EXPECT_FALSE(r.app.try_find_window(by_class("Dialog").with_text("Vegetable Selection").visible()));
+    EXPECT_FALSE(r.app.message_box());
+    WindowInfo window = r.text_window();
+    EXPECT_EQ(window.text, "Tilvara - planta_e.txt");
+    EditInfo text = r.text(window);
+    EXPECT_EQ(text.text, kPlants);
+    EXPECT_TRUE(text.readonly);
+    const int first = int(text.text.find("Asparagus"));
+    const int second = int(text.text.find("Asparagus", size_t(first) + 1));
+    EXPECT_EQ(text.selection_start, first);
+    EXPECT_EQ(text.selection_end, first + 9);
+
+    // Finding again starts at the end of the match, and stops at the last one.
+    r.command(window, FindNext);
+    text = r.text(window);
+    EXPECT_EQ(text.selection_start, second);
+    EXPECT_EQ(text.selection_end, second + 9);
+    r.command(window, FindNext);
+    text = r.text(window);
+    EXPECT_EQ(text.selection_start, second);
+    EXPECT_FALSE(r.app.message_box());
+
+    // The frame shows the text window's menu.
+    std::vector<MenuPopup> menu = r.app.menu(r.app.find_window(by_class("MdiFrame")).hwnd);
+    ASSERT_EQ(menu.size(), 2u);
+    std::vector<int> ids;
+    for (const auto& popup : menu)
+        for (const auto& item : popup.items)
+            ids.push_back(item.id);
+    EXPECT_EQ(ids, (std::vector<int>{13, 0, 14, 15}));
+}
+
+TEST(DetailRequest, SelectsTheEntryInTheWriteUpsBesideTheProgramScrolledIntoView) {
+    struct Request {
+        const char* vegetable;
+        const char* pest; // none: Plant Details
+        const char* file;
+        const char* entry;
+    };
+    const Request requests[] = {
+        {"Tomatoes", nullptr, "plantp_w.txt", "Tomatoes"},
+        {"Tomatoes", "Tomato hornworms", "pests.txt", "Tomato hornworms"},
+    };
+    Reader r;
+    r.start();
+    for (const auto& q : requests) {
+        SCOPED_TRACE(q.entry);
+        if (q.pest)
+            r.pest_details(q.vegetable, q.pest);
+        else
+            r.plant_details(q.vegetable);
+        WindowInfo window = r.text_window();
+        EXPECT_EQ(window.text, std::string("Tilvara - ") + q.file);
+        EditInfo text = r.text(window);
+        size_t start = text.text.find(q.entry);
+        ASSERT_NE(start, std::string::npos);
+        EXPECT_EQ(text.selection_start, int(start));
+        EXPECT_EQ(text.text.substr(size_t(text.selection_start), size_t(text.selection_end - text.selection_start)),
+                  q.entry);
+        int line = line_of(text.text, start);
+        EXPECT_LE(text.first_line, line);
+        EXPECT_LT(line, text.first_line + 30);
+
+        // Back to the map: the window goes.
+        r.click_map();
+        EXPECT_FALSE(r.try_text_window());
+    }
+}
+
+TEST(DetailRequest, ANameThatDoesNotOccurLeavesTheTextAtItsTopWithNothingSelected) {
+    std::string plants = "Plant notes\r\n\r\n";
+    for (int i = 0; i < 200; ++i)
+        plants += "Artichokes like rich soil.\r\n";
+    Reader r;
+    r.start();
+    r.put_file("planta_e.txt", plants);
+    r.plant_details("Asparagus");
+
+    WindowInfo window = r.text_window();
+    EditInfo text = r.text(window);
+    EXPECT_EQ(text.text, plants);
+    EXPECT_EQ(text.selection_start, 0);
+    EXPECT_EQ(text.selection_end, 0);
+    EXPECT_EQ(text.first_line, 0);
+    EXPECT_FALSE(r.app.message_box());
+}
+
+TEST(DetailRequest, AMissingFileLeavesAnEmptyWindowThatOnlyTheFileMenuCloses) {
+    Reader r;
+    r.start();
+    r.remove_file("pests.txt");
+    r.pest_details("Tomatoes", "Tomato hornworms");
+
+    MessageBoxInfo box = r.box();
+    EXPECT_EQ(box.text, "Could not read file pests.txt! Problem with hFile and/or _lopen");
+    EXPECT_EQ(box.caption, "Tilvara");
+    EXPECT_EQ(box.icon, "exclamation");
+    EXPECT_EQ(box.buttons, std::vector<std::string>{"OK"});
+    r.answer("OK");
+
+    WindowInfo window = r.text_window();
+    EXPECT_EQ(window.text, "Tlvtxt MDI");
+    EXPECT_EQ(r.text(window).text, "");
+
+    // Nothing loaded: a close request and the loss of the focus leave it open.
+    r.app.post(window.hwnd, "WM_CLOSE");
+    EXPECT_TRUE(r.try_text_window());
+    r.click_map();
+    EXPECT_TRUE(r.try_text_window());
+
+    r.next_window();
+    r.menu_close();
+    EXPECT_FALSE(r.try_text_window());
+    EXPECT_FALSE(r.app.message_box());
+}
+
+TEST(DetailRequest, ShowsTheFirst32000BytesOfAFileUpToItsFirstZeroByte) {
+    struct Case {
+        const char* name;
+        std::string file;
+        size_t shown;
+    };
+    std::string long_file = "Asparagus\r\n";
+    while (long_file.size() < 40000)
+        long_file += "Asparagus spears come up in spring.\r\n";
+    long_file.resize(40000);
+    std::string zero_at_100 = std::string("Asparagus\r\n") + std::string(89, 'a') + '\0' + "after the zero byte";
+    const Case cases[] = {
+        {"a file of 40000 bytes", long_file, 32000},
+        {"a zero byte at offset 100", zero_at_100, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reader r;
+        r.start();
+        r.put_file("planta_e.txt", c.file);
+        r.plant_details("Asparagus");
+
+        EditInfo text = r.text(r.text_window());
+        EXPECT_EQ(text.text.size(), c.shown);
+        EXPECT_EQ(text.text, c.file.substr(0, c.shown));
+        EXPECT_FALSE(r.app.message_box());
+    }
+}
+
+} // namespace
+} // namespace textview_test

@@ -1,0 +1,66 @@
+// A gardener reading the write-ups: start Tilvara, choose a zone, ask Vegetable Selection for a
+// plant's or a pest's details, and read, search, change, save and close the text window that
+// opens. The detail files may be replaced by a test's own text before the request.
+#pragma once
+#include "support/app.h"
+#include <optional>
+#include <string>
+
+namespace textview_test {
+
+using namespace tilvara_test;
+
+// The text window's commands.
+enum Command { Clear = 30, Save = 32, SaveUnderName = 33, FindDlg = 42, FindNext = 43, ReplaceDlg = 44, ChooseFont = 45 };
+
+class Reader {
+  public:
+    // Starts the program with the files beside it, closes the About box and chooses zone 3, which
+    // opens Vegetable Selection.
+    void start();
+    // Writes bytes into the program's folder as the file name, replacing the one there.
+    void put_file(const std::string& name, const std::string& bytes);
+    void remove_file(const std::string& name);
+    std::optional<std::string> file(const std::string& name);
+
+    // In Vegetable Selection (opened from the menu when it is not up): selects the vegetable as
+    // the list shows it and presses Plant Details.
+    void plant_details(const std::string& vegetable);
+    // Selects the vegetable, then the pest, and presses Pest Details.
+    void pest_details(const std::string& vegetable, const std::string& pest);
+
+    WindowInfo text_window();
+    std::optional<WindowInfo> try_text_window();
+    EditInfo text(const WindowInfo& window);
+    // Sends the window a command the way the frame passes one on.
+    void command(const WindowInfo& window, int id) { app.post(window.hwnd, "WM_COMMAND", id); }
+    // Clicks the zone map where no text window covers it.
+    void click_map();
+    // Clicks the window where no dialog covers it.
+    void click_clear_of_dialogs(const WindowInfo& window);
+    // Ctrl+F6: the next document window comes to the front.
+    void next_window() { app.key("F6", Ctrl); }
+    // File > Close and File > Exit in the frame's menu.
+    void menu_close();
+    void menu_exit();
+
+    // The open message box; fails the test when there is none.
+    MessageBoxInfo box();
+    void answer(const std::string& button);
+
+    // Opens the Replace dialog of the window, fills in both fields, presses Replace All and
+    // closes the dialog.
+    void replace_all(const WindowInfo& window, const std::string& find, const std::string& with);
+
+    // The dialog's n-th edit field (from 0, in the dialog's order) gets text.
+    void set_field(const WindowInfo& dlg, size_t n, const std::string& text);
+
+    App app;
+
+  private:
+    void click_clear_of(const WindowInfo& window, const std::vector<WindowInfo>& covers);
+    WindowInfo vegetable_selection();
+    void select(const WindowInfo& dlg, int list, const std::string& item);
+};
+
+} // namespace textview_test
