@@ -9,23 +9,35 @@ namespace platform::controls {
 
 namespace {
 
-constexpr int kMargin = 2;          // pixels between the border and the text
+constexpr int kMargin = 2;            // pixels between the border and the text
 constexpr UINT kMaxBlock = 16u << 20; // the largest local block
 
-int floor_div(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+int floor_div(int a, int b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
 
-short signed_low(LPARAM lp) { return static_cast<short>(LOWORD(lp)); }
-short signed_high(LPARAM lp) { return static_cast<short>(HIWORD(lp)); }
+short signed_low(LPARAM lp) {
+    return static_cast<short>(LOWORD(lp));
+}
+short signed_high(LPARAM lp) {
+    return static_cast<short>(HIWORD(lp));
+}
 
-bool key_held(int vk) { return GetKeyState(vk) < 0; }
+bool key_held(int vk) {
+    return GetKeyState(vk) < 0;
+}
 
 // A line or character index in wParam, where 0xFFFF (-1) means the caret's line.
-int index_argument(WPARAM wp) { return wp == 0xFFFF ? -1 : static_cast<int>(wp); }
+int index_argument(WPARAM wp) {
+    return wp == 0xFFFF ? -1 : static_cast<int>(wp);
+}
 
 unsigned char convert_case(unsigned char ch, DWORD style) {
     auto* as_pointer = reinterpret_cast<LPSTR>(static_cast<uintptr_t>(ch));
-    if (style & ES_UPPERCASE) return static_cast<unsigned char>(reinterpret_cast<uintptr_t>(AnsiUpper(as_pointer)));
-    if (style & ES_LOWERCASE) return static_cast<unsigned char>(reinterpret_cast<uintptr_t>(AnsiLower(as_pointer)));
+    if (style & ES_UPPERCASE)
+        return static_cast<unsigned char>(reinterpret_cast<uintptr_t>(AnsiUpper(as_pointer)));
+    if (style & ES_LOWERCASE)
+        return static_cast<unsigned char>(reinterpret_cast<uintptr_t>(AnsiLower(as_pointer)));
     return ch;
 }
 
@@ -42,8 +54,7 @@ void EditControl::destroyed() {
 
 bool EditControl::notify(WORD code) {
     HWND parent = GetParent(m_hwnd);
-    if (parent)
-        SendMessage(parent, WM_COMMAND, GetWindowWord(m_hwnd, GWW_ID), MAKELPARAM(m_hwnd, code));
+    if (parent) SendMessage(parent, WM_COMMAND, GetWindowWord(m_hwnd, GWW_ID), MAKELPARAM(m_hwnd, code));
     return m_alive;
 }
 
@@ -270,7 +281,7 @@ void EditControl::measure() {
     HDC hdc = GetDC(m_hwnd);
     if (!hdc) return;
     HGDIOBJ old = SelectObject(hdc, m_font ? m_font : GetStockObject(SYSTEM_FONT));
-    TEXTMETRIC tm {};
+    TEXTMETRIC tm{};
     if (GetTextMetrics(hdc, &tm)) {
         m_line_height = std::max(1, tm.tmHeight);
         m_average_width = std::max(1, tm.tmAveCharWidth);
@@ -437,7 +448,8 @@ bool EditControl::paste() {
     // A single line takes the clipboard's first line.
     if (!multiline()) text.erase(std::min(text.find_first_of("\r\n"), text.size()));
     if (has_style(ES_UPPERCASE | ES_LOWERCASE))
-        for (char& c : text) c = static_cast<char>(convert_case(static_cast<unsigned char>(c), m_style));
+        for (char& c : text)
+            c = static_cast<char>(convert_case(static_cast<unsigned char>(c), m_style));
     if (text.empty()) return true;
     return replace(text, EditModel::Step::Other, Source::User);
 }
@@ -510,10 +522,10 @@ bool EditControl::key_down(WPARAM vk) {
 bool EditControl::char_typed(unsigned char ch) {
     using Step = EditModel::Step;
     switch (ch) {
-    case 3: copy(); return true;   // Ctrl+C
-    case 22: return paste();       // Ctrl+V
-    case 24: return cut();         // Ctrl+X
-    case 26:                       // Ctrl+Z
+    case 3: copy(); return true; // Ctrl+C
+    case 22: return paste();     // Ctrl+V
+    case 24: return cut();       // Ctrl+X
+    case 26:                     // Ctrl+Z
         if (!refuse_user_edit()) undo();
         return m_alive;
     case 8: return delete_char(false);
@@ -603,16 +615,21 @@ void EditControl::scroll_caret_into_view() {
     if (multiline()) {
         int line = m_model.line_of(caret);
         int visible = visible_lines();
-        if (line < first) first = line;
-        else if (line >= first + visible) first = line - visible + 1;
+        if (line < first)
+            first = line;
+        else if (line >= first + visible)
+            first = line - visible + 1;
     }
     int x_offset = m_x_offset;
     int width = m_format.right - m_format.left;
     if (m_model.wrap_width() == 0 && width > 0) {
         int x = m_model.x_of(caret);
-        // Jump by a third of the width, as a typist expects, not a character at a time.
-        if (x < x_offset) x_offset = std::max(0, x - width / 3);
-        else if (x >= x_offset + width) x_offset = x - width + width / 3;
+        // Jump by a third of the width, as a typist expects, not a character at a time, but not
+        // past the end of the widest line.
+        if (x < x_offset)
+            x_offset = std::max(0, x - width / 3);
+        else if (x >= x_offset + width)
+            x_offset = std::min(x - width + width / 3, std::max(max_x_offset(), x - width + 1));
     }
     first = std::max(0, first);
     x_offset = std::max(0, x_offset);
@@ -682,8 +699,8 @@ void EditControl::place_caret() {
     int line = m_model.line_of(caret);
     int x = m_format.left - m_x_offset + m_model.x_of(caret);
     int y = m_format.top + (line - m_first_line) * m_line_height;
-    bool shown = line >= m_first_line && line < m_first_line + visible_lines() + 1 && x >= m_format.left - 1 &&
-                 x <= m_format.right;
+    bool shown = line >= m_first_line && line < m_first_line + visible_lines() + 1 &&
+                 x >= m_format.left - 1 && x <= m_format.right;
     if (!shown) x = y = -0x4000; // parked outside the window while its line is scrolled away
     SetCaretPos(x, y);
 }
@@ -694,8 +711,8 @@ void EditControl::invalidate_lines(int from, int to) {
     if (to < from) return;
     RECT client;
     GetClientRect(m_hwnd, &client);
-    RECT rc { client.left, m_format.top + (from - m_first_line) * m_line_height, client.right,
-              m_format.top + (to - m_first_line + 1) * m_line_height };
+    RECT rc{client.left, m_format.top + (from - m_first_line) * m_line_height, client.right,
+            m_format.top + (to - m_first_line + 1) * m_line_height};
     // The strip below the last full line belongs to the last line.
     if (to >= m_first_line + visible_lines() - 1) rc.bottom = client.bottom;
     InvalidateRect(m_hwnd, &rc, FALSE);
@@ -703,7 +720,8 @@ void EditControl::invalidate_lines(int from, int to) {
 
 void EditControl::invalidate_selection() {
     if (m_model.has_selection())
-        invalidate_lines(m_model.line_of(m_model.selection_start()), m_model.line_of(m_model.selection_end()));
+        invalidate_lines(m_model.line_of(m_model.selection_start()),
+                         m_model.line_of(m_model.selection_end()));
 }
 
 void EditControl::invalidate_selection_change(size_t old_start, size_t old_end) {
@@ -763,7 +781,7 @@ void EditControl::draw_line(HDC hdc, int index, int y, bool show_selection, COLO
         if (text[i] == '\t') {
             int w = widths.tab - x % std::max(1, widths.tab);
             if (sel) {
-                RECT rc { x0 + x, y, x0 + x + w, y + m_line_height };
+                RECT rc{x0 + x, y, x0 + x + w, y + m_line_height};
                 FillRect(hdc, &rc, static_cast<HBRUSH>(COLOR_HIGHLIGHT + 1));
             }
             x += w;
@@ -772,11 +790,12 @@ void EditControl::draw_line(HDC hdc, int index, int y, bool show_selection, COLO
         }
         size_t j = i;
         int run = 0;
-        while (j < end && text[j] != '\t' && selected(j) == sel) run += widths.width[static_cast<unsigned char>(text[j++])];
+        while (j < end && text[j] != '\t' && selected(j) == sel)
+            run += widths.width[static_cast<unsigned char>(text[j++])];
         // Runs wholly outside the window are only counted.
         if (x0 + x < m_format.right && x0 + x + run > m_format.left) {
             if (sel) {
-                RECT rc { x0 + x, y, x0 + x + run, y + m_line_height };
+                RECT rc{x0 + x, y, x0 + x + run, y + m_line_height};
                 FillRect(hdc, &rc, static_cast<HBRUSH>(COLOR_HIGHLIGHT + 1));
                 SetTextColor(hdc, GetSysColor(COLOR_HIGHLIGHTTEXT));
             } else {

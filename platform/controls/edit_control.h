@@ -10,7 +10,7 @@
 namespace platform::controls {
 
 class EditControl {
-public:
+  public:
     explicit EditControl(HWND hwnd);
     EditControl(const EditControl&) = delete;
     EditControl& operator=(const EditControl&) = delete;
@@ -19,7 +19,7 @@ public:
     // WM_NCDESTROY: the window is going; the text block goes with it.
     void destroyed();
 
-private:
+  private:
     enum class Source { User, Program };
 
     LRESULT create(LPARAM lp);
@@ -58,7 +58,7 @@ private:
     void update_scroll_bars();
     void place_caret();
     void invalidate_lines(int from, int to); // inclusive, model lines
-    void invalidate_selection(); // where it is shown or hidden with the focus
+    void invalidate_selection();             // where it is shown or hidden with the focus
     void invalidate_selection_change(size_t old_start, size_t old_end);
     void paint();
     void draw_line(HDC hdc, int index, int y, bool show_selection, COLORREF text_color);
@@ -76,23 +76,23 @@ private:
     bool multiline() const { return has_style(ES_MULTILINE); }
     bool read_only() const { return has_style(ES_READONLY); }
 
-    HWND m_hwnd { 0 };
-    DWORD m_style { 0 };
+    HWND m_hwnd{0};
+    DWORD m_style{0};
     EditModel m_model;
-    HLOCAL m_block { 0 };
-    HFONT m_font { 0 }; // 0: the system font
-    int m_line_height { 16 };
-    int m_average_width { 8 };
-    RECT m_format {};
-    bool m_custom_format { false };
-    int m_first_line { 0 };
-    int m_x_offset { 0 }; // pixels scrolled to the left
-    int m_goal_x { -1 };  // the column Up and Down keep to, -1 when none
-    bool m_focused { false };
-    bool m_dragging { false };
-    bool m_alive { true };
-    bool m_updating_bars { false };
-    char m_password_char { 0 };
+    HLOCAL m_block{0};
+    HFONT m_font{0}; // 0: the system font
+    int m_line_height{16};
+    int m_average_width{8};
+    RECT m_format{};
+    bool m_custom_format{false};
+    int m_first_line{0};
+    int m_x_offset{0}; // pixels scrolled to the left
+    int m_goal_x{-1};  // the column Up and Down keep to, -1 when none
+    bool m_focused{false};
+    bool m_dragging{false};
+    bool m_alive{true};
+    bool m_updating_bars{false};
+    char m_password_char{0};
 };
 
 } // namespace platform::controls

@@ -15,8 +15,17 @@ CharClass class_of(unsigned char c) {
     // The letters of Windows-1252 above ASCII.
     if (c >= 0xC0) return (c == 0xD7 || c == 0xF7) ? CharClass::Punct : CharClass::Word;
     switch (c) {
-    case 0x83: case 0x8A: case 0x8C: case 0x8E: case 0x9A: case 0x9C: case 0x9E: case 0x9F:
-    case 0xAA: case 0xB5: case 0xBA: return CharClass::Word;
+    case 0x83:
+    case 0x8A:
+    case 0x8C:
+    case 0x8E:
+    case 0x9A:
+    case 0x9C:
+    case 0x9E:
+    case 0x9F:
+    case 0xAA:
+    case 0xB5:
+    case 0xBA: return CharClass::Word;
     default: return CharClass::Punct;
     }
 }
@@ -30,7 +39,9 @@ CharWidths CharWidths::uniform(int w, int tab_chars) {
     return cw;
 }
 
-EditModel::EditModel() { relayout(); }
+EditModel::EditModel() {
+    relayout();
+}
 
 void EditModel::set_multiline(bool multiline) {
     if (multiline == m_multiline) return;
@@ -59,7 +70,9 @@ void EditModel::set_text(std::string_view text) {
     m_modified = false;
 }
 
-void EditModel::set_limit(size_t limit) { m_limit = (limit == 0 || limit > max_text) ? max_text : limit; }
+void EditModel::set_limit(size_t limit) {
+    m_limit = (limit == 0 || limit > max_text) ? max_text : limit;
+}
 
 std::string_view EditModel::selected_text() const {
     return std::string_view(m_text).substr(selection_start(), selection_end() - selection_start());
@@ -89,8 +102,8 @@ EditModel::Outcome EditModel::replace_selection(std::string_view replacement, St
         s == m_undo.pos + m_undo.inserted.size()) {
         m_undo.inserted.append(replacement);
     } else {
-        m_undo = { true, s, m_text.substr(s, e - s), std::string(replacement),
-                   typing ? UndoStep::Kind::Typing : UndoStep::Kind::Other };
+        m_undo = {true, s, m_text.substr(s, e - s), std::string(replacement),
+                  typing ? UndoStep::Kind::Typing : UndoStep::Kind::Other};
     }
     apply(s, e - s, replacement);
     m_anchor = m_caret = s + replacement.size();
@@ -105,15 +118,15 @@ EditModel::Outcome EditModel::delete_back() {
     size_t p = previous_position(c);
     size_t n = c - p;
     using Kind = UndoStep::Kind;
-    if (m_gathering && m_undo.valid && m_undo.kind == Kind::Typing && c == m_undo.pos + m_undo.inserted.size() &&
-        n <= m_undo.inserted.size()) {
+    if (m_gathering && m_undo.valid && m_undo.kind == Kind::Typing &&
+        c == m_undo.pos + m_undo.inserted.size() && n <= m_undo.inserted.size()) {
         // Rubbing out what was just typed shortens the typing step.
         m_undo.inserted.erase(m_undo.inserted.size() - n);
     } else if (m_gathering && m_undo.valid && m_undo.kind == Kind::Backspace && c == m_undo.pos) {
         m_undo.pos = p;
         m_undo.removed.insert(0, m_text, p, n);
     } else {
-        m_undo = { true, p, m_text.substr(p, n), {}, Kind::Backspace };
+        m_undo = {true, p, m_text.substr(p, n), {}, Kind::Backspace};
     }
     apply(p, n, {});
     m_anchor = m_caret = p;
@@ -130,7 +143,7 @@ EditModel::Outcome EditModel::delete_forward() {
     if (m_gathering && m_undo.valid && m_undo.kind == Kind::Delete && c == m_undo.pos)
         m_undo.removed.append(m_text, c, n);
     else
-        m_undo = { true, c, m_text.substr(c, n), {}, Kind::Delete };
+        m_undo = {true, c, m_text.substr(c, n), {}, Kind::Delete};
     apply(c, n, {});
     m_anchor = m_caret = c;
     m_gathering = true;
@@ -149,7 +162,7 @@ bool EditModel::undo() {
     apply(pos, now.size(), before);
     m_anchor = pos;
     m_caret = pos + before.size();
-    m_undo = { true, pos, std::move(now), std::move(before), UndoStep::Kind::Other };
+    m_undo = {true, pos, std::move(now), std::move(before), UndoStep::Kind::Other};
     m_gathering = false;
     return true;
 }
@@ -181,8 +194,9 @@ void EditModel::relayout() {
     const size_t length = m_text.size();
     if (!m_multiline) {
         int x = 0;
-        for (size_t i = 0; i < length; ++i) x += advance(static_cast<unsigned char>(m_text[i]), x);
-        m_lines.push_back({ 0, length, length, x, false });
+        for (size_t i = 0; i < length; ++i)
+            x += advance(static_cast<unsigned char>(m_text[i]), x);
+        m_lines.push_back({0, length, length, x, false});
         m_widest = x;
         return;
     }
@@ -208,8 +222,9 @@ void EditModel::lay_out_segment(size_t start, size_t end, size_t next) {
     };
     if (m_wrap_width <= 0) {
         int x = 0;
-        for (size_t i = start; i < end; ++i) x += advance(static_cast<unsigned char>(m_text[i]), x);
-        push({ start, end - start, next, x, false });
+        for (size_t i = start; i < end; ++i)
+            x += advance(static_cast<unsigned char>(m_text[i]), x);
+        push({start, end - start, next, x, false});
         return;
     }
     size_t pos = start;
@@ -232,12 +247,12 @@ void EditModel::lay_out_segment(size_t start, size_t end, size_t next) {
             }
         }
         if (j >= end) {
-            push({ pos, end - pos, next, x, false });
+            push({pos, end - pos, next, x, false});
             return;
         }
         bool at_space = break_after > pos;
         size_t cut = at_space ? break_after : j;
-        push({ pos, cut - pos, cut, at_space ? break_x : x, true });
+        push({pos, cut - pos, cut, at_space ? break_x : x, true});
         pos = cut;
     }
 }
@@ -283,7 +298,8 @@ int EditModel::x_of(size_t pos) const {
     const Line& l = line(line_of(pos));
     size_t end = std::min(clamp(pos), l.start + l.length);
     int x = 0;
-    for (size_t i = l.start; i < end; ++i) x += advance(static_cast<unsigned char>(m_text[i]), x);
+    for (size_t i = l.start; i < end; ++i)
+        x += advance(static_cast<unsigned char>(m_text[i]), x);
     return x;
 }
 
@@ -322,8 +338,10 @@ size_t EditModel::word_right(size_t pos) const {
     CharClass c = cls(pos);
     if (c == CharClass::Break) return next_position(pos);
     if (c != CharClass::Space)
-        while (pos < length && cls(pos) == c) ++pos;
-    while (pos < length && cls(pos) == CharClass::Space) ++pos;
+        while (pos < length && cls(pos) == c)
+            ++pos;
+    while (pos < length && cls(pos) == CharClass::Space)
+        ++pos;
     return pos;
 }
 
@@ -331,15 +349,19 @@ size_t EditModel::word_left(size_t pos) const {
     pos = clamp(pos);
     auto cls = [this](size_t i) { return class_of(static_cast<unsigned char>(m_text[i])); };
     size_t q = pos;
-    while (q > 0 && cls(q - 1) == CharClass::Space) --q;
+    while (q > 0 && cls(q - 1) == CharClass::Space)
+        --q;
     if (q == 0) return 0;
     if (cls(q - 1) == CharClass::Break) return q == pos ? previous_position(q) : q;
     CharClass c = cls(q - 1);
-    while (q > 0 && cls(q - 1) == c) --q;
+    while (q > 0 && cls(q - 1) == c)
+        --q;
     return q;
 }
 
-size_t EditModel::line_home(size_t pos) const { return line(line_of(pos)).start; }
+size_t EditModel::line_home(size_t pos) const {
+    return line(line_of(pos)).start;
+}
 
 size_t EditModel::line_end(size_t pos) const {
     const Line& l = line(line_of(pos));
@@ -349,15 +371,17 @@ size_t EditModel::line_end(size_t pos) const {
 
 std::pair<size_t, size_t> EditModel::word_at(size_t pos) const {
     pos = clamp(pos);
-    if (m_text.empty()) return { 0, 0 };
+    if (m_text.empty()) return {0, 0};
     if (pos == m_text.size()) --pos;
     auto cls = [this](size_t i) { return class_of(static_cast<unsigned char>(m_text[i])); };
     CharClass c = cls(pos);
-    if (c == CharClass::Break) return { pos, pos };
+    if (c == CharClass::Break) return {pos, pos};
     size_t s = pos, e = pos + 1;
-    while (s > 0 && cls(s - 1) == c) --s;
-    while (e < m_text.size() && cls(e) == c) ++e;
-    return { s, e };
+    while (s > 0 && cls(s - 1) == c)
+        --s;
+    while (e < m_text.size() && cls(e) == c)
+        ++e;
+    return {s, e};
 }
 
 } // namespace platform::controls

@@ -20,24 +20,24 @@ namespace platform::controls {
 
 // Advances of the font the text is laid out in, in pixels.
 struct CharWidths {
-    std::array<int, 256> width {};
-    int tab { 64 }; // tab stops are this far apart, counted from the line's start
+    std::array<int, 256> width{};
+    int tab{64}; // tab stops are this far apart, counted from the line's start
 
     static CharWidths uniform(int w, int tab_chars = 8);
 };
 
 class EditModel {
-public:
+  public:
     // Offsets travel as 16-bit halves of a message, so no text grows past this.
     static constexpr size_t max_text = 0xFFFE;
     static constexpr size_t default_limit = 30000;
 
     struct Line {
-        size_t start { 0 };
-        size_t length { 0 }; // the characters shown, without the line break
-        size_t next { 0 };   // where the next line starts
-        int width { 0 };     // pixels
-        bool soft { false }; // broken by wrapping, not by CR LF or LF
+        size_t start{0};
+        size_t length{0}; // the characters shown, without the line break
+        size_t next{0};   // where the next line starts
+        int width{0};     // pixels
+        bool soft{false}; // broken by wrapping, not by CR LF or LF
     };
 
     // What an edit did. Refused and Unchanged leave text, selection and undo as they were.
@@ -103,9 +103,9 @@ public:
 
     // The line queries as the edit messages put them; a negative argument means the caret's line
     // (for line_length_at: the unselected characters on the lines the selection touches).
-    int line_index(int line_index) const;         // -1 past the last line
+    int line_index(int line_index) const; // -1 past the last line
     int line_length_at(int pos) const;
-    int line_from_char(int pos) const;             // with a selection, -1 means its first line
+    int line_from_char(int pos) const; // with a selection, -1 means its first line
     size_t copy_line(int line_index, char* buffer, size_t size) const; // no NUL added
 
     // Pixels from the start of its line to pos.
@@ -124,13 +124,13 @@ public:
     // The run of word characters, spaces or punctuation that holds the character at pos.
     std::pair<size_t, size_t> word_at(size_t pos) const;
 
-private:
+  private:
     struct UndoStep {
-        bool valid { false };
-        size_t pos { 0 };
+        bool valid{false};
+        size_t pos{0};
         std::string removed;  // what was there before
         std::string inserted; // what is there now, at pos
-        enum class Kind { Typing, Backspace, Delete, Other } kind { Kind::Other };
+        enum class Kind { Typing, Backspace, Delete, Other } kind{Kind::Other};
     };
 
     int advance(unsigned char c, int x) const;
@@ -141,18 +141,18 @@ private:
 
     std::string m_text;
     std::vector<Line> m_lines;
-    int m_widest { 0 };
+    int m_widest{0};
     CharWidths m_widths;
-    bool m_multiline { false };
-    int m_wrap_width { 0 };
-    size_t m_limit { default_limit };
-    size_t m_anchor { 0 };
-    size_t m_caret { 0 };
+    bool m_multiline{false};
+    int m_wrap_width{0};
+    size_t m_limit{default_limit};
+    size_t m_anchor{0};
+    size_t m_caret{0};
     UndoStep m_undo;
     // Typing, Backspace and Delete gather into the last step only while the caret has not been
     // moved away since.
-    bool m_gathering { false };
-    bool m_modified { false };
+    bool m_gathering{false};
+    bool m_modified{false};
 };
 
 } // namespace platform::controls

@@ -16,7 +16,8 @@
 //   WM_USER+104  read the text through EM_GETHANDLE and LocalLock and log "block:<id>:same" when
 //                it equals the window text with its NUL, else "block:<id>:differs";
 //   WM_USER+105  EM_REPLACESEL with "[replaced]";
-//   WM_USER+106  SetWindowText with "Loaded text".
+//   WM_USER+106  SetWindowText with "Loaded text";
+//   WM_USER+107  log the positions of its scroll bars, "scroll:<id>:<vertical>,<horizontal>".
 #include "win16.h"
 #include <cstring>
 #include <string>
@@ -30,6 +31,7 @@ constexpr UINT kMsgClearLog = WM_USER + 103;
 constexpr UINT kMsgCheckBlock = WM_USER + 104;
 constexpr UINT kMsgReplace = WM_USER + 105;
 constexpr UINT kMsgSetText = WM_USER + 106;
+constexpr UINT kMsgScrollPos = WM_USER + 107;
 
 void log_event(const std::string& e) {
     g_log_text += e;
@@ -68,7 +70,7 @@ void log_format(HWND edit, int id) {
     SendMessage(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&rc));
     HDC hdc = GetDC(edit);
     HGDIOBJ old = SelectObject(hdc, GetStockObject(SYSTEM_FONT));
-    TEXTMETRIC tm {};
+    TEXTMETRIC tm{};
     GetTextMetrics(hdc, &tm);
     SelectObject(hdc, old);
     ReleaseDC(edit, hdc);
@@ -81,17 +83,19 @@ LRESULT CALLBACK EDITDEMOWNDPROC(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
     case WM_CREATE: {
         auto* cs = reinterpret_cast<CREATESTRUCT*>(lp);
-        HWND viewer = CreateWindow("edit", nullptr,
-                                   WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE |
-                                       ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_NOHIDESEL | ES_READONLY,
-                                   10, 10, 380, 200, hwnd, static_cast<HMENU>(1), cs->hInstance, nullptr);
+        HWND viewer =
+            CreateWindow("edit", nullptr,
+                         WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE |
+                             ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_NOHIDESEL | ES_READONLY,
+                         10, 10, 380, 200, hwnd, static_cast<HMENU>(1), cs->hInstance, nullptr);
         SendMessage(viewer, EM_LIMITTEXT, 32000, 0);
         std::string text = viewer_text();
         SetWindowText(viewer, text.c_str());
-        HWND writer = CreateWindow("edit", nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL,
-                                   10, 220, 380, 110, hwnd, static_cast<HMENU>(2), cs->hInstance, nullptr);
-        HWND line = CreateWindow("Edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, 10, 340, 200, 24, hwnd,
-                                 static_cast<HMENU>(3), cs->hInstance, nullptr);
+        HWND writer = CreateWindow(
+            "edit", nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL,
+            10, 220, 380, 110, hwnd, static_cast<HMENU>(2), cs->hInstance, nullptr);
+        HWND line = CreateWindow("Edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, 10, 340, 200,
+                                 24, hwnd, static_cast<HMENU>(3), cs->hInstance, nullptr);
         SendMessage(line, EM_LIMITTEXT, 10, 0);
         log_format(viewer, 1);
         log_format(writer, 2);
@@ -114,8 +118,16 @@ LRESULT CALLBACK EDITDEMOWNDPROC(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         log_event("block:" + std::to_string(wp) + (same ? ":same" : ":differs"));
         return 0;
     }
-    case kMsgReplace: SendMessage(GetDlgItem(hwnd, wp), EM_REPLACESEL, 0, reinterpret_cast<LPARAM>("[replaced]")); return 0;
+    case kMsgReplace:
+        SendMessage(GetDlgItem(hwnd, wp), EM_REPLACESEL, 0, reinterpret_cast<LPARAM>("[replaced]"));
+        return 0;
     case kMsgSetText: SetWindowText(GetDlgItem(hwnd, wp), "Loaded text"); return 0;
+    case kMsgScrollPos: {
+        HWND edit = GetDlgItem(hwnd, wp);
+        log_event("scroll:" + std::to_string(wp) + ":" + std::to_string(GetScrollPos(edit, SB_VERT)) + "," +
+                  std::to_string(GetScrollPos(edit, SB_HORZ)));
+        return 0;
+    }
     case kMsgClearLog:
         g_log_text.clear();
         SetWindowText(g_log, "");
@@ -125,12 +137,14 @@ LRESULT CALLBACK EDITDEMOWNDPROC(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     }
 }
 
-LRESULT CALLBACK DEMOLOGPROC(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) { return DefWindowProc(hwnd, msg, wp, lp); }
+LRESULT CALLBACK DEMOLOGPROC(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    return DefWindowProc(hwnd, msg, wp, lp);
+}
 
 } // namespace
 
 int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int nCmdShow) {
-    WNDCLASS wc {};
+    WNDCLASS wc{};
     wc.lpfnWndProc = EDITDEMOWNDPROC;
     wc.hInstance = hInstance;
     wc.hCursor = LoadCursor(0, IDC_ARROW);
@@ -143,7 +157,8 @@ int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int nCmdShow) {
     RegisterClass(&wc);
 
     g_log = CreateWindow("DemoLog", "", WS_POPUP, 0, 0, 1, 1, 0, 0, hInstance, nullptr);
-    HWND main = CreateWindow("EditDemo", "Edit demo", WS_OVERLAPPEDWINDOW, 20, 20, 420, 420, 0, 0, hInstance, nullptr);
+    HWND main = CreateWindow("EditDemo", "Edit demo", WS_OVERLAPPEDWINDOW, 20, 20, 420, 420, 0, 0, hInstance,
+                             nullptr);
     ShowWindow(main, nCmdShow);
     UpdateWindow(main);
 

@@ -15,20 +15,23 @@ constexpr unsigned kClearLog = 0x0400 + 103;
 constexpr unsigned kCheckBlock = 0x0400 + 104;
 constexpr unsigned kReplace = 0x0400 + 105;
 constexpr unsigned kSetText = 0x0400 + 106;
+constexpr unsigned kScrollPos = 0x0400 + 107;
 constexpr size_t kLine = 54; // every viewer line: 52 characters and CR LF
 
-const Rgb kHighlight { 0, 0, 128 };
-const Rgb kWindow { 255, 255, 255 };
+const Rgb kHighlight{0, 0, 128};
+const Rgb kWindow{255, 255, 255};
 
-long long make_long(size_t low, size_t high) { return static_cast<long long>(low | (high << 16)); }
+long long make_long(size_t low, size_t high) {
+    return static_cast<long long>(low | (high << 16));
+}
 
 struct Format {
-    int left { 0 }, top { 0 }, right { 0 }, bottom { 0 }, line_height { 1 };
+    int left{0}, top{0}, right{0}, bottom{0}, line_height{1};
     int visible_lines() const { return (bottom - top) / line_height; }
 };
 
 class EditDemo : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         app.start(TILVARA_EDIT_DEMO);
         main = app.find_window(by_class("EditDemo"));
@@ -41,8 +44,8 @@ protected:
             std::string l = log();
             size_t at = l.find(key);
             ASSERT_NE(at, std::string::npos) << l;
-            ASSERT_EQ(std::sscanf(l.c_str() + at + key.size(), "%d,%d,%d,%d,%d", &f.left, &f.top, &f.right, &f.bottom,
-                                  &f.line_height),
+            ASSERT_EQ(std::sscanf(l.c_str() + at + key.size(), "%d,%d,%d,%d,%d", &f.left, &f.top, &f.right,
+                                  &f.bottom, &f.line_height),
                       5);
             formats[id] = f;
         }
@@ -130,15 +133,17 @@ TEST_F(EditDemo, KeysMoveAndSelectByCharacterWordAndLine) {
         unsigned modifiers;
         int start, end;
     } steps[] = {
-        { "Home", Ctrl, 0, 0 },          { "Right", Shift | Ctrl, 0, 4 }, { "Right", Shift | Ctrl, 0, 8 },
-        { "End", Shift, 0, 13 },         { "Right", Shift, 0, 15 },       // CR LF is one step
-        { "Right", NoModifiers, 15, 15 }, // an arrow drops the selection at its end
-        { "Right", Ctrl, 20, 20 },       { "Left", Shift, 19, 20 },       { "Left", NoModifiers, 19, 19 },
-        { "Home", NoModifiers, 15, 15 }, { "Up", NoModifiers, 0, 0 },     { "Down", Shift, 0, 15 },
-        { "Up", NoModifiers, 0, 0 },     { "End", NoModifiers, 13, 13 },
-        { "Down", NoModifiers, 24, 24 }, // the shorter line's end
-        { "Up", NoModifiers, 13, 13 },   // and back to the column the caret came from
-        { "End", Ctrl, 24, 24 },         { "Home", Shift | Ctrl, 0, 24 },
+        {"Home", Ctrl, 0, 0},           {"Right", Shift | Ctrl, 0, 4},
+        {"Right", Shift | Ctrl, 0, 8},  {"End", Shift, 0, 13},
+        {"Right", Shift, 0, 15},        // CR LF is one step
+        {"Right", NoModifiers, 15, 15}, // an arrow drops the selection at its end
+        {"Right", Ctrl, 20, 20},        {"Left", Shift, 19, 20},
+        {"Left", NoModifiers, 19, 19},  {"Home", NoModifiers, 15, 15},
+        {"Up", NoModifiers, 0, 0},      {"Down", Shift, 0, 15},
+        {"Up", NoModifiers, 0, 0},      {"End", NoModifiers, 13, 13},
+        {"Down", NoModifiers, 24, 24}, // the shorter line's end
+        {"Up", NoModifiers, 13, 13},   // and back to the column the caret came from
+        {"End", Ctrl, 24, 24},          {"Home", Shift | Ctrl, 0, 24},
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(std::string(s.key) + " with modifiers " + std::to_string(s.modifiers));
@@ -188,7 +193,8 @@ TEST_F(EditDemo, SetSelScrollsTheCaretIntoViewUnlessAskedNotTo) {
     EXPECT_EQ(e.first_line, 50 - visible + 1); // line 50 is the last one shown
 
     // The found text stays highlighted without the focus (ES_NOHIDESEL).
-    EXPECT_EQ(app.pixel(x_in(viewer, 3), y_of_row(viewer, visible - 1) - formats[1].line_height / 2), kHighlight);
+    EXPECT_EQ(app.pixel(x_in(viewer, 3), y_of_row(viewer, visible - 1) - formats[1].line_height / 2),
+              kHighlight);
 
     app.post(viewer.hwnd, kEmSetSel, 1, make_long(2 * kLine, 2 * kLine + 4));
     e = app.edit(viewer.hwnd);
@@ -212,11 +218,11 @@ TEST_F(EditDemo, TheViewScrollsWithTheKeys) {
         int first_line;
         size_t caret;
     } steps[] = {
-        { "PageDown", NoModifiers, visible, visible * kLine },
-        { "PageDown", NoModifiers, 2 * visible, 2 * visible * kLine },
-        { "PageUp", NoModifiers, visible, visible * kLine },
-        { "End", Ctrl, 61 - visible, 60 * kLine },
-        { "Home", Ctrl, 0, 0 },
+        {"PageDown", NoModifiers, visible, visible * kLine},
+        {"PageDown", NoModifiers, 2 * visible, 2 * visible * kLine},
+        {"PageUp", NoModifiers, visible, visible * kLine},
+        {"End", Ctrl, 61 - visible, 60 * kLine},
+        {"Home", Ctrl, 0, 0},
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.key);
@@ -225,6 +231,34 @@ TEST_F(EditDemo, TheViewScrollsWithTheKeys) {
         EXPECT_EQ(e.first_line, s.first_line);
         EXPECT_EQ(e.selection_end, static_cast<int>(s.caret));
     }
+}
+
+TEST_F(EditDemo, TheScrollBarsFollowTheView) {
+    auto positions = [this] {
+        clear_log();
+        app.post(main.hwnd, kScrollPos, 1);
+        return log();
+    };
+    EXPECT_EQ(positions(), "scroll:1:0,0;");
+    // A click on the vertical bar's down arrow scrolls a line and says so first.
+    clear_log();
+    app.click(viewer.client.right + 8, viewer.client.bottom - 8);
+    EXPECT_EQ(app.edit(viewer.hwnd).first_line, 1);
+    EXPECT_NE(log().find("1:vscroll;"), std::string::npos) << log();
+    EXPECT_EQ(positions(), "scroll:1:1,0;");
+
+    // The end of a line wider than the window scrolls it sideways, Home scrolls back.
+    click_row(viewer, 0);
+    app.key("End");
+    EditInfo e = app.edit(viewer.hwnd);
+    EXPECT_EQ(e.selection_end, static_cast<int>(kLine + 52));
+    std::string scrolled = positions();
+    EXPECT_EQ(scrolled.rfind("scroll:1:1,", 0), 0u) << scrolled;
+    EXPECT_NE(scrolled, "scroll:1:1,0;");
+    app.key("Home");
+    EXPECT_EQ(positions(), "scroll:1:1,0;");
+    app.key("End", Ctrl);
+    EXPECT_EQ(positions(), "scroll:1:" + std::to_string(61 - formats[1].visible_lines()) + ",0;");
 }
 
 TEST_F(EditDemo, CopyAndPasteGoBetweenControls) {
@@ -285,7 +319,8 @@ TEST_F(EditDemo, TheLimitStopsTypingWithMaxText) {
     app.type("0123456789AB");
     EXPECT_EQ(app.edit(line.hwnd).text, "0123456789");
     std::string expected;
-    for (int i = 0; i < 10; ++i) expected += "3:update;3:change;";
+    for (int i = 0; i < 10; ++i)
+        expected += "3:update;3:change;";
     expected += "3:maxtext;3:maxtext;";
     EXPECT_EQ(log(), expected);
     // Deleting makes room again.
