@@ -1,6 +1,8 @@
 // The frame: the menus it shows for each kind of active child and for none, tiling and
 // cascading, commands with no child to take them, a shutdown request and Exit.
 #include "steps.h"
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -62,6 +64,96 @@ TEST(Menus, ATextWindowShowsItsOwnWhileItIsActive) {
     EXPECT_EQ(t.menu_bar(), kZoneMapMenu);
 }
 
+std::string contents_of(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return { std::istreambuf_iterator<char>(in), {} };
+}
+
+// Starts and opens the first vegetable's write-up from Vegetable Selection.
+WindowInfo open_text_window(Tilvara& t) {
+    t.start();
+    t.close_about_box();
+    t.app.click_window(by_class("Button").with_text("Zone 3").in(t.planting_zones().hwnd));
+    WindowInfo veg = t.app.find_window(by_class("Dialog").with_text("Vegetable Selection").visible());
+    WindowInfo list = t.app.find_window(by_id(70).in(veg.hwnd));
+    t.app.click(list.client.left + 10, list.client.top + 4);
+    t.app.click_window(by_class("Button").with_text("Plant Details").in(veg.hwnd));
+    return t.app.find_window(by_class("MdiTlvtxtChild"));
+}
+
+// As open_text_window, then changes the text with the window's Replace dialog (the frame passes
+// command 44 on to it): the first "the" after the selected entry becomes "THE".
+WindowInfo open_changed_text_window(Tilvara& t) {
+    open_text_window(t);
+    t.app.post(t.frame().hwnd, "WM_COMMAND", 44);
+    WindowInfo replace = t.app.find_window(by_class("Dialog").with_text("Replace").visible());
+    WindowInfo find_what = t.app.find_window(by_id(201).in(replace.hwnd));
+    t.app.click_window(find_what);
+    for (size_t i = 0; i < find_what.text.size(); ++i) t.app.key("Delete");
+    t.app.key("Home");
+    for (size_t i = 0; i < find_what.text.size(); ++i) t.app.key("Delete");
+    t.app.type("the");
+    t.app.click_window(by_id(203).in(replace.hwnd));
+    t.app.type("THE");
+    t.app.click_window(by_class("Button").with_text("&Replace").in(replace.hwnd));
+    t.app.click_window(by_class("Button").with_text("Cancel").in(replace.hwnd));
+    EXPECT_FALSE(t.app.message_box());
+    return t.app.find_window(by_class("MdiTlvtxtChild"));
+}
+
+TEST(Frame, ExitAsksAboutChangesAndStaysOpenWhileAChildRefuses) {
+    const std::string original = contents_of(std::string(TILVARA_BIN_DIR) + "/planta_e.txt");
+    struct Case {
+        const char* answer;
+        bool save_fails;
+        bool exits;
+        bool saved;
+    } const cases[] = {
+        { "Cancel", false, false, false },
+        { "Yes", true, false, false },
+        { "Yes", false, true, true },
+        { "No", false, true, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.answer) + (c.save_fails ? ", the save fails" : ""));
+        Tilvara t;
+        WindowInfo text = open_changed_text_window(t);
+        ASSERT_EQ(text.text, "Tilvara - planta_e.txt");
+        if (c.save_fails) {
+            // A folder in the file's place cannot be written.
+            std::filesystem::remove(t.file("planta_e.txt"));
+            std::filesystem::create_directory(t.file("planta_e.txt"));
+        }
+        t.choose("F", 1); // Exit, below the separator
+        std::optional<MessageBoxInfo> box = t.app.message_box();
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->caption, "Tilvara");
+        EXPECT_EQ(box->text, "Save current changes in planta_e.txt?");
+        EXPECT_EQ(box->icon, "question");
+        EXPECT_EQ(box->buttons, (std::vector<std::string> { "Yes", "No", "Cancel" }));
+        if (c.exits) t.app.expect_exit();
+        t.app.click_window(by_class("Button").with_text(c.answer).in(box->hwnd));
+        if (c.save_fails) {
+            box = t.app.message_box();
+            ASSERT_TRUE(box);
+            EXPECT_EQ(box->text, "Could not write file planta_e.txt");
+            t.app.key("Enter");
+        }
+        if (c.exits) {
+            EXPECT_EQ(t.app.wait_for_exit(), 0);
+            std::string now = contents_of(t.file("planta_e.txt"));
+            EXPECT_EQ(now != original, c.saved);
+            continue;
+        }
+        // The zone map agreed and is gone; the text window and the frame stay.
+        EXPECT_FALSE(t.app.message_box());
+        EXPECT_TRUE(t.zone_maps().empty());
+        EXPECT_TRUE(t.app.try_find_window(by_class("MdiTlvtxtChild")));
+        EXPECT_TRUE(t.app.try_find_window(by_class("MdiFrame").visible()));
+        EXPECT_EQ(t.app.state().loop_depth, 0);
+    }
+}
+
 TEST(Frame, ShiftF4TilesAndShiftF5CascadesOnlyInTheMainLoop) {
     Tilvara t;
     t.start();
@@ -83,6 +175,36 @@ TEST(Frame, ShiftF4TilesAndShiftF5CascadesOnlyInTheMainLoop) {
         t.choose("F", 0); // New Tilvara, at the fixed place again
         EXPECT_EQ(t.zone_maps().at(0).rect, fixed);
     }
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+TEST(Frame, TileAndCascadeArrangeTheZoneMapAndATextWindow) {
+    Tilvara t;
+    open_text_window(t);
+    Rect client = t.mdi_client().client;
+    t.app.key("F4", Shift);
+    Rect map = t.zone_maps().at(0).rect, text = t.app.find_window(by_class("MdiTlvtxtChild")).rect;
+    EXPECT_FALSE(overlap(map, text)) << map << " and " << text;
+    for (const Rect& r : { map, text }) {
+        EXPECT_GE(r.left, client.left);
+        EXPECT_GE(r.top, client.top);
+        EXPECT_LE(r.right, client.right);
+        EXPECT_LE(r.bottom, client.bottom);
+    }
+    t.app.key("F5", Shift);
+    map = t.zone_maps().at(0).rect;
+    WindowInfo text_window = t.app.find_window(by_class("MdiTlvtxtChild"));
+    text = text_window.rect;
+    // Stacked from the client's corner, each lower and further right, the active one on top.
+    EXPECT_TRUE(overlap(map, text)) << map << " and " << text;
+    EXPECT_EQ(map.left, client.left);
+    EXPECT_EQ(map.top, client.top);
+    EXPECT_GT(text.left, map.left);
+    EXPECT_GT(text.top, map.top);
+    EXPECT_TRUE(text_window.active);
 }
 
 TEST(Frame, WithNoChildCloseAndContentsDoNothingAndExitEnds) {
