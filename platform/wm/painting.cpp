@@ -21,8 +21,9 @@ static Window* find_paint_in(Window& w) {
         return &w;
     }
     if (!visible) return nullptr;
-    // Bottom of the z-order first, so that what is on top paints last.
-    for (auto it = w.children.rbegin(); it != w.children.rend(); ++it) {
+    // Siblings paint in z-order, topmost first: where children overlap without clipping each
+    // other (a label on a frame's edge), the later one draws over the earlier, as dialogs expect.
+    for (auto it = w.children.begin(); it != w.children.end(); ++it) {
         Window* c = window(*it);
         if (!c) continue;
         if (Window* found = find_paint_in(*c)) return found;
