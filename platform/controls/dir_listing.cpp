@@ -26,7 +26,8 @@ bool match_from(std::string_view p, std::string_view n) {
             return false;
         }
     }
-    while (pi < p.size() && p[pi] == '*') ++pi;
+    while (pi < p.size() && p[pi] == '*')
+        ++pi;
     return pi == p.size();
 }
 
@@ -48,14 +49,17 @@ Spec parse_spec(std::string_view spec) {
     }
     size_t slash = s.rfind('/');
     std::string names = slash == std::string::npos ? s : s.substr(slash + 1);
-    out.dir = slash == std::string::npos ? std::string(".") : (slash == 0 ? std::string("/") : s.substr(0, slash));
+    out.dir =
+        slash == std::string::npos ? std::string(".") : (slash == 0 ? std::string("/") : s.substr(0, slash));
     size_t start = 0;
     while (start <= names.size()) {
         size_t semi = names.find(';', start);
         std::string one = names.substr(start, semi == std::string::npos ? std::string::npos : semi - start);
         // Patterns separated by ';' may carry spaces around them.
-        while (!one.empty() && one.front() == ' ') one.erase(one.begin());
-        while (!one.empty() && one.back() == ' ') one.pop_back();
+        while (!one.empty() && one.front() == ' ')
+            one.erase(one.begin());
+        while (!one.empty() && one.back() == ' ')
+            one.pop_back();
         if (!one.empty()) out.patterns.push_back(one);
         if (semi == std::string::npos) break;
         start = semi + 1;
@@ -88,9 +92,11 @@ std::vector<std::string> directory_entries(std::string_view spec_text, UINT attr
         return false;
     };
     std::error_code ec;
-    std::filesystem::directory_iterator it(spec.dir, std::filesystem::directory_options::skip_permission_denied, ec);
+    std::filesystem::directory_iterator it(spec.dir,
+                                           std::filesystem::directory_options::skip_permission_denied, ec);
     if (ec) return out;
-    if (want_dirs && std::filesystem::weakly_canonical(spec.dir, ec) != std::filesystem::path("/")) out.push_back("[..]");
+    if (want_dirs && std::filesystem::weakly_canonical(spec.dir, ec) != std::filesystem::path("/"))
+        out.push_back("[..]");
     for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
         if (ec) break;
         std::string name = it->path().filename().string();

@@ -5,7 +5,7 @@
 namespace platform::controls {
 
 class FontScope {
-public:
+  public:
     FontScope(HDC hdc, HFONT font)
         : m_hdc(hdc), m_old(SelectObject(hdc, font ? font : GetStockObject(SYSTEM_FONT))) {}
     ~FontScope() {
@@ -14,7 +14,7 @@ public:
     FontScope(const FontScope&) = delete;
     FontScope& operator=(const FontScope&) = delete;
 
-private:
+  private:
     HDC m_hdc;
     HGDIOBJ m_old;
 };

@@ -5,9 +5,10 @@
 namespace platform::controls {
 
 size_t ListModel::sorted_position(std::string_view text) const {
-    auto it = std::upper_bound(m_items.begin(), m_items.end(), text, [](std::string_view t, const Item& item) {
-        return ansi::compare_nocase(t, item.text) < 0;
-    });
+    auto it =
+        std::upper_bound(m_items.begin(), m_items.end(), text, [](std::string_view t, const Item& item) {
+            return ansi::compare_nocase(t, item.text) < 0;
+        });
     return static_cast<size_t>(it - m_items.begin());
 }
 
@@ -21,7 +22,7 @@ int ListModel::insert(int index, std::string_view text) {
     if (count() >= kMaxItems) return -1;
     if (index == -1) index = count();
     if (index < 0 || index > count()) return -1;
-    m_items.insert(m_items.begin() + index, Item { std::string(text), 0 });
+    m_items.insert(m_items.begin() + index, Item{std::string(text), 0});
     // The selection and the caret stay on the items they were on.
     if (m_selection >= index) ++m_selection;
     if (m_caret >= index && count() > 1) ++m_caret;
@@ -54,7 +55,8 @@ int ListModel::find_prefix(int start, std::string_view prefix) const {
     for (int k = 1; k <= n; ++k) {
         int i = (start + k) % n;
         const std::string& t = text(i);
-        if (t.size() >= prefix.size() && ansi::equal_nocase(std::string_view(t).substr(0, prefix.size()), prefix))
+        if (t.size() >= prefix.size() &&
+            ansi::equal_nocase(std::string_view(t).substr(0, prefix.size()), prefix))
             return i;
     }
     return -1;
@@ -88,7 +90,9 @@ void ListModel::set_caret(int index) {
     if (valid(index)) m_caret = index;
 }
 
-int ListModel::max_top(int page) const { return std::max(0, count() - std::max(page, 1)); }
+int ListModel::max_top(int page) const {
+    return std::max(0, count() - std::max(page, 1));
+}
 
 bool ListModel::set_top(int index, int page) {
     int t = std::clamp(index, 0, max_top(page));

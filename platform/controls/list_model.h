@@ -10,13 +10,13 @@
 namespace platform::controls {
 
 class ListModel {
-public:
+  public:
     // Indices are 16-bit in the program's eyes.
     static constexpr int kMaxItems = 0x7FFF;
 
     struct Item {
         std::string text;
-        DWORD data { 0 };
+        DWORD data{0};
     };
 
     int count() const { return static_cast<int>(m_items.size()); }
@@ -60,11 +60,11 @@ public:
     // Scrolls as little as needed to show index fully.
     bool ensure_visible(int index, int page);
 
-private:
+  private:
     std::vector<Item> m_items;
-    int m_selection { -1 };
-    int m_caret { 0 };
-    int m_top { 0 };
+    int m_selection{-1};
+    int m_caret{0};
+    int m_top{0};
 };
 
 } // namespace platform::controls

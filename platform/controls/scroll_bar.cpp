@@ -15,7 +15,7 @@ namespace {
 
 struct ScrollBarState {
     wm::ScrollInfo info;
-    bool focus { false };
+    bool focus{false};
 };
 
 WindowStates<ScrollBarState>& states() {
@@ -29,11 +29,11 @@ constexpr UINT kRepeatMs = 50;
 
 // The one press being tracked, so that painting shows it.
 struct Tracking {
-    HWND hwnd { 0 };
-    int bar { SB_CTL };
-    ScrollPart part { ScrollPart::None };
-    bool pressed { false };
-    int drag_start { -1 }; // the thumb's start while it is dragged
+    HWND hwnd{0};
+    int bar{SB_CTL};
+    ScrollPart part{ScrollPart::None};
+    bool pressed{false};
+    int drag_start{-1}; // the thumb's start while it is dragged
 };
 Tracking g_track;
 
@@ -73,7 +73,7 @@ Rect bar_rect(HWND hwnd, int bar) {
 Rect bar_rect_screen(HWND hwnd, int bar) {
     Rect r = bar_rect(hwnd, bar);
     if (bar == SB_CTL) {
-        POINT o { 0, 0 };
+        POINT o{0, 0};
         ClientToScreen(hwnd, &o);
         return r.translated(o.x, o.y);
     }
@@ -99,15 +99,15 @@ void set_greyed(HWND hwnd, int bar, bool on) {
 
 struct BarLook {
     Rect rect;
-    bool vertical { true };
+    bool vertical{true};
     wm::ScrollInfo info;
-    bool arrows_enabled { true };
-    bool thumb_allowed { true };
-    bool framed { false };
-    bool focus { false };
-    HBRUSH track { 0 };
-    ScrollPart pressed { ScrollPart::None };
-    int drag_start { -1 }; // the thumb's start while it is dragged
+    bool arrows_enabled{true};
+    bool thumb_allowed{true};
+    bool framed{false};
+    bool focus{false};
+    HBRUSH track{0};
+    ScrollPart pressed{ScrollPart::None};
+    int drag_start{-1}; // the thumb's start while it is dragged
 };
 
 void apply_tracking(BarLook& b, HWND hwnd, int bar) {
@@ -122,7 +122,8 @@ void paint_arrow_box(HDC hdc, const Rect& box, ArrowDirection dir, bool pressed,
         draw_pressed(hdc, box);
     else
         draw_raised(hdc, box, std::min(box.width(), box.height()) >= 12 ? 2 : 1);
-    draw_arrow(hdc, pressed ? box.translated(1, 1) : box, dir, true, enabled ? COLOR_BTNTEXT : COLOR_BTNSHADOW);
+    draw_arrow(hdc, pressed ? box.translated(1, 1) : box, dir, true,
+               enabled ? COLOR_BTNTEXT : COLOR_BTNSHADOW);
 }
 
 void paint_bar(HDC hdc, const BarLook& b) {
@@ -133,8 +134,8 @@ void paint_bar(HDC hdc, const BarLook& b) {
     ScrollGeometry g(length, thick);
     // a runs along the bar, c across it.
     auto seg = [&](int a0, int a1, int c0, int c1) {
-        return b.vertical ? Rect { r.left + c0, r.top + a0, r.left + c1, r.top + a1 }
-                          : Rect { r.left + a0, r.top + c0, r.left + a1, r.top + c1 };
+        return b.vertical ? Rect{r.left + c0, r.top + a0, r.left + c1, r.top + a1}
+                          : Rect{r.left + a0, r.top + c0, r.left + a1, r.top + c1};
     };
     // A window's bar has a black line on its client side; the window's border closes the other.
     int c0 = 1, c1 = b.framed ? thick - 1 : thick;
@@ -146,8 +147,8 @@ void paint_bar(HDC hdc, const BarLook& b) {
         paint_arrow_box(hdc, seg(0, arrow - 1, c0, c1), up, b.pressed == ScrollPart::LineUp,
                         b.arrows_enabled);
         fill(hdc, seg(arrow - 1, arrow, c0, c1), COLOR_WINDOWFRAME);
-        paint_arrow_box(hdc, seg(length - arrow + 1, length, c0, c1), down,
-                        b.pressed == ScrollPart::LineDown, b.arrows_enabled);
+        paint_arrow_box(hdc, seg(length - arrow + 1, length, c0, c1), down, b.pressed == ScrollPart::LineDown,
+                        b.arrows_enabled);
         fill(hdc, seg(length - arrow, length - arrow + 1, c0, c1), COLOR_WINDOWFRAME);
     }
     fill(hdc, seg(arrow, length - arrow, c0, c1), b.track);
@@ -160,7 +161,7 @@ void paint_bar(HDC hdc, const BarLook& b) {
         Rect face = seg(ts + 1, te - 1, c0, c1);
         draw_raised(hdc, face, std::min(face.width(), face.height()) >= 12 ? 2 : 1);
         if (b.focus) {
-            RECT fr { face.left + 2, face.top + 2, face.right - 2, face.bottom - 2 };
+            RECT fr{face.left + 2, face.top + 2, face.right - 2, face.bottom - 2};
             DrawFocusRect(hdc, &fr);
         }
     }
@@ -296,7 +297,7 @@ void track(HWND hwnd, int bar, Point screen) {
     ScrollPart part = part_at(hwnd, bar, screen);
     if (part == ScrollPart::None) return;
     wm::ModalLoopScope scope;
-    g_track = { hwnd, bar, part, true, -1 };
+    g_track = {hwnd, bar, part, true, -1};
     SetCapture(hwnd);
     int grab = 0;
     int last_pos = current_pos(hwnd, bar);
@@ -323,7 +324,7 @@ void track(HWND hwnd, int bar, Point screen) {
         }
         if (m.message == WM_LBUTTONUP || m.message == WM_NCLBUTTONUP) break;
         if (m.message == WM_MOUSEMOVE || m.message == WM_NCMOUSEMOVE) {
-            mouse = { m.pt.x, m.pt.y };
+            mouse = {m.pt.x, m.pt.y};
             if (part == ScrollPart::Thumb) {
                 wm::ScrollInfo* si = info_of(hwnd, bar);
                 if (!si) break;
@@ -396,7 +397,9 @@ void paint_window_scroll_bar(HWND hwnd, HDC hdc, int bar, const Rect& r) {
     paint_bar(hdc, window_bar_look(hwnd, bar, r));
 }
 
-void forget_window_scroll_bars(HWND hwnd) { g_greyed_bars.erase(hwnd); }
+void forget_window_scroll_bars(HWND hwnd) {
+    g_greyed_bars.erase(hwnd);
+}
 
 void track_window_scroll_bar(HWND hwnd, int bar, Point screen) {
     if (bar != SB_VERT && bar != SB_HORZ) return;
@@ -434,9 +437,7 @@ LRESULT CALLBACK scroll_bar_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     auto s = states().find(hwnd);
     if (!s) return DefWindowProc(hwnd, msg, wp, lp);
     switch (msg) {
-    case WM_NCDESTROY:
-        states().destroy(hwnd);
-        return DefWindowProc(hwnd, msg, wp, lp);
+    case WM_NCDESTROY: states().destroy(hwnd); return DefWindowProc(hwnd, msg, wp, lp);
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: {
         PAINTSTRUCT ps;
@@ -449,9 +450,9 @@ LRESULT CALLBACK scroll_bar_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_LBUTTONDBLCLK: {
         if ((GetWindowLong(hwnd, GWL_STYLE) & WS_TABSTOP) && GetFocus() != hwnd) SetFocus(hwnd);
         if (!IsWindow(hwnd)) return 0;
-        POINT p { static_cast<SHORT>(LOWORD(lp)), static_cast<SHORT>(HIWORD(lp)) };
+        POINT p{static_cast<SHORT>(LOWORD(lp)), static_cast<SHORT>(HIWORD(lp))};
         ClientToScreen(hwnd, &p);
-        track(hwnd, SB_CTL, { p.x, p.y });
+        track(hwnd, SB_CTL, {p.x, p.y});
         return 0;
     }
     case WM_KEYDOWN: {
@@ -479,7 +480,7 @@ LRESULT CALLBACK scroll_bar_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 void register_scroll_bar_class() {
-    WNDCLASS wc {};
+    WNDCLASS wc{};
     wc.lpfnWndProc = scroll_bar_proc;
     wc.hCursor = LoadCursor(0, IDC_ARROW);
     wc.lpszClassName = "ScrollBar";

@@ -14,7 +14,7 @@ namespace platform::controls {
 enum class ScrollPart { None, LineUp, PageUp, Thumb, PageDown, LineDown };
 
 class ScrollGeometry {
-public:
+  public:
     // length along the axis, thickness across it. Arrows shrink on a bar shorter than two of
     // them; the thumb goes when it does not fit between the arrows.
     ScrollGeometry(int length, int thickness);
@@ -34,10 +34,10 @@ public:
     // The part under pixel p, for a thumb starting at thumb_start (ignored without a thumb).
     ScrollPart hit(int p, int thumb_start, bool has_thumb) const;
 
-private:
-    int m_length { 0 };
-    int m_arrow { 0 };
-    int m_thumb { 0 };
+  private:
+    int m_length{0};
+    int m_arrow{0};
+    int m_thumb{0};
 };
 
 } // namespace platform::controls

@@ -12,8 +12,8 @@ namespace platform::controls {
 namespace {
 
 struct StaticState {
-    HFONT font { 0 };
-    HICON icon { 0 };
+    HFONT font{0};
+    HICON icon{0};
 };
 
 WindowStates<StaticState>& states() {
@@ -21,10 +21,16 @@ WindowStates<StaticState>& states() {
     return s;
 }
 
-int kind_of(HWND hwnd) { return static_cast<int>(GetWindowLong(hwnd, GWL_STYLE) & 0x0F); }
+int kind_of(HWND hwnd) {
+    return static_cast<int>(GetWindowLong(hwnd, GWL_STYLE) & 0x0F);
+}
 
-bool is_frame(int kind) { return kind == SS_BLACKFRAME || kind == SS_GRAYFRAME || kind == SS_WHITEFRAME; }
-bool is_rect(int kind) { return kind == SS_BLACKRECT || kind == SS_GRAYRECT || kind == SS_WHITERECT; }
+bool is_frame(int kind) {
+    return kind == SS_BLACKFRAME || kind == SS_GRAYFRAME || kind == SS_WHITEFRAME;
+}
+bool is_rect(int kind) {
+    return kind == SS_BLACKRECT || kind == SS_GRAYRECT || kind == SS_WHITERECT;
+}
 
 // Black is the window-frame colour, grey the desktop's, white the window background's.
 int shape_color(int kind) {
@@ -107,9 +113,7 @@ LRESULT CALLBACK static_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     auto s = states().find(hwnd);
     if (!s) return DefWindowProc(hwnd, msg, wp, lp);
     switch (msg) {
-    case WM_NCDESTROY:
-        states().destroy(hwnd);
-        return DefWindowProc(hwnd, msg, wp, lp);
+    case WM_NCDESTROY: states().destroy(hwnd); return DefWindowProc(hwnd, msg, wp, lp);
     case WM_CREATE:
         if (kind_of(hwnd) == SS_ICON) {
             s->icon = load_named_icon(hwnd, text_of(hwnd));
@@ -119,9 +123,7 @@ LRESULT CALLBACK static_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         return 0;
     case WM_NCHITTEST: return HTTRANSPARENT;
     case WM_GETDLGCODE: return DLGC_STATIC;
-    case WM_ERASEBKGND:
-        erase(hwnd, static_cast<HDC>(wp), kind_of(hwnd));
-        return 1;
+    case WM_ERASEBKGND: erase(hwnd, static_cast<HDC>(wp), kind_of(hwnd)); return 1;
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC hdc = BeginPaint(hwnd, &ps);
@@ -153,7 +155,7 @@ LRESULT CALLBACK static_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 void register_static_class() {
-    WNDCLASS wc {};
+    WNDCLASS wc{};
     wc.lpfnWndProc = static_proc;
     wc.hCursor = LoadCursor(0, IDC_ARROW);
     wc.lpszClassName = "Static";

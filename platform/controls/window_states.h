@@ -8,9 +8,8 @@
 
 namespace platform::controls {
 
-template <class T>
-class WindowStates {
-public:
+template <class T> class WindowStates {
+  public:
     std::shared_ptr<T> create(HWND hwnd) {
         auto state = std::make_shared<T>();
         m_states[hwnd] = state;
@@ -22,7 +21,7 @@ public:
     }
     void destroy(HWND hwnd) { m_states.erase(hwnd); }
 
-private:
+  private:
     std::unordered_map<HWND, std::shared_ptr<T>> m_states;
 };
 

@@ -9,13 +9,15 @@ namespace {
 
 std::vector<std::string> texts(const ListModel& m) {
     std::vector<std::string> out;
-    for (int i = 0; i < m.count(); ++i) out.push_back(m.text(i));
+    for (int i = 0; i < m.count(); ++i)
+        out.push_back(m.text(i));
     return out;
 }
 
 ListModel sorted_of(const std::vector<std::string>& items) {
     ListModel m;
-    for (auto& t : items) m.add(t, true);
+    for (auto& t : items)
+        m.add(t, true);
     return m;
 }
 
@@ -27,11 +29,12 @@ TEST(ListModel, SortedAddIgnoresCaseAndKeepsEqualTextsInArrivalOrder) {
         std::vector<std::string> shown;
     };
     const Case cases[] = {
-        { { "beta", "Alpha", "gamma", "ALPHA2" }, { "Alpha", "ALPHA2", "beta", "gamma" } },
-        { { "Banana", "apple", "banana", "APPLE" }, { "apple", "APPLE", "Banana", "banana" } },
+        {{"beta", "Alpha", "gamma", "ALPHA2"}, {"Alpha", "ALPHA2", "beta", "gamma"}},
+        {{"Banana", "apple", "banana", "APPLE"}, {"apple", "APPLE", "Banana", "banana"}},
         // Punctuation and spaces compare as characters: "Beans, lima" before "Beets".
-        { { "Beets", "Beans, snap", "Beans, lima", "Cabbage " }, { "Beans, lima", "Beans, snap", "Beets", "Cabbage " } },
-        { { "", "b", "", "a" }, { "", "", "a", "b" } },
+        {{"Beets", "Beans, snap", "Beans, lima", "Cabbage "},
+         {"Beans, lima", "Beans, snap", "Beets", "Cabbage "}},
+        {{"", "b", "", "a"}, {"", "", "a", "b"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.added));
@@ -40,11 +43,11 @@ TEST(ListModel, SortedAddIgnoresCaseAndKeepsEqualTextsInArrivalOrder) {
 }
 
 TEST(ListModel, InsertAtMinusOneAppendsWithoutSortingAndPastTheEndFails) {
-    ListModel m = sorted_of({ "b", "c" });
+    ListModel m = sorted_of({"b", "c"});
     EXPECT_EQ(m.insert(-1, "a"), 2);
     EXPECT_EQ(m.insert(0, "z"), 0);
     EXPECT_EQ(m.insert(5, "x"), -1);
-    EXPECT_EQ(texts(m), (std::vector<std::string> { "z", "b", "c", "a" }));
+    EXPECT_EQ(texts(m), (std::vector<std::string>{"z", "b", "c", "a"}));
     // A later sorted add still finds its place among the sorted run before the appended item.
     EXPECT_EQ(m.add("bb", true), 2);
 }
@@ -52,20 +55,20 @@ TEST(ListModel, InsertAtMinusOneAppendsWithoutSortingAndPastTheEndFails) {
 TEST(ListModel, SelectionFollowsItsItemThroughInsertsAndRemovals) {
     struct Case {
         const char* what;
-        int selected;      // before
-        bool insert;       // insert "new" at index, or remove index
+        int selected; // before
+        bool insert;  // insert "new" at index, or remove index
         int index;
         int selected_after;
     };
     const Case cases[] = {
-        { "insert before", 2, true, 0, 3 },  { "insert at it", 2, true, 2, 3 },
-        { "insert after", 2, true, 3, 2 },   { "remove before", 2, false, 0, 1 },
-        { "remove it", 2, false, 2, -1 },    { "remove after", 2, false, 3, 2 },
+        {"insert before", 2, true, 0, 3},  {"insert at it", 2, true, 2, 3}, {"insert after", 2, true, 3, 2},
+        {"remove before", 2, false, 0, 1}, {"remove it", 2, false, 2, -1},  {"remove after", 2, false, 3, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ListModel m;
-        for (const char* t : { "a", "b", "c", "d" }) m.add(t, false);
+        for (const char* t : {"a", "b", "c", "d"})
+            m.add(t, false);
         ASSERT_TRUE(m.select(c.selected));
         if (c.insert)
             m.insert(c.index, "new");
@@ -79,7 +82,7 @@ TEST(ListModel, SelectionFollowsItsItemThroughInsertsAndRemovals) {
 }
 
 TEST(ListModel, ClearDropsSelectionAndTop) {
-    ListModel m = sorted_of({ "a", "b", "c", "d", "e" });
+    ListModel m = sorted_of({"a", "b", "c", "d", "e"});
     m.select(4);
     m.set_top(3, 2);
     m.clear();
@@ -91,15 +94,17 @@ TEST(ListModel, ClearDropsSelectionAndTop) {
 
 TEST(ListModel, FindPrefixStartsAfterStartAndWraps) {
     ListModel m;
-    for (const char* t : { "Tomatoes", "turnips", "Beets", "Tomato hornworms", "Peas" }) m.add(t, false);
+    for (const char* t : {"Tomatoes", "turnips", "Beets", "Tomato hornworms", "Peas"})
+        m.add(t, false);
     struct Case {
         int start;
         const char* prefix;
         int found;
     };
     const Case cases[] = {
-        { -1, "tom", 0 }, { 0, "tom", 3 }, { 3, "tom", 0 }, { 1, "T", 3 },   { 4, "beets", 2 },
-        { -1, "x", -1 },  { 2, "", 3 },    { 99, "peas", 4 }, { -1, "Tomatoes and", -1 },
+        {-1, "tom", 0}, {0, "tom", 3},   {3, "tom", 0},
+        {1, "T", 3},    {4, "beets", 2}, {-1, "x", -1},
+        {2, "", 3},     {99, "peas", 4}, {-1, "Tomatoes and", -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.start) + " " + c.prefix);
@@ -112,15 +117,16 @@ TEST(ListModel, FindPrefixStartsAfterStartAndWraps) {
 
 TEST(ListModel, TypeAheadFindsTheNextItemWithThatFirstLetter) {
     ListModel m;
-    for (const char* t : { "apple", "Banana", "", "blueberry", "cherry", "Bean" }) m.add(t, false);
+    for (const char* t : {"apple", "Banana", "", "blueberry", "cherry", "Bean"})
+        m.add(t, false);
     struct Case {
         int start;
         char c;
         int found;
     };
     const Case cases[] = {
-        { -1, 'b', 1 }, { 1, 'b', 3 }, { 3, 'B', 5 }, { 5, 'b', 1 }, { 0, 'a', 0 },
-        { 4, 'c', 4 },  { 0, 'z', -1 }, { 0, '\0', -1 },
+        {-1, 'b', 1}, {1, 'b', 3}, {3, 'B', 5},  {5, 'b', 1},
+        {0, 'a', 0},  {4, 'c', 4}, {0, 'z', -1}, {0, '\0', -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.start) + " " + std::string(1, c.c));
@@ -130,7 +136,8 @@ TEST(ListModel, TypeAheadFindsTheNextItemWithThatFirstLetter) {
 
 TEST(ListModel, TopStaysWithinTheItemsAndEnsureVisibleScrollsLeast) {
     ListModel m;
-    for (int i = 0; i < 10; ++i) m.add(std::string(1, static_cast<char>('a' + i)), false);
+    for (int i = 0; i < 10; ++i)
+        m.add(std::string(1, static_cast<char>('a' + i)), false);
     const int page = 4;
     struct Case {
         int top;
@@ -138,8 +145,8 @@ TEST(ListModel, TopStaysWithinTheItemsAndEnsureVisibleScrollsLeast) {
         int top_after;
     };
     const Case cases[] = {
-        { 0, -1, 0 }, { 8, -1, 6 }, { -3, -1, 0 }, { 0, 3, 0 }, { 0, 4, 1 },
-        { 0, 9, 6 },  { 5, 2, 2 },  { 5, 8, 5 },   { 5, 42, 5 },
+        {0, -1, 0}, {8, -1, 6}, {-3, -1, 0}, {0, 3, 0},  {0, 4, 1},
+        {0, 9, 6},  {5, 2, 2},  {5, 8, 5},   {5, 42, 5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.top) + " " + std::to_string(c.show));

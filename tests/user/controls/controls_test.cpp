@@ -24,15 +24,17 @@ constexpr unsigned kMsgSwapDefault = kUser + 116;
 // The texts kMsgInsert and kMsgAdd take, by index.
 enum { kAardvark = 0, kMango = 1, kEmpty = 2 };
 
-constexpr int kSorted = 101, kUnsorted = 102, kPush = 201, kDefault = 202, kCheck = 203, kRadio1 = 204, kRadio2 = 205,
-              kSmallFontList = 103, kGroup = 206, kInside = 207, kIcon = 303, kScroll = 401, kCombo = 501, kPane = 601;
+constexpr int kSorted = 101, kUnsorted = 102, kPush = 201, kDefault = 202, kCheck = 203, kRadio1 = 204,
+              kRadio2 = 205, kSmallFontList = 103, kGroup = 206, kInside = 207, kIcon = 303, kScroll = 401,
+              kCombo = 501, kPane = 601;
 
 // Notification codes, as the log shows them.
 constexpr int kSelChange = 1, kDblClk = 2, kSetFocus = 4, kKillFocus = 5;
 
 const std::vector<std::string> kSortedItems = {
-    "asparagus", "Basil", "Beans, lima", "beets", "Cabbage ", "carrots", "corn",     "Dill",     "endive",   "Garlic",
-    "kale",      "lettuce", "Melon",     "okra",  "Onions",   "parsnips", "Peas",    "Radishes", "tomatoes", "Turnips",
+    "asparagus", "Basil",    "Beans, lima", "beets",    "Cabbage ", "carrots", "corn",
+    "Dill",      "endive",   "Garlic",      "kale",     "lettuce",  "Melon",   "okra",
+    "Onions",    "parsnips", "Peas",        "Radishes", "tomatoes", "Turnips",
 };
 
 struct Point {
@@ -40,7 +42,7 @@ struct Point {
 };
 
 class Controls : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         app.start(TILVARA_CONTROLS_DEMO);
         main_hwnd = app.find_window(by_class("ControlsDemo")).hwnd;
@@ -51,13 +53,14 @@ protected:
     std::string log() { return app.find_window(by_class("DemoLog")).text; }
     void clear_log() { app.post(main_hwnd, kMsgClearLog); }
     // What the window heard while act ran.
-    template <class F>
-    std::string heard(F act) {
+    template <class F> std::string heard(F act) {
         clear_log();
         act();
         return log();
     }
-    static std::string cmd(int id, int code) { return "cmd:" + std::to_string(id) + ":" + std::to_string(code) + ";"; }
+    static std::string cmd(int id, int code) {
+        return "cmd:" + std::to_string(id) + ":" + std::to_string(code) + ";";
+    }
 
     int item_height(int id = kSorted) {
         std::string text = heard([&] { app.post(main_hwnd, kMsgReportItemHeight, id); });
@@ -67,7 +70,7 @@ protected:
     Point item_point(int id, int i) {
         WindowInfo w = control(id);
         int h = item_height();
-        return { w.client.left + 10, w.client.top + (i - list(id).top) * h + h / 2 };
+        return {w.client.left + 10, w.client.top + (i - list(id).top) * h + h / 2};
     }
     App app;
     int main_hwnd{0};
@@ -108,7 +111,8 @@ TEST_F(Controls, MouseSelectionNotifiesOnlyChangesAndOnlyWithNotify) {
         std::string heard;
     };
     const Step steps[] = {
-        {"first click focuses and selects", kSorted, 1, 1, 1, cmd(kSorted, kSetFocus) + cmd(kSorted, kSelChange)},
+        {"first click focuses and selects", kSorted, 1, 1, 1,
+         cmd(kSorted, kSetFocus) + cmd(kSorted, kSelChange)},
         {"the same item again", kSorted, 1, 1, 1, ""},
         {"a double click on another", kSorted, 2, 2, 2, cmd(kSorted, kSelChange) + cmd(kSorted, kDblClk)},
         {"a list without LBS_NOTIFY: only the one left tells", kUnsorted, 2, 2, 2, cmd(kSorted, kKillFocus)},
@@ -180,8 +184,8 @@ TEST_F(Controls, TypingALetterSelectsTheNextItemStartingWithIt) {
         const char* selected;
     };
     const Step steps[] = {
-        {"b", "Basil"}, {"b", "Beans, lima"}, {"B", "beets"}, {"b", "Basil"}, // wraps round
-        {"c", "Cabbage "}, {"T", "tomatoes"}, {"t", "Turnips"}, {"x", "Turnips"}, // no item: stays
+        {"b", "Basil"},    {"b", "Beans, lima"}, {"B", "beets"},   {"b", "Basil"},   // wraps round
+        {"c", "Cabbage "}, {"T", "tomatoes"},    {"t", "Turnips"}, {"x", "Turnips"}, // no item: stays
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(std::string(s.typed) + " -> " + s.selected);
@@ -204,10 +208,8 @@ TEST_F(Controls, SetCurSelScrollsTheItemIntoViewWithoutNotifying) {
         int top;
     };
     const Step steps[] = {
-        {15, 15, 15, 16 - page},
-        {2, 2, 2, 2},
-        {-1, -1, -1, 2},  // clears, and answers LB_ERR
-        {40, -1, -1, 2},  // no such item
+        {15, 15, 15, 16 - page}, {2, 2, 2, 2}, {-1, -1, -1, 2}, // clears, and answers LB_ERR
+        {40, -1, -1, 2},                                        // no such item
         {19, 19, 19, 20 - page},
     };
     for (const auto& s : steps) {
@@ -237,15 +239,18 @@ TEST_F(Controls, AButtonClicksWhenReleasedOverIt) {
         {"released outside", {{"down", x}, {"move", outside}, {"up", outside}}, false, ""},
         {"out and back in", {{"down", x}, {"move", outside}, {"move", x}, {"up", x}}, false, cmd(kPush, 0)},
         {"the button inside a group box",
-         {{"down", (inside.rect.left + inside.rect.right) / 2}, {"up", (inside.rect.left + inside.rect.right) / 2}},
-         true, cmd(kInside, 0)},
+         {{"down", (inside.rect.left + inside.rect.right) / 2},
+          {"up", (inside.rect.left + inside.rect.right) / 2}},
+         true,
+         cmd(kInside, 0)},
         {"the group box's own frame", {{"down", group.rect.left + 3}, {"up", group.rect.left + 3}}, true, ""},
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.what);
         int row = s.in_group ? (inside.rect.top + inside.rect.bottom) / 2 : y;
         EXPECT_EQ(heard([&] {
-                      for (auto& [action, mx] : s.moves) app.mouse(action, mx, row);
+                      for (auto& [action, mx] : s.moves)
+                          app.mouse(action, mx, row);
                   }),
                   s.heard);
     }
@@ -260,8 +265,8 @@ TEST_F(Controls, CheckBoxTogglesAndRadioButtonsTakeTurns) {
         int clicked;
         const char* checks; // check box, radio 1, radio 2
     };
-    const Step steps[] = {{kCheck, "100"}, {kRadio1, "110"}, {kRadio2, "101"}, {kCheck, "001"}, {kRadio2, "001"},
-                          {kRadio1, "010"}};
+    const Step steps[] = {{kCheck, "100"}, {kRadio1, "110"}, {kRadio2, "101"},
+                          {kCheck, "001"}, {kRadio2, "001"}, {kRadio1, "010"}};
     for (const auto& s : steps) {
         SCOPED_TRACE(std::to_string(s.clicked) + " -> " + s.checks);
         std::string events = heard([&] {
@@ -277,7 +282,9 @@ TEST_F(Controls, ScrollBarSendsItsCodesAndEndScroll) {
     int x = (bar.rect.left + bar.rect.right) / 2;
     int arrow = bar.rect.width(); // arrows and thumb are as long as the bar is wide
     std::string id = "vscroll:" + std::to_string(kScroll) + ":";
-    auto heard_code = [&](int code, int pos) { return id + std::to_string(code) + ":" + std::to_string(pos) + ";"; };
+    auto heard_code = [&](int code, int pos) {
+        return id + std::to_string(code) + ":" + std::to_string(pos) + ";";
+    };
     struct Step {
         const char* what;
         int y;
@@ -298,7 +305,8 @@ TEST_F(Controls, ScrollBarSendsItsCodesAndEndScroll) {
     int thumb_y = bar.rect.top + arrow + arrow / 2;
     std::string drag = heard([&] { app.drag(x, thumb_y, x, bar.rect.bottom + 40); });
     EXPECT_EQ(drag.substr(0, id.size() + 2), id + "5:");
-    EXPECT_NE(drag.find(heard_code(5, 10) + heard_code(4, 10) + heard_code(8, 10)), std::string::npos) << drag;
+    EXPECT_NE(drag.find(heard_code(5, 10) + heard_code(4, 10) + heard_code(8, 10)), std::string::npos)
+        << drag;
 }
 
 TEST_F(Controls, WindowScrollBarsScrollAndAnEmptyRangeHidesThem) {
