@@ -42,6 +42,9 @@ struct TLVTXTWND {
     int nOwnDialogs;
     // The Find and Replace dialogs it opened; they close with it.
     std::vector<HWND> hwndFindDlgs;
+    // The control has said it is out of room since this was last cleared: a replacement it
+    // refused is no text not found.
+    BOOL bOutOfSpace;
     DWORD dwSerial;
     BOOL bGone; // destroyed: a call still running for it must not touch its handles
 };
@@ -156,6 +159,7 @@ LRESULT CALLBACK TLVTXTWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     static DWORD dwNextSerial;
     std::shared_ptr<TLVTXTWND> ptw;
     LPFINDREPLACE lpfr;
+    BOOL bReplaced;
     DWORD dwSel;
     UINT wEnable;
 
@@ -175,11 +179,16 @@ LRESULT CALLBACK TLVTXTWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
         if (lpfr->Flags & FR_DIALOGTERM) hDlgModeless = 0;
         if (lpfr->Flags & FR_FINDNEXT)
             if (!TlvFindFindText(tw.hwndEdit, &tw.iOffset, lpfr)) TlvTxtOkMessage(hwnd, tw, "Text not found!");
-        if (lpfr->Flags & (FR_REPLACE | FR_REPLACEALL))
-            if (!TlvFindReplaceText(tw.hwndEdit, &tw.iOffset, lpfr)) TlvTxtOkMessage(hwnd, tw, "Text not found!");
-        if (lpfr->Flags & FR_REPLACEALL)
-            while (!tw.bGone && TlvFindReplaceText(tw.hwndEdit, &tw.iOffset, lpfr))
-                ;
+        if (lpfr->Flags & (FR_REPLACE | FR_REPLACEALL)) {
+            tw.bOutOfSpace = FALSE;
+            bReplaced = TlvFindReplaceText(tw.hwndEdit, &tw.iOffset, lpfr);
+            if (!bReplaced && !tw.bOutOfSpace) TlvTxtOkMessage(hwnd, tw, "Text not found!");
+            // After a first call that found nothing another finds nothing either; after one the
+            // control refused, another would only be refused again.
+            if ((lpfr->Flags & FR_REPLACEALL) && bReplaced)
+                while (!tw.bGone && TlvFindReplaceText(tw.hwndEdit, &tw.iOffset, lpfr))
+                    ;
+        }
         return 0;
     }
 
@@ -295,6 +304,7 @@ LRESULT CALLBACK TLVTXTWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
             case EN_ERRSPACE:
             case EN_MAXTEXT: {
                 TlvTxtOwnDialog own(tw);
+                tw.bOutOfSpace = TRUE;
                 MessageBox(hwnd, "Edit control out of space.", szAppName, MB_OK | MB_ICONHAND);
                 return 0;
             }

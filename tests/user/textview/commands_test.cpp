@@ -146,6 +146,77 @@ TEST_F(OpenWriteUp, ItsReplaceDialogStaysWithItAndClosesWithIt) {
     EXPECT_FALSE(r.app.try_find_window(by_class("Dialog").with_text("Replace")));
 }
 
+TEST_F(OpenWriteUp, OpenLoadsTheChosenFileAndItsCancelChangesNothing) {
+    r.put_file("notes.txt", "Notes\r\n-----\r\nSow peas early.\r\n");
+    r.command(window, Open);
+    WindowInfo open = r.app.find_window(by_class("Dialog").with_text("Open").visible());
+    r.app.click_window(by_class("Button").with_text("Cancel").in(open.hwnd));
+    EXPECT_FALSE(r.app.message_box());
+    ASSERT_TRUE(r.try_text_window());
+    EXPECT_EQ(r.app.window(window.hwnd).text, "Tilvara - planta_e.txt");
+    EXPECT_EQ(r.text(window).text, kPlants);
+
+    r.command(window, Open);
+    open = r.app.find_window(by_class("Dialog").with_text("Open").visible());
+    r.set_field(open, 0, "notes.txt");
+    r.app.click_window(by_class("Button").with_text("OK").in(open.hwnd));
+    EXPECT_FALSE(r.app.message_box());
+    EXPECT_EQ(r.app.window(window.hwnd).text, "Tilvara - notes.txt");
+    EXPECT_EQ(r.text(window).text, r.file("notes.txt"));
+
+    // Freshly loaded, so leaving asks nothing.
+    r.click_map();
+    EXPECT_FALSE(r.app.message_box());
+    EXPECT_FALSE(r.try_text_window());
+}
+
+TEST_F(OpenWriteUp, UndoTakesBackAReplacementAndTheReadOnlyTextCannotBeCutOrDeleted) {
+    r.command(window, ReplaceDlg);
+    WindowInfo replace = r.app.find_window(by_class("Dialog").with_text("Replace").visible());
+    r.set_field(replace, 0, "spears");
+    r.set_field(replace, 1, "shoots");
+    r.app.click_window(by_class("Button").with_text("Replace").in(replace.hwnd));
+    r.app.click_window(by_class("Button").with_text("Cancel").in(replace.hwnd));
+    std::string replaced = kPlants;
+    replaced.replace(replaced.find("spears"), 6, "shoots");
+    EXPECT_EQ(r.text(window).text, replaced);
+    r.command(window, Undo);
+    EXPECT_EQ(r.text(window).text, kPlants);
+
+    r.command(window, SelectAll);
+    EditInfo text = r.text(window);
+    EXPECT_EQ(text.selection_start, 0);
+    EXPECT_EQ(text.selection_end, int(text.text.size()));
+    r.command(window, Delete);
+    r.command(window, Cut);
+    EXPECT_EQ(r.text(window).text, kPlants);
+}
+
+TEST(FullText, AReplacementBeyondTheLimitSaysOnlyThatTheControlIsOutOfSpace) {
+    std::string full;
+    while (full.size() < 32000)
+        full += "Asparagus\r\n";
+    full.resize(32000);
+    Reader r;
+    r.start();
+    r.put_file("planta_e.txt", full);
+    r.plant_details("Asparagus");
+    WindowInfo window = r.text_window();
+
+    r.command(window, ReplaceDlg);
+    WindowInfo replace = r.app.find_window(by_class("Dialog").with_text("Replace").visible());
+    r.set_field(replace, 1, "Asparagus spears");
+    r.app.click_window(by_class("Button").with_text("Replace All").in(replace.hwnd));
+    MessageBoxInfo box = r.box();
+    EXPECT_EQ(box.text, "Edit control out of space.");
+    EXPECT_EQ(box.caption, "Tilvara");
+    EXPECT_EQ(box.icon, "hand");
+    r.answer("OK");
+    EXPECT_FALSE(r.app.message_box());
+    EXPECT_EQ(r.text(window).text, full);
+    EXPECT_TRUE(r.try_text_window());
+}
+
 TEST(TwoTextWindows, EachActsOnItsOwnTextAndState) {
     Reader r;
     r.start();

@@ -11,7 +11,20 @@ namespace textview_test {
 using namespace tilvara_test;
 
 // The text window's commands.
-enum Command { Clear = 30, Save = 32, SaveUnderName = 33, FindDlg = 42, FindNext = 43, ReplaceDlg = 44, ChooseFont = 45 };
+enum Command {
+    Open = 23,
+    Clear = 30,
+    Save = 32,
+    SaveUnderName = 33,
+    Undo = 36,
+    Cut = 37,
+    Delete = 40,
+    SelectAll = 41,
+    FindDlg = 42,
+    FindNext = 43,
+    ReplaceDlg = 44,
+    ChooseFont = 45,
+};
 
 class Reader {
   public:
