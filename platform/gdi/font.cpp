@@ -64,7 +64,9 @@ TEXTMETRIC Font::text_metrics() const {
 
 void Font::apply(cairo_t* cr, bool mono) const {
     cairo_set_font_face(cr, m_face.get());
-    cairo_set_font_size(cr, m_em);
+    cairo_matrix_t m;
+    cairo_matrix_init_scale(&m, m_em * m_width_factor, m_em);
+    cairo_set_font_matrix(cr, &m);
     cairo_set_font_options(cr, options(mono));
 }
 

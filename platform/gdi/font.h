@@ -59,6 +59,9 @@ public:
     // Drawing. glyph(c) is the glyph of character c in the face.
     unsigned long glyph(uint8_t c) const { return m_glyphs[c]; }
     double em_size() const { return m_em; }
+    // Horizontal scale of the glyphs: below 1 where a face is drawn narrower than it is.
+    double width_factor() const { return m_width_factor; }
+    void set_width_factor(double f) { m_width_factor = f; }
     // Sets the face, size and rendering options of cr (the identity matrix maps one unit to one
     // device pixel). mono: no antialiasing, for monochrome bitmaps.
     void apply(cairo_t* cr, bool mono) const;
@@ -66,6 +69,7 @@ public:
 private:
     FontFacePtr m_face;
     double m_em { 12 };
+    double m_width_factor { 1.0 };
     Metrics m_metrics;
     std::string m_face_name;
     std::array<int, 256> m_widths {};

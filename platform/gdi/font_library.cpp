@@ -75,9 +75,9 @@ std::string face_name_of(const LOGFONT& lf) {
 }
 
 // Scaled font at em pixels with the identity matrix, for measuring.
-ScaledFontPtr scaled(cairo_font_face_t* face, double em) {
+ScaledFontPtr scaled(cairo_font_face_t* face, double em, double width_factor = 1.0) {
     cairo_matrix_t font_matrix, ctm;
-    cairo_matrix_init_scale(&font_matrix, em, em);
+    cairo_matrix_init_scale(&font_matrix, em * width_factor, em);
     cairo_matrix_init_identity(&ctm);
     FontOptionsPtr opts(cairo_font_options_create());
     cairo_font_options_set_antialias(opts.get(), CAIRO_ANTIALIAS_GRAY);
@@ -246,7 +246,10 @@ std::shared_ptr<const Font> FontLibrary::realize(const LOGFONT& lf, double scale
 
     std::array<int, 256> widths {};
     std::array<unsigned long, 256> glyphs {};
-    ScaledFontPtr sf = scaled(face, em);
+    // The sans faces' bold is wider than the bold screen fonts that dialogs were laid out for;
+    // drawn a little narrower, text fits the room its dialog units give it.
+    double width_factor = (alias && bold && std::strcmp(alias->family, "Liberation Sans") == 0) ? 0.92 : 1.0;
+    ScaledFontPtr sf = scaled(face, em, width_factor);
     if (FT_Face ft = cairo_ft_scaled_font_lock_face(sf.get())) {
         for (int c = 0; c < 256; ++c) glyphs[size_t(c)] = FT_Get_Char_Index(ft, cp1252::to_unicode(uint8_t(c)));
         cairo_ft_scaled_font_unlock_face(sf.get());
@@ -267,7 +270,9 @@ std::shared_ptr<const Font> FontLibrary::realize(const LOGFONT& lf, double scale
 
     std::string reported = alias ? alias->reported : file.family;
     cairo_font_face_reference(face);
-    auto font = std::make_shared<const Font>(FontFacePtr(face), em, m, reported, widths, glyphs);
+    auto made = std::make_shared<Font>(FontFacePtr(face), em, m, reported, widths, glyphs);
+    made->set_width_factor(width_factor);
+    std::shared_ptr<const Font> font = made;
     m_fonts[key] = font;
     return font;
 }
