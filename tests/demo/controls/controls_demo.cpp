@@ -29,7 +29,7 @@ constexpr UINT kMsgSwapDefault = WM_USER + 116;      // the push button becomes 
 
 constexpr int kSorted = 101, kUnsorted = 102, kPush = 201, kDefault = 202, kCheck = 203, kRadio1 = 204,
               kRadio2 = 205, kGroup = 206, kInside = 207, kDisabled = 208, kText = 301, kFrame = 302,
-              kIcon = 303, kScroll = 401, kCombo = 501, kSmallFontList = 103;
+              kIcon = 303, kScroll = 401, kCombo = 501, kSmallFontList = 103, kKeepBarList = 104;
 
 const char* const kVegetables[] = {
     "tomatoes", "Beans, lima", "asparagus", "Cabbage ", "beets",  "Turnips", "carrots",
@@ -88,6 +88,9 @@ void create_controls() {
     SendMessage(small, WM_SETFONT, helv, FALSE);
     for (const char* v : kUnsortedItems)
         SendMessage(small, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(v));
+    HWND keep =
+        control("ListBox", "", LBS_DISABLENOSCROLL | WS_VSCROLL | WS_BORDER, 10, 300, 100, 40, kKeepBarList);
+    SendMessage(keep, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Kept"));
     control("Button", "&Push", BS_PUSHBUTTON | WS_TABSTOP, 270, 10, 80, 24, kPush);
     control("Button", "Default", BS_DEFPUSHBUTTON | WS_TABSTOP, 270, 40, 80, 24, kDefault);
     control("Button", "&Check", BS_AUTOCHECKBOX | WS_TABSTOP, 270, 70, 100, 20, kCheck);

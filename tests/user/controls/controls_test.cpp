@@ -25,8 +25,8 @@ constexpr unsigned kMsgSwapDefault = kUser + 116;
 enum { kAardvark = 0, kMango = 1, kEmpty = 2 };
 
 constexpr int kSorted = 101, kUnsorted = 102, kPush = 201, kDefault = 202, kCheck = 203, kRadio1 = 204,
-              kRadio2 = 205, kSmallFontList = 103, kGroup = 206, kInside = 207, kIcon = 303, kScroll = 401,
-              kCombo = 501, kPane = 601;
+              kRadio2 = 205, kSmallFontList = 103, kKeepBarList = 104, kGroup = 206, kInside = 207,
+              kIcon = 303, kScroll = 401, kCombo = 501, kPane = 601;
 
 // Notification codes, as the log shows them.
 constexpr int kSelChange = 1, kDblClk = 2, kSetFocus = 4, kKillFocus = 5;
@@ -99,6 +99,22 @@ TEST_F(Controls, InsertingAtMinusOneAppendsWithoutSortingWhileAddingSorts) {
     expected.push_back("aardvark");
     expected.push_back("");
     EXPECT_EQ(list(kSorted).items, expected);
+}
+
+TEST_F(Controls, AListShowsItsScrollBarOnlyWhileItsItemsOverflow) {
+    auto has_bar = [&](int id) {
+        WindowInfo w = control(id);
+        return w.rect.width() - w.client.width() - 2 == 17; // the border, and the bar
+    };
+    EXPECT_TRUE(has_bar(kSorted));
+    EXPECT_FALSE(has_bar(kUnsorted));
+    EXPECT_TRUE(has_bar(kKeepBarList)) << "LBS_DISABLENOSCROLL keeps the bar";
+    int page = control(kUnsorted).client.height() / item_height(kUnsorted);
+    for (int n = 3; n < page; ++n)
+        app.post(main_hwnd, kMsgInsert, kUnsorted, kMango);
+    EXPECT_FALSE(has_bar(kUnsorted)) << "a full page still fits";
+    app.post(main_hwnd, kMsgInsert, kUnsorted, kMango);
+    EXPECT_TRUE(has_bar(kUnsorted));
 }
 
 TEST_F(Controls, MouseSelectionNotifiesOnlyChangesAndOnlyWithNotify) {
