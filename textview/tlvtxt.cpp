@@ -20,11 +20,13 @@
 
 // The Open dialog's filters: six strings back to back and an empty one. The first pointer is
 // also the double-zero-terminated list the dialog takes.
-static constexpr char szFilterList[] = "Text Files (*.TXT)\0*.txt\0ASCII Files (*.ASC)\0*.asc\0All Files (*.*)\0*.*\0";
-static_assert(sizeof(szFilterList) == 72 && !szFilterList[18] && !szFilterList[24] && !szFilterList[44] && !szFilterList[50] &&
-              !szFilterList[66] && !szFilterList[70] && !szFilterList[71]);
-static const char* const szFilter[7] = {szFilterList,      szFilterList + 19, szFilterList + 25, szFilterList + 45,
-                                        szFilterList + 51, szFilterList + 67, szFilterList + 71};
+static constexpr char szFilterList[] =
+    "Text Files (*.TXT)\0*.txt\0ASCII Files (*.ASC)\0*.asc\0All Files (*.*)\0*.*\0";
+static_assert(sizeof(szFilterList) == 72 && !szFilterList[18] && !szFilterList[24] && !szFilterList[44] &&
+              !szFilterList[50] && !szFilterList[66] && !szFilterList[70] && !szFilterList[71]);
+static const char* const szFilter[7] = {szFilterList,      szFilterList + 19, szFilterList + 25,
+                                        szFilterList + 45, szFilterList + 51, szFilterList + 67,
+                                        szFilterList + 71};
 
 // One text window's state.
 struct TLVTXTWND {
@@ -178,7 +180,8 @@ LRESULT CALLBACK TLVTXTWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
         if (!lpfr) return 0;
         if (lpfr->Flags & FR_DIALOGTERM) hDlgModeless = 0;
         if (lpfr->Flags & FR_FINDNEXT)
-            if (!TlvFindFindText(tw.hwndEdit, &tw.iOffset, lpfr)) TlvTxtOkMessage(hwnd, tw, "Text not found!");
+            if (!TlvFindFindText(tw.hwndEdit, &tw.iOffset, lpfr))
+                TlvTxtOkMessage(hwnd, tw, "Text not found!");
         if (lpfr->Flags & (FR_REPLACE | FR_REPLACEALL)) {
             tw.bOutOfSpace = FALSE;
             bReplaced = TlvFindReplaceText(tw.hwndEdit, &tw.iOffset, lpfr);
@@ -197,10 +200,11 @@ LRESULT CALLBACK TLVTXTWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
         hInst = ((LPCREATESTRUCT)lParam)->hInstance;
         if (!lpfnAboutDlgProc) lpfnAboutDlgProc = MakeProcInstance((FARPROC)ABOUTDLGPROC, hInst);
 
-        tw.hwndEdit = CreateWindow("edit", NULL,
-                                   WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE |
-                                       ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_NOHIDESEL | ES_READONLY,
-                                   0, 0, 0, 0, hwnd, (HMENU)1, hInst, NULL);
+        tw.hwndEdit =
+            CreateWindow("edit", NULL,
+                         WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE |
+                             ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_NOHIDESEL | ES_READONLY,
+                         0, 0, 0, 0, hwnd, (HMENU)1, hInst, NULL);
         SendMessage(tw.hwndEdit, EM_LIMITTEXT, 32000, 0L);
 
         hwndClient = GetParent(hwnd);
@@ -261,9 +265,7 @@ LRESULT CALLBACK TLVTXTWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
         DefMDIChildProc(hwnd, message, wParam, lParam);
         return 0;
 
-    case WM_SETFOCUS:
-        SetFocus(tw.hwndEdit);
-        return 0;
+    case WM_SETFOCUS: SetFocus(tw.hwndEdit); return 0;
 
     case WM_PAINT: {
         PAINTSTRUCT ps;
@@ -296,11 +298,10 @@ LRESULT CALLBACK TLVTXTWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
                 // Closing right here would destroy the window in the middle of the focus change
                 // (and ask its save question a second time while it is being destroyed anyway);
                 // the closing follows once the focus has settled.
-                if (tw.szDoneBuf[0] && !tw.nOwnDialogs) PostMessage(hwnd, WM_TLVFOCUSLOST, 0, (LPARAM)tw.dwSerial);
+                if (tw.szDoneBuf[0] && !tw.nOwnDialogs)
+                    PostMessage(hwnd, WM_TLVFOCUSLOST, 0, (LPARAM)tw.dwSerial);
                 return 0;
-            case EN_UPDATE:
-                tw.bNeedSave = TRUE;
-                return 0;
+            case EN_UPDATE: tw.bNeedSave = TRUE; return 0;
             case EN_ERRSPACE:
             case EN_MAXTEXT: {
                 TlvTxtOwnDialog own(tw);
@@ -313,9 +314,7 @@ LRESULT CALLBACK TLVTXTWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
         }
 
         switch (wParam) {
-        case 14:
-            SendMessage(hwnd, WM_CLOSE, 0, 0L);
-            return 0;
+        case 14: SendMessage(hwnd, WM_CLOSE, 0, 0L); return 0;
 
         case 15: {
             TlvTxtOwnDialog own(tw);
@@ -374,30 +373,19 @@ LRESULT CALLBACK TLVTXTWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
             {
                 TlvTxtOwnDialog own(tw);
                 // Without the printing module linked in, nothing can be printed.
-                bPrinted = TlvPrntPrintFile ? TlvPrntPrintFile(hInst, hwnd, tw.hwndEdit, tw.szTitleName) : FALSE;
+                bPrinted =
+                    TlvPrntPrintFile ? TlvPrntPrintFile(hInst, hwnd, tw.hwndEdit, tw.szTitleName) : FALSE;
             }
             if (!bPrinted && !tw.bGone) TlvTxtOkMessage(hwnd, tw, "Could not print file %s");
             return 0;
         }
 
-        case 36:
-            SendMessage(tw.hwndEdit, WM_UNDO, 0, 0L);
-            return 0;
-        case 37:
-            SendMessage(tw.hwndEdit, WM_CUT, 0, 0L);
-            return 0;
-        case 38:
-            SendMessage(tw.hwndEdit, WM_COPY, 0, 0L);
-            return 0;
-        case 39:
-            SendMessage(tw.hwndEdit, WM_PASTE, 0, 0L);
-            return 0;
-        case 40:
-            SendMessage(tw.hwndEdit, WM_CLEAR, 0, 0L);
-            return 0;
-        case 41:
-            SendMessage(tw.hwndEdit, EM_SETSEL, 0, MAKELPARAM(0, 32767));
-            return 0;
+        case 36: SendMessage(tw.hwndEdit, WM_UNDO, 0, 0L); return 0;
+        case 37: SendMessage(tw.hwndEdit, WM_CUT, 0, 0L); return 0;
+        case 38: SendMessage(tw.hwndEdit, WM_COPY, 0, 0L); return 0;
+        case 39: SendMessage(tw.hwndEdit, WM_PASTE, 0, 0L); return 0;
+        case 40: SendMessage(tw.hwndEdit, WM_CLEAR, 0, 0L); return 0;
+        case 41: SendMessage(tw.hwndEdit, EM_SETSEL, 0, MAKELPARAM(0, 32767)); return 0;
 
         case 42: // the Find dialog
             tw.iOffset = (short)HIWORD(SendMessage(tw.hwndEdit, EM_GETSEL, 0, 0L));
@@ -434,7 +422,8 @@ LRESULT CALLBACK TLVTXTWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     case WM_INITMENUPOPUP:
         switch (lParam) {
         case 1: // Edit
-            EnableMenuItem((HMENU)wParam, 36, SendMessage(tw.hwndEdit, EM_CANUNDO, 0, 0L) ? MF_ENABLED : MF_GRAYED);
+            EnableMenuItem((HMENU)wParam, 36,
+                           SendMessage(tw.hwndEdit, EM_CANUNDO, 0, 0L) ? MF_ENABLED : MF_GRAYED);
             EnableMenuItem((HMENU)wParam, 39, IsClipboardFormatAvailable(CF_TEXT) ? MF_ENABLED : MF_GRAYED);
             dwSel = (DWORD)SendMessage(tw.hwndEdit, EM_GETSEL, 0, 0L);
             wEnable = HIWORD(dwSel) == LOWORD(dwSel) ? MF_GRAYED : MF_ENABLED;

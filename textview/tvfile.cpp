@@ -85,7 +85,8 @@ BOOL replace_file(const std::string& target, const struct stat& old, LPCSTR lpTe
 
     // The new file takes the old one's permissions, and its owner where that is allowed: a
     // user who may write someone else's file but not give files away ends up owning it.
-    bool ok = (fchown(fd, old.st_uid, old.st_gid) == 0 || errno == EPERM) && fchmod(fd, old.st_mode & 07777) == 0;
+    bool ok =
+        (fchown(fd, old.st_uid, old.st_gid) == 0 || errno == EPERM) && fchmod(fd, old.st_mode & 07777) == 0;
     ok = ok && write_all(fd, lpText, wLength);
     ok = finish_file(fd) && ok;
     ok = ok && rename(temp.c_str(), target.c_str()) == 0;
@@ -108,7 +109,8 @@ BOOL TlvFileWriteText(LPCSTR lpstrFileName, LPCSTR lpText, UINT wLength) {
     if (!lpstrFileName || !lpstrFileName[0] || (!lpText && wLength)) return FALSE;
     if (!follow_links(lpstrFileName, target)) return FALSE;
 
-    if (stat(target.c_str(), &st) != 0) return errno == ENOENT ? write_new_file(target, lpText, wLength) : FALSE;
+    if (stat(target.c_str(), &st) != 0)
+        return errno == ENOENT ? write_new_file(target, lpText, wLength) : FALSE;
 
     // A read-only file stays as it is, even for a user whom the system would let write it.
     if (!S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0 || access(target.c_str(), W_OK) != 0) return FALSE;

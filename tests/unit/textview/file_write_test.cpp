@@ -47,7 +47,8 @@ class FileWriteTest : public ::testing::Test {
         std::vector<std::string> names;
         if (DIR* d = opendir(m_folder.c_str())) {
             while (dirent* e = readdir(d))
-                if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.push_back(e->d_name);
+                if (std::string(e->d_name) != "." && std::string(e->d_name) != "..")
+                    names.push_back(e->d_name);
             closedir(d);
         }
         std::sort(names.begin(), names.end());

@@ -5,7 +5,8 @@
 namespace textview_test {
 namespace {
 
-const char kPlants[] = "Asparagus\r\n---------\r\nCut the spears in spring; stop cutting the spears in summer.\r\n";
+const char kPlants[] =
+    "Asparagus\r\n---------\r\nCut the spears in spring; stop cutting the spears in summer.\r\n";
 
 // The Asparagus write-up open and changed, not yet saved.
 void open_and_change(Reader& r) {

@@ -7,7 +7,8 @@
 namespace textview_test {
 namespace {
 
-const char kPlants[] = "Asparagus\r\n---------\r\nCut the spears in spring; stop cutting the spears in summer.\r\n";
+const char kPlants[] =
+    "Asparagus\r\n---------\r\nCut the spears in spring; stop cutting the spears in summer.\r\n";
 
 // A gardener reading the Asparagus write-up.
 class OpenWriteUp : public ::testing::Test {
@@ -64,7 +65,8 @@ TEST_F(OpenWriteUp, FindingThroughTheFindDialogWalksOnAndSaysWhenThereIsNoMore) 
     r.command(window, FindDlg);
     WindowInfo find = r.app.find_window(by_class("Dialog").with_text("Find").visible());
     r.set_field(find, 0, "spears");
-    const int first = int(std::string(kPlants).find("spears")), second = int(std::string(kPlants).rfind("spears"));
+    const int first = int(std::string(kPlants).find("spears")),
+              second = int(std::string(kPlants).rfind("spears"));
 
     r.app.click_window(by_class("Button").with_text("Find Next").in(find.hwnd));
     EXPECT_EQ(r.text(window).selection_start, first);

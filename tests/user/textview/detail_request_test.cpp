@@ -78,8 +78,9 @@ TEST(DetailRequest, SelectsTheEntryInTheWriteUpsBesideTheProgramScrolledIntoView
         size_t start = text.text.find(q.entry);
         ASSERT_NE(start, std::string::npos);
         EXPECT_EQ(text.selection_start, int(start));
-        EXPECT_EQ(text.text.substr(size_t(text.selection_start), size_t(text.selection_end - text.selection_start)),
-                  q.entry);
+        EXPECT_EQ(
+            text.text.substr(size_t(text.selection_start), size_t(text.selection_end - text.selection_start)),
+            q.entry);
         int line = line_of(text.text, start);
         EXPECT_LE(text.first_line, line);
         EXPECT_LT(line, text.first_line + 30);
@@ -147,7 +148,8 @@ TEST(DetailRequest, ShowsTheFirst32000BytesOfAFileUpToItsFirstZeroByte) {
     while (long_file.size() < 40000)
         long_file += "Asparagus spears come up in spring.\r\n";
     long_file.resize(40000);
-    std::string zero_at_100 = std::string("Asparagus\r\n") + std::string(89, 'a') + '\0' + "after the zero byte";
+    std::string zero_at_100 =
+        std::string("Asparagus\r\n") + std::string(89, 'a') + '\0' + "after the zero byte";
     const Case cases[] = {
         {"a file of 40000 bytes", long_file, 32000},
         {"a zero byte at offset 100", zero_at_100, 100},

@@ -47,7 +47,8 @@ std::optional<std::string> Reader::file(const std::string& name) {
 }
 
 WindowInfo Reader::vegetable_selection() {
-    if (auto dlg = app.try_find_window(by_class("Dialog").with_text("Vegetable Selection").visible())) return *dlg;
+    if (auto dlg = app.try_find_window(by_class("Dialog").with_text("Vegetable Selection").visible()))
+        return *dlg;
     // Vegetable > Vegetable Selection, the popup's first item, from the zone map.
     click_map();
     app.key("V", Alt);
