@@ -112,13 +112,6 @@ static void fill(HDC hdc, const Rect& r, int sys_color) {
     FillRect(hdc, &rc, static_cast<HBRUSH>(sys_color + 1));
 }
 
-static void fill_rgb(HDC hdc, const Rect& r, COLORREF c) {
-    HBRUSH b = CreateSolidBrush(c);
-    RECT rc { r.left, r.top, r.right, r.bottom };
-    FillRect(hdc, &rc, b);
-    DeleteObject(b);
-}
-
 static void frame_lines(HDC hdc, const Rect& r, int sys_color) {
     fill(hdc, { r.left, r.top, r.right, r.top + 1 }, sys_color);
     fill(hdc, { r.left, r.bottom - 1, r.right, r.bottom }, sys_color);
@@ -561,6 +554,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         return 0;
     case WM_CTLCOLOR: {
         HDC hdc = static_cast<HDC>(wp);
+        if (HIWORD(lp) == CTLCOLOR_SCROLLBAR) return static_cast<LRESULT>(COLOR_SCROLLBAR + 1);
         SetTextColor(hdc, GetSysColor(COLOR_WINDOWTEXT));
         SetBkColor(hdc, GetSysColor(COLOR_WINDOW));
         return static_cast<LRESULT>(COLOR_WINDOW + 1);
