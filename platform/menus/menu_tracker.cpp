@@ -534,6 +534,7 @@ void on_key(WPARAM vk) {
 
 void on_char(char ch) {
     auto& t = *g_tracker;
+    if (static_cast<unsigned char>(ch) <= ' ') return; // Enter, Escape and the like are keys here
     char c = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     if (t.levels.empty()) {
         Menu* m = menu(t.bar);
@@ -612,7 +613,11 @@ void run_loop() {
             break;
         }
         case WM_KEYDOWN:
-        case WM_SYSKEYDOWN: on_key(m.wParam); break;
+        case WM_SYSKEYDOWN:
+            // Letters come back as characters for the mnemonics.
+            TranslateMessage(&m);
+            on_key(m.wParam);
+            break;
         case WM_CHAR:
         case WM_SYSCHAR: on_char(static_cast<char>(m.wParam)); break;
         case WM_KEYUP:
