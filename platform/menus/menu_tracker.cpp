@@ -614,8 +614,10 @@ void run_loop() {
         }
         case WM_KEYDOWN:
         case WM_SYSKEYDOWN:
-            // Letters come back as characters for the mnemonics.
-            TranslateMessage(&m);
+            // Letters and digits come back as characters for the mnemonics; other keys must not
+            // leave a character behind for the window under the menu.
+            if ((m.wParam >= '0' && m.wParam <= '9') || (m.wParam >= 'A' && m.wParam <= 'Z') || m.wParam >= VK_OEM_1)
+                TranslateMessage(&m);
             on_key(m.wParam);
             break;
         case WM_CHAR:
