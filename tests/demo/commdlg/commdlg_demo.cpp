@@ -4,7 +4,7 @@
 //
 // The log is the text of a hidden window of class "DemoLog": entries separated by ';', newest
 // last. Commands take the dialog's flags in lParam:
-//   100 Open, 101 Save As (default extension "txt"), 102 Open with a 24-byte name buffer,
+//   100 Open, 101 Save As (both with the default extension "txt"), 102 Open with a 24-byte name buffer,
 //   103 Open with "keep.txt" in the name buffer, 110 Find, 111 Replace, 120 Font,
 //   130 Print, 131 Print and then print one page, 140 clear the log.
 #include "win16.h"
@@ -81,7 +81,7 @@ void file_dialog(WPARAM cmd, DWORD flags) {
     ofn.lpstrFileTitle = title;
     ofn.nMaxFileTitle = sizeof title;
     ofn.Flags = flags;
-    if (cmd == kSave) ofn.lpstrDefExt = "txt";
+    ofn.lpstrDefExt = "txt"; // as the text window asks
     BOOL ok = cmd == kSave ? GetSaveFileName(&ofn) : GetOpenFileName(&ofn);
     std::string kind = cmd == kSave ? "save" : "open";
     bool guard_intact = std::memcmp(file.data() + size, before.data() + size, kGuard) == 0;

@@ -59,6 +59,12 @@ TEST_F(FileDialogTest, TypingANameAndEnterChoosesItInTheCurrentFolder) {
     EXPECT_EQ(e["ext"], std::to_string(folder().size() + 6));
     EXPECT_EQ(e["filter"], "1");
     EXPECT_EQ(e["guard"], "1");
+
+    // A name without an extension gets the default one when no such file exists.
+    command(kOpen, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST);
+    app.type("alpha");
+    app.key("Enter");
+    EXPECT_EQ(last("open")["file"], folder() + "/alpha.txt");
 }
 
 TEST_F(FileDialogTest, DoubleClickingAFileInTheListChoosesIt) {
@@ -115,7 +121,7 @@ TEST_F(FileDialogTest, ChangingTheFilterRefiltersTheList) {
     app.key("Enter");
     ASSERT_TRUE(dialog_open("Open"));
     EXPECT_EQ(items(dlg, kFiles), (std::vector<std::string> { "beta.txt", "notes", "picture.bmp" }));
-    type_into_name("notes");
+    type_into_name("notes"); // exists without an extension: taken as it is
     app.key("Enter");
     Entry e = last("open");
     EXPECT_EQ(e["file"], folder() + "/notes");
