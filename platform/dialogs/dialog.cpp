@@ -47,7 +47,8 @@ bool class_is(HWND hwnd, const char* name) {
     return strcasecmp(buf, name) == 0;
 }
 
-bool can_take_focus(HWND c) { return IsWindowVisible(c) && IsWindowEnabled(c); }
+// A control can take the focus when it is shown and enabled itself: the dialog may still be hidden.
+bool can_take_focus(HWND c) { return (GetWindowLong(c, GWL_STYLE) & WS_VISIBLE) && IsWindowEnabled(c); }
 
 // Focus to a control the way the dialog keyboard does: an edit control's text is selected.
 void focus_control(HWND dlg, HWND ctl) {
