@@ -87,7 +87,7 @@ LRESULT CALLBACK EDITDEMOWNDPROC(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             CreateWindow("edit", nullptr,
                          WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE |
                              ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_NOHIDESEL | ES_READONLY,
-                         10, 10, 380, 200, hwnd, static_cast<HMENU>(1), cs->hInstance, nullptr);
+                         10, 10, 320, 200, hwnd, static_cast<HMENU>(1), cs->hInstance, nullptr);
         SendMessage(viewer, EM_LIMITTEXT, 32000, 0);
         std::string text = viewer_text();
         SetWindowText(viewer, text.c_str());
