@@ -75,6 +75,32 @@ TEST(ZoneMap, VegetableSelectionAsksForAZoneFirstAndReloadsTheMap) {
     EXPECT_TRUE(t.dialog("Vegetable Selection"));
 }
 
+TEST(ZoneMap, StretchedItFillsTheWindowAtEverySize) {
+    Tilvara t;
+    t.start();
+    t.close_about_box();
+    t.app.key("Escape");
+    std::vector<std::string> menus = t.menu_bar();
+    auto corners_of = [&](const WindowInfo& map) {
+        return std::vector<Rgb> { t.pixel_in(map, 0, 0), t.pixel_in(map, kMapWidth + 10, 10),
+                                  t.pixel_in(map, map.client.width() - 1, map.client.height() - 1) };
+    };
+    const std::vector<Rgb> own_size { kCorner, kLightGray, kLightGray };
+    const std::vector<Rgb> stretched { kCorner, kMapFill, kMapFill };
+
+    // Commands 29 (stretched) and 28 (own size) reach the zone map through the frame.
+    t.app.post(t.frame().hwnd, "WM_COMMAND", 29);
+    EXPECT_EQ(corners_of(t.zone_maps().at(0)), stretched);
+    t.app.key("F4", Shift); // tiled: a new size
+    WindowInfo tiled = t.zone_maps().at(0);
+    ASSERT_NE(tiled.client.width(), 640);
+    EXPECT_EQ(corners_of(tiled), stretched);
+    t.app.post(t.frame().hwnd, "WM_COMMAND", 28);
+    EXPECT_EQ(corners_of(t.zone_maps().at(0)), own_size);
+    // Neither command is in a menu, so no item takes a check mark.
+    EXPECT_EQ(t.menu_bar(), menus);
+}
+
 TEST(ZoneMap, ShowsAPictureLoadedEarlierAtOnceInANewWindow) {
     Tilvara t;
     t.start();
