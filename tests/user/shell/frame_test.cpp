@@ -177,6 +177,39 @@ TEST(Frame, ShiftF4TilesAndShiftF5CascadesOnlyInTheMainLoop) {
     }
 }
 
+TEST(Frame, TheOpenReplaceDialogTakesItsKeysFirst) {
+    Tilvara t;
+    open_text_window(t);
+    t.app.post(t.frame().hwnd, "WM_COMMAND", 44);
+    WindowInfo replace = t.app.find_window(by_class("Dialog").with_text("Replace").visible());
+    WindowInfo find_what = t.app.find_window(by_id(201).in(replace.hwnd));
+    EXPECT_TRUE(find_what.focused);
+    t.app.key("Tab");
+    EXPECT_FALSE(t.app.window(find_what.hwnd).focused);
+    WindowInfo replace_with = t.app.find_window(by_id(203).in(replace.hwnd));
+    EXPECT_TRUE(replace_with.focused);
+    t.app.key("Escape");
+    EXPECT_FALSE(t.dialog("Replace"));
+    EXPECT_TRUE(t.app.try_find_window(by_class("MdiTlvtxtChild")));
+}
+
+TEST(MessageHelpers, AnEmptyTitleReadsUntitled) {
+    Tilvara t;
+    WindowInfo text = open_text_window(t);
+    EXPECT_EQ(text.text, "Tilvara - planta_e.txt");
+    // The text window's "clear" (command 30) leaves it with no file: its caption says so.
+    t.app.post(t.frame().hwnd, "WM_COMMAND", 30);
+    EXPECT_EQ(t.app.window(text.hwnd).text, "Tilvara - (untitled)");
+    // Saving with no file name fails, and the message names no file either.
+    t.app.post(t.frame().hwnd, "WM_COMMAND", 32);
+    std::optional<MessageBoxInfo> box = t.app.message_box();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->caption, "Tilvara");
+    EXPECT_EQ(box->text, "Could not write file (untitled)");
+    EXPECT_EQ(box->icon, "exclamation");
+    EXPECT_EQ(box->buttons, std::vector<std::string> { "OK" });
+}
+
 bool overlap(const Rect& a, const Rect& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
