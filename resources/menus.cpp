@@ -8,47 +8,46 @@ namespace {
 
 // Shown while no child window is active.
 const MENUITEMDEF MdiMenuInit[] = {
-    { MF_POPUP, 0, "&File" },
-    { MF_STRING, 12, "New &Tilvara" },
-    { MF_SEPARATOR, 0, "" },
-    { MF_STRING | MF_END, 14, "E&xit" },
-    { MF_POPUP | MF_END, 0, "\b&Help" },
-    { MF_STRING, 17, "&Contents" },
-    { MF_STRING | MF_END, 15, "&About Tilvara..." },
+    {MF_POPUP, 0, "&File"},
+    {MF_STRING, 12, "New &Tilvara"},
+    {MF_SEPARATOR, 0, ""},
+    {MF_STRING | MF_END, 14, "E&xit"},
+    {MF_POPUP | MF_END, 0, "\b&Help"},
+    {MF_STRING, 17, "&Contents"},
+    {MF_STRING | MF_END, 15, "&About Tilvara..."},
 };
 
 // Shown while a zone-map window is active.
 const MENUITEMDEF MdiMenuYardo[] = {
-    { MF_POPUP, 0, "&File" },
-    { MF_STRING | MF_END, 14, "E&xit" },
-    { MF_POPUP, 0, "&Config" },
-    { MF_STRING | MF_END, 24, "&Planting Zones" },
-    { MF_POPUP, 0, "&Vegetable" },
-    { MF_STRING, 25, "&Vegetable Selection" },
-    { MF_STRING | MF_END, 26, "&Companion Planting" },
-    { MF_POPUP | MF_END, 0, "\b&Help" },
-    { MF_STRING, 17, "&Contents" },
-    { MF_STRING | MF_END, 15, "&About Tilvara..." },
+    {MF_POPUP, 0, "&File"},
+    {MF_STRING | MF_END, 14, "E&xit"},
+    {MF_POPUP, 0, "&Config"},
+    {MF_STRING | MF_END, 24, "&Planting Zones"},
+    {MF_POPUP, 0, "&Vegetable"},
+    {MF_STRING, 25, "&Vegetable Selection"},
+    {MF_STRING | MF_END, 26, "&Companion Planting"},
+    {MF_POPUP | MF_END, 0, "\b&Help"},
+    {MF_STRING, 17, "&Contents"},
+    {MF_STRING | MF_END, 15, "&About Tilvara..."},
 };
 
 // Shown while a text window is active.
 const MENUITEMDEF MdiMenuTlvtxt[] = {
-    { MF_POPUP, 0, "&File" },
-    { MF_STRING, 13, "&Close" },
-    { MF_SEPARATOR, 0, "" },
-    { MF_STRING | MF_END, 14, "E&xit" },
-    { MF_POPUP | MF_END, 0, "\b&Help" },
-    { MF_STRING | MF_END, 15, "&About Tilvara..." },
+    {MF_POPUP, 0, "&File"},
+    {MF_STRING, 13, "&Close"},
+    {MF_SEPARATOR, 0, ""},
+    {MF_STRING | MF_END, 14, "E&xit"},
+    {MF_POPUP | MF_END, 0, "\b&Help"},
+    {MF_STRING | MF_END, 15, "&About Tilvara..."},
 };
 
 // Shift+F5 cascades and Shift+F4 tiles the child windows.
 const ACCELDEF MdiAccel[] = {
-    { FVIRTKEY | FSHIFT, VK_F5, 56 },
-    { FVIRTKEY | FSHIFT, VK_F4, 55 },
+    {FVIRTKEY | FSHIFT, VK_F5, 56},
+    {FVIRTKEY | FSHIFT, VK_F4, 55},
 };
 
-template <class T, int N>
-constexpr int count_of(const T (&)[N]) {
+template <class T, int N> constexpr int count_of(const T (&)[N]) {
     return N;
 }
 

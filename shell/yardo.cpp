@@ -108,8 +108,8 @@ LRESULT CALLBACK FRAMEWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     case WM_CREATE:
         clientcreate.hWindowMenu = hMenuInitWindow;
         clientcreate.idFirstChild = 100;
-        hwndClient = CreateWindow("MDICLIENT", NULL, WS_CHILD | WS_CLIPCHILDREN | WS_VISIBLE, 0, 0, 0, 0, hwnd,
-                                  (HMENU)1, hInst, &clientcreate);
+        hwndClient = CreateWindow("MDICLIENT", NULL, WS_CHILD | WS_CLIPCHILDREN | WS_VISIBLE, 0, 0, 0, 0,
+                                  hwnd, (HMENU)1, hInst, &clientcreate);
         return 0;
 
     case WM_COMMAND:
@@ -164,17 +164,11 @@ LRESULT CALLBACK FRAMEWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
             InvalidateRect(hwndClient, NULL, TRUE);
             return 0;
 
-        case 55:
-            SendMessage(hwndClient, WM_MDITILE, 0, 0L);
-            return 0;
+        case 55: SendMessage(hwndClient, WM_MDITILE, 0, 0L); return 0;
 
-        case 56:
-            SendMessage(hwndClient, WM_MDICASCADE, 0, 0L);
-            return 0;
+        case 56: SendMessage(hwndClient, WM_MDICASCADE, 0, 0L); return 0;
 
-        case 57:
-            SendMessage(hwndClient, WM_MDIICONARRANGE, 0, 0L);
-            return 0;
+        case 57: SendMessage(hwndClient, WM_MDIICONARRANGE, 0, 0L); return 0;
 
         case 58: // close every child that agrees
             lpfnEnum = MakeProcInstance((FARPROC)CLOSEENUMPROC, hInst);
@@ -240,7 +234,8 @@ short AskAboutSave(HWND hwnd, LPCSTR szTitleName) {
     char szBuffer[78];
     short nReturn;
 
-    wsprintf(szBuffer, "Save current changes in %s?", szTitleName && szTitleName[0] ? szTitleName : szUntitled);
+    wsprintf(szBuffer, "Save current changes in %s?",
+             szTitleName && szTitleName[0] ? szTitleName : szUntitled);
     nReturn = (short)MessageBox(hwnd, szBuffer, szAppName, MB_YESNOCANCEL | MB_ICONQUESTION);
     if (nReturn == IDYES && !SendMessage(hwnd, WM_COMMAND, 32, 0L)) nReturn = IDCANCEL;
     return nReturn;

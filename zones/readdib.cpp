@@ -35,7 +35,8 @@ static uint64_t DibColorTableSize(const BYTE* lpDib) {
         wBitCount = DibWord(lpDib, 14);
         dwNumColors = dwHeaderSize >= 36 ? DibDword(lpDib, 32) : 0;
     }
-    if (dwNumColors == 0 && wBitCount != 24) dwNumColors = wBitCount < 48 ? (uint64_t)1 << wBitCount : (uint64_t)1 << 48;
+    if (dwNumColors == 0 && wBitCount != 24)
+        dwNumColors = wBitCount < 48 ? (uint64_t)1 << wBitCount : (uint64_t)1 << 48;
     return dwNumColors * (dwHeaderSize == 12 ? 3 : 4);
 }
 
@@ -130,7 +131,8 @@ LPBYTE ReadDib(LPCSTR szFileName) {
 
     // The header size is read only from a block that holds it.
     dwHeaderSize = dwBlockSize >= 4 ? GetDibInfoHeaderSize(lpDib) : 0;
-    if (dwHeaderSize < 12 || (dwHeaderSize > 12 && dwHeaderSize < 16) || !DibBlockIsComplete(lpDib, dwBlockSize)) {
+    if (dwHeaderSize < 12 || (dwHeaderSize > 12 && dwHeaderSize < 16) ||
+        !DibBlockIsComplete(lpDib, dwBlockSize)) {
         GlobalUnlock(hDib);
         GlobalFree(hDib);
         return NULL;

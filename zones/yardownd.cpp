@@ -83,19 +83,16 @@ LRESULT CALLBACK YARDOWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
                 SetDIBitsToDevice(hdc, 0, 0, cxDib, cyDib, 0, 0, 0, cyDib, lpDibBits, (LPBITMAPINFO)lpDib,
                                   DIB_RGB_COLORS);
             else
-                StretchDIBits(hdc, 0, 0, cxClient, cyClient, 0, 0, cxDib, cyDib, lpDibBits, (LPBITMAPINFO)lpDib,
-                              DIB_RGB_COLORS, SRCCOPY);
+                StretchDIBits(hdc, 0, 0, cxClient, cyClient, 0, 0, cxDib, cyDib, lpDibBits,
+                              (LPBITMAPINFO)lpDib, DIB_RGB_COLORS, SRCCOPY);
         }
         EndPaint(hwnd, &ps);
         return 0;
 
     case WM_QUERYENDSESSION:
-    case WM_CLOSE:
-        WinHelp(hwnd, "tvhlp.hlp", HELP_QUIT, 0L);
-        break;
+    case WM_CLOSE: WinHelp(hwnd, "tvhlp.hlp", HELP_QUIT, 0L); break;
 
-    case WM_DESTROY:
-        return 0;
+    case WM_DESTROY: return 0;
 
     case WM_COMMAND:
         hMenu = GetMenu(hwndFrame);

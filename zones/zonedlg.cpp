@@ -2,7 +2,8 @@
 // z and asks for the Vegetable Selection dialog at once.
 #include "shell/tilvara.h"
 
-static const char* const szZoneBmp[6] = { "ZONE1BMP", "ZONE2BMP", "ZONE3BMP", "ZONE4BMP", "ZONE5BMP", "ZONE6BMP" };
+static const char* const szZoneBmp[6] = {"ZONE1BMP", "ZONE2BMP", "ZONE3BMP",
+                                         "ZONE4BMP", "ZONE5BMP", "ZONE6BMP"};
 
 BOOL CALLBACK ZONEDLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
     static HWND hwndYardo;
@@ -33,9 +34,7 @@ BOOL CALLBACK ZONEDLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_COMMAND:
         switch (wParam) {
         case IDOK:
-        case IDCANCEL:
-            EndDialog(hDlg, 0);
-            return TRUE;
+        case IDCANCEL: EndDialog(hDlg, 0); return TRUE;
 
         case 60:
         case 61:

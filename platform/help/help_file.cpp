@@ -6,17 +6,23 @@ namespace platform::help {
 
 namespace {
 
-bool is_id_char(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'; }
+bool is_id_char(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
+}
 
-bool is_id(std::string_view s) { return !s.empty() && std::all_of(s.begin(), s.end(), is_id_char); }
+bool is_id(std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), is_id_char);
+}
 
 bool is_blank(std::string_view s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return c == ' '; });
 }
 
 std::string_view trim(std::string_view s) {
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    while (!s.empty() && s.front() == ' ')
+        s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ')
+        s.remove_suffix(1);
     return s;
 }
 
@@ -38,7 +44,8 @@ std::vector<std::string> split_lines(std::span<const uint8_t> bytes) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (!line.empty()) lines.push_back(std::move(line));
     // A CR that is not part of a line end is a control character like the others.
-    for (auto& l : lines) std::replace(l.begin(), l.end(), '\r', ' ');
+    for (auto& l : lines)
+        std::replace(l.begin(), l.end(), '\r', ' ');
     return lines;
 }
 
@@ -53,14 +60,16 @@ bool parse_topic_line(std::string_view line, TopicLine& out) {
     if (line.substr(0, kTag.size()) != kTag) return false;
     std::string_view rest = line.substr(kTag.size());
     if (rest.empty() || rest.front() != ' ') return false;
-    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+    while (!rest.empty() && rest.front() == ' ')
+        rest.remove_prefix(1);
     size_t id_end = 0;
-    while (id_end < rest.size() && rest[id_end] != ' ') ++id_end;
+    while (id_end < rest.size() && rest[id_end] != ' ')
+        ++id_end;
     std::string_view id = rest.substr(0, id_end);
     if (!is_id(id) || id_end >= rest.size()) return false;
     std::string_view title = trim(rest.substr(id_end));
     if (title.empty()) return false;
-    out = { id, title };
+    out = {id, title};
     return true;
 }
 
@@ -90,7 +99,7 @@ void append_plain(std::vector<RawRun>& runs, std::string_view text) {
     if (!runs.empty() && runs.back().link_id.empty())
         runs.back().text.append(text);
     else
-        runs.push_back({ std::string(text), {} });
+        runs.push_back({std::string(text), {}});
 }
 
 void append_line(std::vector<RawRun>& runs, std::string_view line) {
@@ -104,7 +113,7 @@ void append_line(std::vector<RawRun>& runs, std::string_view line) {
             continue;
         }
         append_plain(runs, line.substr(plain_from, i - plain_from));
-        runs.push_back({ std::string(text), std::string(id) });
+        runs.push_back({std::string(text), std::string(id)});
         i += n;
         plain_from = i;
     }
@@ -144,7 +153,7 @@ HelpFile parse_help_file(std::span<const uint8_t> bytes) {
                 continue;
             }
             index.emplace(std::string(tl.id), static_cast<int>(raw.size()));
-            raw.push_back({ std::string(tl.id), std::string(tl.title), {} });
+            raw.push_back({std::string(tl.id), std::string(tl.title), {}});
             current = &raw.back();
             continue;
         }
@@ -166,7 +175,7 @@ HelpFile parse_help_file(std::span<const uint8_t> bytes) {
     HelpFile file;
     file.topics.reserve(raw.size());
     for (RawTopic& t : raw) {
-        Topic topic { std::move(t.id), std::move(t.title), {} };
+        Topic topic{std::move(t.id), std::move(t.title), {}};
         for (auto& rp : t.paragraphs) {
             Paragraph p;
             for (RawRun& r : rp) {
@@ -176,7 +185,7 @@ HelpFile parse_help_file(std::span<const uint8_t> bytes) {
                 if (target < 0 && !p.runs.empty() && !p.runs.back().is_link())
                     p.runs.back().text += r.text;
                 else
-                    p.runs.push_back({ std::move(r.text), target });
+                    p.runs.push_back({std::move(r.text), target});
             }
             topic.paragraphs.push_back(std::move(p));
         }

@@ -29,40 +29,40 @@ enum class FontKind : uint8_t { Heading, Body, Link };
 
 // One piece of laid-out text: a run of words on one line in one font.
 struct Box {
-    RECT rect {};
+    RECT rect{};
     std::string text;
-    FontKind font { FontKind::Body };
-    int link { -1 }; // the link's position among the topic's links, -1 for plain text
+    FontKind font{FontKind::Body};
+    int link{-1}; // the link's position among the topic's links, -1 for plain text
 };
 
 struct Link {
-    int target { 0 }; // topic index
+    int target{0}; // topic index
     std::vector<size_t> boxes;
 };
 
 struct Layout {
     std::vector<Box> boxes;
     std::vector<Link> links;
-    int height { 0 };
+    int height{0};
 };
 
 struct Visit {
-    int topic { 0 };
-    int scroll { 0 };
+    int topic{0};
+    int scroll{0};
 };
 
 struct Viewer {
     std::string file_name;
     HelpFile file;
-    HWND window { 0 };
-    HWND pane { 0 };
-    HWND contents_button { 0 };
-    HWND back_button { 0 };
-    HFONT fonts[3] { 0, 0, 0 };
-    int topic { 0 };
-    int scroll { 0 };
-    int focus_link { -1 };
-    int line_height { 16 };
+    HWND window{0};
+    HWND pane{0};
+    HWND contents_button{0};
+    HWND back_button{0};
+    HFONT fonts[3]{0, 0, 0};
+    int topic{0};
+    int scroll{0};
+    int focus_link{-1};
+    int line_height{16};
     Layout layout;
     std::vector<Visit> history;
 
@@ -97,8 +97,8 @@ HFONT make_font(FontKind kind) {
     int height = kind == FontKind::Heading ? -17 : -13;
     int weight = kind == FontKind::Heading ? FW_BOLD : FW_NORMAL;
     BYTE underline = kind == FontKind::Link ? 1 : 0;
-    return CreateFont(height, 0, 0, 0, weight, 0, underline, 0, ANSI_CHARSET, 0, 0, 0, VARIABLE_PITCH | FF_SWISS,
-                      "Helv");
+    return CreateFont(height, 0, 0, 0, weight, 0, underline, 0, ANSI_CHARSET, 0, 0, 0,
+                      VARIABLE_PITCH | FF_SWISS, "Helv");
 }
 
 int text_width(HDC hdc, std::string_view text) {
@@ -107,7 +107,7 @@ int text_width(HDC hdc, std::string_view text) {
 
 int font_line_height(HDC hdc, HFONT font) {
     HGDIOBJ old = SelectObject(hdc, font);
-    TEXTMETRIC tm {};
+    TEXTMETRIC tm{};
     GetTextMetrics(hdc, &tm);
     SelectObject(hdc, old);
     return std::max(tm.tmHeight + tm.tmExternalLeading, 1);
@@ -117,7 +117,7 @@ int font_line_height(HDC hdc, HFONT font) {
 // so that a link followed by a full stop stays on one line with it.
 struct Piece {
     std::string text;
-    size_t run { 0 };
+    size_t run{0};
 };
 using Word = std::vector<Piece>;
 
@@ -131,7 +131,7 @@ std::vector<Word> words_of(const Paragraph& p) {
                 current.clear();
                 continue;
             }
-            if (current.empty() || current.back().run != r) current.push_back({ {}, r });
+            if (current.empty() || current.back().run != r) current.push_back({{}, r});
             current.back().text.push_back(c);
         }
     }
@@ -141,17 +141,18 @@ std::vector<Word> words_of(const Paragraph& p) {
 
 // Places words from left to right, starting a new line where the next word does not fit.
 class LineBreaker {
-public:
+  public:
     LineBreaker(HDC hdc, Viewer& v, Layout& layout, int left, int right, int y)
         : m_hdc(hdc), m_viewer(v), m_layout(layout), m_left(left), m_right(right), m_x(left), m_y(y) {}
 
     // links: for each run of the paragraph, its link position, or -1.
-    void place(const std::vector<Word>& words, const std::vector<FontKind>& fonts, const std::vector<int>& links,
-               int line_height) {
+    void place(const std::vector<Word>& words, const std::vector<FontKind>& fonts,
+               const std::vector<int>& links, int line_height) {
         m_line_height = line_height;
         for (const Word& w : words) {
             int width = 0;
-            for (const Piece& p : w) width += measure(fonts[p.run], p.text);
+            for (const Piece& p : w)
+                width += measure(fonts[p.run], p.text);
             int space = measure(fonts[w.front().run], " ");
             bool first_on_line = m_x == m_left;
             if (!first_on_line && m_x + space + width > m_right) {
@@ -171,7 +172,7 @@ public:
         return m_y;
     }
 
-private:
+  private:
     int measure(FontKind kind, std::string_view text) {
         HGDIOBJ old = SelectObject(m_hdc, m_viewer.fonts[static_cast<int>(kind)]);
         int w = text_width(m_hdc, text);
@@ -189,7 +190,7 @@ private:
             last->rect.right = x + w;
         } else {
             Box b;
-            b.rect = { x, m_y, x + w, m_y + m_line_height };
+            b.rect = {x, m_y, x + w, m_y + m_line_height};
             b.text = text;
             b.font = font;
             b.link = link;
@@ -213,8 +214,8 @@ private:
     int m_right;
     int m_x;
     int m_y;
-    int m_line_height { 16 };
-    bool m_line_open { false };
+    int m_line_height{16};
+    bool m_line_open{false};
 };
 
 void lay_out(Viewer& v) {
@@ -232,9 +233,9 @@ void lay_out(Viewer& v) {
 
     int y = kMargin;
     {
-        Paragraph title { { { t.title, -1 } } };
+        Paragraph title{{{t.title, -1}}};
         LineBreaker lb(hdc, v, v.layout, left, right, y);
-        lb.place(words_of(title), { FontKind::Heading }, { -1 }, heading_height);
+        lb.place(words_of(title), {FontKind::Heading}, {-1}, heading_height);
         y = lb.end() + body_height / 2;
     }
     for (const Paragraph& p : t.paragraphs) {
@@ -243,7 +244,7 @@ void lay_out(Viewer& v) {
         for (const Run& r : p.runs) {
             if (r.is_link()) {
                 links.push_back(static_cast<int>(v.layout.links.size()));
-                v.layout.links.push_back({ r.target, {} });
+                v.layout.links.push_back({r.target, {}});
                 fonts.push_back(FontKind::Link);
             } else {
                 links.push_back(-1);
@@ -264,7 +265,9 @@ int client_height(HWND hwnd) {
     return rc.bottom - rc.top;
 }
 
-int max_scroll(const Viewer& v) { return std::max(0, v.layout.height - client_height(v.pane)); }
+int max_scroll(const Viewer& v) {
+    return std::max(0, v.layout.height - client_height(v.pane));
+}
 
 void update_scroll_bar(Viewer& v) {
     v.scroll = std::clamp(v.scroll, 0, max_scroll(v));
@@ -294,11 +297,13 @@ void reveal_focus(Viewer& v) {
         scroll_to(v, bottom - h);
 }
 
-void update_buttons(Viewer& v) { EnableWindow(v.back_button, v.history.empty() ? FALSE : TRUE); }
+void update_buttons(Viewer& v) {
+    EnableWindow(v.back_button, v.history.empty() ? FALSE : TRUE);
+}
 
 void show_topic(Viewer& v, int topic, int scroll, bool remember) {
     if (topic < 0 || topic >= static_cast<int>(v.file.topics.size())) return;
-    if (remember) v.history.push_back({ v.topic, v.scroll });
+    if (remember) v.history.push_back({v.topic, v.scroll});
     v.topic = topic;
     v.focus_link = -1;
     lay_out(v);
@@ -362,7 +367,7 @@ void paint_pane(Viewer& v, HWND hwnd) {
 }
 
 int link_at_point(const Viewer& v, int x, int y) {
-    POINT pt { x, y + v.scroll };
+    POINT pt{x, y + v.scroll};
     for (const Box& b : v.layout.boxes)
         if (b.link >= 0 && PtInRect(&b.rect, pt)) return b.link;
     return -1;
@@ -473,18 +478,20 @@ bool create_viewer(Viewer& v, HWND owner) {
     const std::string& caption = v.file.topics.front().title;
     // Owned by the program's main window, so it stays in front of it.
     HWND top = owner;
-    while (top && (GetWindowLong(top, GWL_STYLE) & WS_CHILD)) top = GetParent(top);
-    v.window = CreateWindow(kViewerClass, caption.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, x, y, w, h, top,
-                            0, 0, nullptr);
+    while (top && (GetWindowLong(top, GWL_STYLE) & WS_CHILD))
+        top = GetParent(top);
+    v.window = CreateWindow(kViewerClass, caption.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, x, y, w, h,
+                            top, 0, 0, nullptr);
     if (!v.window) return false;
     v.contents_button = CreateWindow("Button", "&Contents", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0, 0, 0, 0,
                                      v.window, static_cast<HMENU>(kContentsId), 0, nullptr);
-    v.back_button = CreateWindow("Button", "&Back", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0, 0, 0, 0, v.window,
-                                 static_cast<HMENU>(kBackId), 0, nullptr);
-    v.pane = CreateWindow(kPaneClass, "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_BORDER, 0, 0, 0, 0, v.window, 0, 0,
-                          nullptr);
+    v.back_button = CreateWindow("Button", "&Back", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0, 0, 0, 0,
+                                 v.window, static_cast<HMENU>(kBackId), 0, nullptr);
+    v.pane = CreateWindow(kPaneClass, "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_BORDER, 0, 0, 0, 0,
+                          v.window, 0, 0, nullptr);
     if (!v.pane) return false;
-    for (int k = 0; k < 3; ++k) v.fonts[k] = make_font(static_cast<FontKind>(k));
+    for (int k = 0; k < 3; ++k)
+        v.fonts[k] = make_font(static_cast<FontKind>(k));
     place_children(v);
     return true;
 }
@@ -533,7 +540,7 @@ BOOL open_contents(HWND owner, const std::string& name) {
 } // namespace
 
 void register_help() {
-    WNDCLASS wc {};
+    WNDCLASS wc{};
     wc.style = CS_HREDRAW | CS_VREDRAW;
     wc.lpfnWndProc = viewer_proc;
     wc.hCursor = LoadCursor(0, IDC_ARROW);

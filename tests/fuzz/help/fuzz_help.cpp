@@ -24,12 +24,13 @@ bool clean(const std::string& s) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace platform::help;
-    HelpFile file = parse_help_file({ data, size });
+    HelpFile file = parse_help_file({data, size});
     std::set<std::string> ids;
     for (size_t i = 0; i < file.topics.size(); ++i) {
         const Topic& t = file.topics[i];
         check(!t.id.empty() && ids.insert(t.id).second, "an empty or repeated topic id");
-        for (char c : t.id) check((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-', "a malformed id");
+        for (char c : t.id)
+            check((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-', "a malformed id");
         check(file.find(t.id) == int(i), "find does not give the topic's index");
         check(!t.title.empty() && clean(t.title) && t.title.front() != ' ' && t.title.back() != ' ',
               "an empty or unclean title");

@@ -44,7 +44,8 @@ struct Dib {
 Bytes packed(const Dib& d) {
     size_t entry = d.header_size == 12 ? 3 : 4;
     Bytes b(d.header_size + d.table_entries * entry + d.bits_bytes);
-    for (size_t i = 0; i < b.size(); ++i) b[i] = uint8_t(i * 7 + 1);
+    for (size_t i = 0; i < b.size(); ++i)
+        b[i] = uint8_t(i * 7 + 1);
     put32(b, 0, d.header_size);
     if (d.header_size == 12) {
         put16(b, 4, uint32_t(d.width));
@@ -69,7 +70,9 @@ Bytes first(Bytes b, long n) {
     return b;
 }
 
-size_t stride(const Dib& d) { return (size_t(d.width) * d.bpp + 31) / 32 * 4; }
+size_t stride(const Dib& d) {
+    return (size_t(d.width) * d.bpp + 31) / 32 * 4;
+}
 
 // A DIB with exactly the table and rows its header names.
 Dib complete(Dib d, size_t table_entries) {
@@ -92,7 +95,7 @@ Bytes file_of(const Bytes& block, long size_delta = 0, size_t trailing = 0) {
 }
 
 class ReadDibTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char pattern[] = "/tmp/read_dib.XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
@@ -107,7 +110,8 @@ protected:
     LPBYTE read(const Bytes& file) {
         release();
         std::string path = (m_dir / "picture.bmp").string();
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
         m_dib = ReadDib(path.c_str());
         return m_dib;
     }
@@ -128,16 +132,16 @@ TEST_F(ReadDibTest, AcceptsCoreAndInfoHeadersAndRefusesOtherSizes) {
         uint32_t header_size;
         bool accepted;
     };
-    std::vector<Case> cases = { { 12, true }, { 16, true }, { 40, true }, { 64, true } };
+    std::vector<Case> cases = {{12, true}, {16, true}, {40, true}, {64, true}};
     for (uint32_t s = 0; s < 16; ++s)
-        if (s != 12) cases.push_back({ s, false });
+        if (s != 12) cases.push_back({s, false});
     for (const Case& c : cases) {
         SCOPED_TRACE("header size " + std::to_string(c.header_size));
         Dib d;
         d.header_size = c.header_size;
         // Refused sizes get a block long enough for a 40-byte header and its picture, so that
         // only the size field can be what refuses them.
-        Bytes block = c.accepted ? packed(complete(d, 256)) : packed(complete(Dib {}, 256));
+        Bytes block = c.accepted ? packed(complete(d, 256)) : packed(complete(Dib{}, 256));
         if (!c.accepted) put32(block, 0, c.header_size);
         LPBYTE dib = read(file_of(block));
         EXPECT_EQ(dib != nullptr, c.accepted);
@@ -156,15 +160,15 @@ TEST_F(ReadDibTest, FindsTheBitsAfterTheColourTable) {
         Dib dib;
         size_t table_entries;
     } const cases[] = {
-        { "24 bits have no table", { 40, 3, 2, 24 }, 0 },
-        { "1 bit has 2 entries", { 40, 9, 2, 1 }, 2 },
-        { "4 bits have 16", { 40, 3, 2, 4 }, 16 },
-        { "8 bits have 256", { 40, 3, 2, 8 }, 256 },
-        { "a colours-used field of 16 gives 16", { 40, 3, 2, 8, 16 }, 16 },
-        { "colours used count in a 36-byte header", { 36, 3, 2, 8, 5 }, 5 },
-        { "a 16-byte header has no colours-used field", { 16, 3, 2, 4 }, 16 },
-        { "core header entries are 3 bytes", { 12, 5, 3, 4 }, 16 },
-        { "core header, 24 bits", { 12, 5, 3, 24 }, 0 },
+        {"24 bits have no table", {40, 3, 2, 24}, 0},
+        {"1 bit has 2 entries", {40, 9, 2, 1}, 2},
+        {"4 bits have 16", {40, 3, 2, 4}, 16},
+        {"8 bits have 256", {40, 3, 2, 8}, 256},
+        {"a colours-used field of 16 gives 16", {40, 3, 2, 8, 16}, 16},
+        {"colours used count in a 36-byte header", {36, 3, 2, 8, 5}, 5},
+        {"a 16-byte header has no colours-used field", {16, 3, 2, 4}, 16},
+        {"core header entries are 3 bytes", {12, 5, 3, 4}, 16},
+        {"core header, 24 bits", {12, 5, 3, 24}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -182,7 +186,7 @@ TEST_F(ReadDibTest, FindsTheBitsAfterTheColourTable) {
 }
 
 TEST_F(ReadDibTest, ReadsAsManyBytesAsTheSizeFieldSays) {
-    Bytes block = packed(complete(Dib {}, 256));
+    Bytes block = packed(complete(Dib{}, 256));
     // Larger than the file: the last read comes short.
     EXPECT_EQ(read(file_of(block, +1)), nullptr);
     // Smaller than the file: the rest is left unread.
@@ -190,7 +194,7 @@ TEST_F(ReadDibTest, ReadsAsManyBytesAsTheSizeFieldSays) {
     ASSERT_NE(dib, nullptr);
     EXPECT_LT(GlobalSize(LOWORD(GlobalHandle(dib))), block.size() + 100);
     // Over 32 KB the file is read in pieces.
-    Dib big = complete({ 40, 300, 200, 8 }, 256);
+    Dib big = complete({40, 300, 200, 8}, 256);
     Bytes big_block = packed(big);
     dib = read(file_of(big_block));
     ASSERT_NE(dib, nullptr);
@@ -198,7 +202,7 @@ TEST_F(ReadDibTest, ReadsAsManyBytesAsTheSizeFieldSays) {
 }
 
 TEST_F(ReadDibTest, RefusesFilesThatAreNotBitmaps) {
-    Bytes good = file_of(packed(complete(Dib {}, 256)));
+    Bytes good = file_of(packed(complete(Dib{}, 256)));
     Bytes not_bm = good;
     not_bm[1] = 'A';
     Bytes size_below_header = good;
@@ -208,11 +212,11 @@ TEST_F(ReadDibTest, RefusesFilesThatAreNotBitmaps) {
         const char* what;
         Bytes file;
     } const cases[] = {
-        { "empty file", {} },
-        { "short file header", first(good, 13) },
-        { "no BM", not_bm },
-        { "total size below 14", size_below_header },
-        { "nothing after the file header", empty_block },
+        {"empty file", {}},
+        {"short file header", first(good, 13)},
+        {"no BM", not_bm},
+        {"total size below 14", size_below_header},
+        {"nothing after the file header", empty_block},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -222,39 +226,39 @@ TEST_F(ReadDibTest, RefusesFilesThatAreNotBitmaps) {
 }
 
 TEST_F(ReadDibTest, RefusesABlockTooShortForWhatPaintingReads) {
-    Dib rows8 = complete({ 40, 3, 2, 8 }, 256);
-    Dib rle8 = { 40, 4, 4, 8, 0, BI_RLE8, 10, 256, 10 };
+    Dib rows8 = complete({40, 3, 2, 8}, 256);
+    Dib rle8 = {40, 4, 4, 8, 0, BI_RLE8, 10, 256, 10};
     // Bit fields: the three colour masks after a 40-byte header are read with it.
-    Dib fields_1x1 = complete({ 40, 1, 1, 16, 1, 3 }, 1);
-    Dib fields_2x2 = complete({ 40, 2, 2, 16, 1, 3 }, 1);
-    Dib top_down = complete({ 40, 3, -2, 8 }, 256);
-    Dib negative_width = complete({ 40, 3, 2, 8 }, 256);
+    Dib fields_1x1 = complete({40, 1, 1, 16, 1, 3}, 1);
+    Dib fields_2x2 = complete({40, 2, 2, 16, 1, 3}, 1);
+    Dib top_down = complete({40, 3, -2, 8}, 256);
+    Dib negative_width = complete({40, 3, 2, 8}, 256);
     negative_width.width = -3;
-    Dib wide = complete({ 40, 3, 2, 8 }, 256);
+    Dib wide = complete({40, 3, 2, 8}, 256);
     wide.width = 0x7FFFFFFF;
     wide.height = 0x7FFFFFFF;
     // 16 bits with no colours-used field ask for a table of 65536 entries.
-    Dib sixteen = complete({ 40, 3, 2, 16 }, 0);
-    Dib header_past_block = { 64, 1, 1, 24, 0, 0, 0, 0, 0 };
+    Dib sixteen = complete({40, 3, 2, 16}, 0);
+    Dib header_past_block = {64, 1, 1, 24, 0, 0, 0, 0, 0};
 
     struct Case {
         const char* what;
         Bytes block;
         bool accepted;
     } const cases[] = {
-        { "complete", packed(rows8), true },
-        { "a row byte short", first(packed(rows8), -1), false },
-        { "cut in the colour table", first(packed(rows8), 40 + 255 * 4), false },
-        { "run-length bits as long as the size field", packed(rle8), true },
-        { "run-length bits shorter than the size field", first(packed(rle8), -1), false },
-        { "top-down rows", packed(top_down), true },
-        { "top-down rows a byte short", first(packed(top_down), -1), false },
-        { "bit-field masks past the block", packed(fields_1x1), false },
-        { "bit-field masks within the block", packed(fields_2x2), true },
-        { "negative width", packed(negative_width), false },
-        { "rows beyond any block", packed(wide), false },
-        { "a table beyond any block", packed(sixteen), false },
-        { "header longer than the block", first(packed(header_past_block), 50), false },
+        {"complete", packed(rows8), true},
+        {"a row byte short", first(packed(rows8), -1), false},
+        {"cut in the colour table", first(packed(rows8), 40 + 255 * 4), false},
+        {"run-length bits as long as the size field", packed(rle8), true},
+        {"run-length bits shorter than the size field", first(packed(rle8), -1), false},
+        {"top-down rows", packed(top_down), true},
+        {"top-down rows a byte short", first(packed(top_down), -1), false},
+        {"bit-field masks past the block", packed(fields_1x1), false},
+        {"bit-field masks within the block", packed(fields_2x2), true},
+        {"negative width", packed(negative_width), false},
+        {"rows beyond any block", packed(wide), false},
+        {"a table beyond any block", packed(sixteen), false},
+        {"header longer than the block", first(packed(header_past_block), 50), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -263,12 +267,12 @@ TEST_F(ReadDibTest, RefusesABlockTooShortForWhatPaintingReads) {
 }
 
 TEST(DibAccessors, ReadTheFieldsOfEachHeaderKind) {
-    Bytes core = packed({ 12, 0x1234, 0x0567, 4 });
+    Bytes core = packed({12, 0x1234, 0x0567, 4});
     EXPECT_EQ(GetDibInfoHeaderSize(core.data()), 12u);
     EXPECT_EQ(GetDibWidth(core.data()), 0x1234);
     EXPECT_EQ(GetDibHeight(core.data()), 0x0567);
     // The info header's 32-bit fields give their low halves.
-    Bytes info = packed({ 40, 0x00021234, int32_t(0xFFFF0567), 8 });
+    Bytes info = packed({40, 0x00021234, int32_t(0xFFFF0567), 8});
     EXPECT_EQ(GetDibInfoHeaderSize(info.data()), 40u);
     EXPECT_EQ(GetDibWidth(info.data()), 0x1234);
     EXPECT_EQ(GetDibHeight(info.data()), 0x0567);

@@ -66,7 +66,7 @@ TEST(Menus, ATextWindowShowsItsOwnWhileItIsActive) {
 
 std::string contents_of(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    return { std::istreambuf_iterator<char>(in), {} };
+    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 // Starts and opens the first vegetable's write-up from Vegetable Selection.
@@ -89,9 +89,11 @@ WindowInfo open_changed_text_window(Tilvara& t) {
     WindowInfo replace = t.app.find_window(by_class("Dialog").with_text("Replace").visible());
     WindowInfo find_what = t.app.find_window(by_id(201).in(replace.hwnd));
     t.app.click_window(find_what);
-    for (size_t i = 0; i < find_what.text.size(); ++i) t.app.key("Delete");
+    for (size_t i = 0; i < find_what.text.size(); ++i)
+        t.app.key("Delete");
     t.app.key("Home");
-    for (size_t i = 0; i < find_what.text.size(); ++i) t.app.key("Delete");
+    for (size_t i = 0; i < find_what.text.size(); ++i)
+        t.app.key("Delete");
     t.app.type("the");
     t.app.click_window(by_id(203).in(replace.hwnd));
     t.app.type("THE");
@@ -109,10 +111,10 @@ TEST(Frame, ExitAsksAboutChangesAndStaysOpenWhileAChildRefuses) {
         bool exits;
         bool saved;
     } const cases[] = {
-        { "Cancel", false, false, false },
-        { "Yes", true, false, false },
-        { "Yes", false, true, true },
-        { "No", false, true, false },
+        {"Cancel", false, false, false},
+        {"Yes", true, false, false},
+        {"Yes", false, true, true},
+        {"No", false, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.answer) + (c.save_fails ? ", the save fails" : ""));
@@ -130,7 +132,7 @@ TEST(Frame, ExitAsksAboutChangesAndStaysOpenWhileAChildRefuses) {
         EXPECT_EQ(box->caption, "Tilvara");
         EXPECT_EQ(box->text, "Save current changes in planta_e.txt?");
         EXPECT_EQ(box->icon, "question");
-        EXPECT_EQ(box->buttons, (std::vector<std::string> { "Yes", "No", "Cancel" }));
+        EXPECT_EQ(box->buttons, (std::vector<std::string>{"Yes", "No", "Cancel"}));
         if (c.exits) t.app.expect_exit();
         t.app.click_window(by_class("Button").with_text(c.answer).in(box->hwnd));
         if (c.save_fails) {
@@ -167,7 +169,7 @@ TEST(Frame, ShiftF4TilesAndShiftF5CascadesOnlyInTheMainLoop) {
     // In the main loop both move the zone map from its fixed place into the client.
     t.app.key("Escape");
     Rect client = t.mdi_client().client;
-    for (const char* key : { "F4", "F5" }) {
+    for (const char* key : {"F4", "F5"}) {
         SCOPED_TRACE(std::string("Shift+") + key);
         t.app.key(key, Shift);
         EXPECT_EQ(t.zone_maps().at(0).rect, client) << "a single child fills the client";
@@ -207,7 +209,7 @@ TEST(MessageHelpers, AnEmptyTitleReadsUntitled) {
     EXPECT_EQ(box->caption, "Tilvara");
     EXPECT_EQ(box->text, "Could not write file (untitled)");
     EXPECT_EQ(box->icon, "exclamation");
-    EXPECT_EQ(box->buttons, std::vector<std::string> { "OK" });
+    EXPECT_EQ(box->buttons, std::vector<std::string>{"OK"});
 }
 
 bool overlap(const Rect& a, const Rect& b) {
@@ -221,7 +223,7 @@ TEST(Frame, TileAndCascadeArrangeTheZoneMapAndATextWindow) {
     t.app.key("F4", Shift);
     Rect map = t.zone_maps().at(0).rect, text = t.app.find_window(by_class("MdiTlvtxtChild")).rect;
     EXPECT_FALSE(overlap(map, text)) << map << " and " << text;
-    for (const Rect& r : { map, text }) {
+    for (const Rect& r : {map, text}) {
         EXPECT_GE(r.left, client.left);
         EXPECT_GE(r.top, client.top);
         EXPECT_LE(r.right, client.right);

@@ -11,11 +11,12 @@ using namespace shell_test;
 
 constexpr int kContentsButton = 0x101;
 constexpr int kBackButton = 0x102;
-constexpr Rgb kLinkColor { 0, 128, 0 };
+constexpr Rgb kLinkColor{0, 128, 0};
 
 std::string long_topic() {
     std::string text = "@topic long A long topic\n";
-    for (int i = 0; i < 60; ++i) text += "Paragraph " + std::to_string(i) + " of a long topic.\n\n";
+    for (int i = 0; i < 60; ++i)
+        text += "Paragraph " + std::to_string(i) + " of a long topic.\n\n";
     return text + "Back to [[contents|Contents]].\n";
 }
 
@@ -47,12 +48,12 @@ struct Reader : Tilvara {
 };
 
 class Help : public testing::Test {
-protected:
+  protected:
     Reader t;
 };
 
 TEST_F(Help, OpensAtTheContentsAndFollowsLinksFromTheKeyboard) {
-    t.begin({ .help_text = kHelp });
+    t.begin({.help_text = kHelp});
     t.open_contents();
     ASSERT_TRUE(t.viewer());
     EXPECT_EQ(t.viewer()->text, "Test Help");
@@ -66,27 +67,29 @@ TEST_F(Help, OpensAtTheContentsAndFollowsLinksFromTheKeyboard) {
         const char* topic;
         bool back;
     } const steps[] = {
-        { "Tab", NoModifiers, "Test Help", false },       // the first link has the focus
-        { "Tab", NoModifiers, "Test Help", false },       // the second
-        { "Enter", NoModifiers, "The second topic", true },
-        { "B", Alt, "Test Help", false },                  // Back
-        { "Tab", Shift, "Test Help", false },              // backwards: the last link
-        { "Enter", NoModifiers, "A long topic", true },
-        { "Tab", NoModifiers, "A long topic", true },      // its only link, at the end
-        { "Enter", NoModifiers, "Test Help", true },
-        { "Tab", NoModifiers, "Test Help", true },
-        { "Enter", NoModifiers, "The first topic", true },
-        { "Tab", NoModifiers, "The first topic", true },
-        { "Enter", NoModifiers, "The second topic", true },
-        { "Backspace", NoModifiers, "The first topic", true }, // Back, through the history
-        { "B", Alt, "Test Help", true },
-        { "C", Alt, "Test Help", true },                   // Contents while at the contents
-        { "B", Alt, "A long topic", true },
-        { "B", Alt, "Test Help", false },
+        {"Tab", NoModifiers, "Test Help", false}, // the first link has the focus
+        {"Tab", NoModifiers, "Test Help", false}, // the second
+        {"Enter", NoModifiers, "The second topic", true},
+        {"B", Alt, "Test Help", false},     // Back
+        {"Tab", Shift, "Test Help", false}, // backwards: the last link
+        {"Enter", NoModifiers, "A long topic", true},
+        {"Tab", NoModifiers, "A long topic", true}, // its only link, at the end
+        {"Enter", NoModifiers, "Test Help", true},
+        {"Tab", NoModifiers, "Test Help", true},
+        {"Enter", NoModifiers, "The first topic", true},
+        {"Tab", NoModifiers, "The first topic", true},
+        {"Enter", NoModifiers, "The second topic", true},
+        {"Backspace", NoModifiers, "The first topic", true}, // Back, through the history
+        {"B", Alt, "Test Help", true},
+        {"C", Alt, "Test Help", true}, // Contents while at the contents
+        {"B", Alt, "A long topic", true},
+        {"B", Alt, "Test Help", false},
     };
     for (const Step& s : steps) {
-        SCOPED_TRACE(std::string(s.modifiers == Alt ? "Alt+" : s.modifiers == Shift ? "Shift+" : "") + s.key +
-                     " to " + s.topic);
+        SCOPED_TRACE(std::string(s.modifiers == Alt     ? "Alt+"
+                                 : s.modifiers == Shift ? "Shift+"
+                                                        : "") +
+                     s.key + " to " + s.topic);
         t.app.key(s.key, s.modifiers);
         EXPECT_EQ(t.topic(), s.topic);
         EXPECT_EQ(t.back_enabled(), s.back);
@@ -94,7 +97,7 @@ TEST_F(Help, OpensAtTheContentsAndFollowsLinksFromTheKeyboard) {
 }
 
 TEST_F(Help, TheButtonsAndAClickedLinkLeadToTheirTopics) {
-    t.begin({ .help_text = kHelp });
+    t.begin({.help_text = kHelp});
     t.open_contents();
     // The first link is the first text in the link colour.
     Rect r = t.pane().client;
@@ -111,7 +114,7 @@ TEST_F(Help, TheButtonsAndAClickedLinkLeadToTheirTopics) {
 }
 
 TEST_F(Help, ALongTopicScrollsByPageAndBackToItsTop) {
-    t.begin({ .help_text = kHelp });
+    t.begin({.help_text = kHelp});
     t.open_contents();
     t.app.key("Tab", Shift);
     t.app.key("Enter");
@@ -133,14 +136,16 @@ TEST_F(Help, ALongTopicScrollsByPageAndBackToItsTop) {
     t.app.key("Up");
     EXPECT_EQ(t.shown(), top);
     // The topic's only link is at its end: Tab brings it into view.
-    auto links_shown = [](const std::vector<Rgb>& picture) { return std::count(picture.begin(), picture.end(), kLinkColor); };
+    auto links_shown = [](const std::vector<Rgb>& picture) {
+        return std::count(picture.begin(), picture.end(), kLinkColor);
+    };
     EXPECT_EQ(links_shown(top), 0);
     t.app.key("Tab");
     EXPECT_GT(links_shown(t.shown()), 0);
 }
 
 TEST_F(Help, ContentsAgainShowsTheContentsInTheSameViewer) {
-    t.begin({ .help_text = kHelp });
+    t.begin({.help_text = kHelp});
     t.open_contents();
     t.app.key("Tab");
     t.app.key("Enter");
@@ -171,8 +176,8 @@ TEST(HelpFile, AMissingOrUnreadableFileIsReported) {
         Start how;
         const char* says;
     } const cases[] = {
-        { "missing", { .help = false }, "cannot be opened" },
-        { "no topics", { .help_text = "# comments only\nand a stray line\n" }, "holds no help topics" },
+        {"missing", {.help = false}, "cannot be opened"},
+        {"no topics", {.help_text = "# comments only\nand a stray line\n"}, "holds no help topics"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

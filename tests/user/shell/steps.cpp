@@ -18,8 +18,8 @@ void put32(std::string& b, uint32_t v) {
     put16(b, v >> 16);
 }
 
-const char* const kDetailFiles[] = { "about.bmp", "planta_e.txt", "plantg_p.txt", "plantp_w.txt", "pests.txt",
-                                     "diseases.txt" };
+const char* const kDetailFiles[] = {"about.bmp",    "planta_e.txt", "plantg_p.txt",
+                                    "plantp_w.txt", "pests.txt",    "diseases.txt"};
 
 } // namespace
 
@@ -36,7 +36,8 @@ void write_picture(const std::string& path, int width, int height, Rgb corner, R
     put32(b, uint32_t(height));
     put16(b, 1);
     put16(b, 8);
-    for (int i = 0; i < 6; ++i) put32(b, 0);
+    for (int i = 0; i < 6; ++i)
+        put32(b, 0);
     for (int i = 0; i < 256; ++i) {
         Rgb c = i == 0 ? corner : fill;
         b += char(c.b);
@@ -46,13 +47,15 @@ void write_picture(const std::string& path, int width, int height, Rgb corner, R
     }
     // Rows bottom-up: the top row comes last.
     for (int row = 0; row < height; ++row)
-        for (int x = 0; x < stride; ++x) b += char(row == height - 1 && x == 0 ? 0 : 1);
+        for (int x = 0; x < stride; ++x)
+            b += char(row == height - 1 && x == 0 ? 0 : 1);
     std::ofstream(path, std::ios::binary) << b;
 }
 
 void Tilvara::start(const Start& how) {
     std::vector<std::string> files;
-    for (const char* name : kDetailFiles) files.push_back(std::string(TILVARA_BIN_DIR) + "/" + name);
+    for (const char* name : kDetailFiles)
+        files.push_back(std::string(TILVARA_BIN_DIR) + "/" + name);
     if (how.help && how.help_text.empty()) files.push_back(std::string(TILVARA_BIN_DIR) + "/tvhlp.hlp");
     if (how.map) {
         write_picture(m_staging.file("usa.bmp"), kMapWidth, kMapHeight, kCorner, kMapFill);
@@ -62,7 +65,7 @@ void Tilvara::start(const Start& how) {
         std::ofstream(m_staging.file("tvhlp.hlp"), std::ios::binary) << how.help_text;
         files.push_back(m_staging.file("tvhlp.hlp"));
     }
-    app.start(TILVARA_EXE, files, { { "TILVARA_SCREEN", how.screen } });
+    app.start(TILVARA_EXE, files, {{"TILVARA_SCREEN", how.screen}});
 }
 
 std::optional<WindowInfo> Tilvara::about_box() {
@@ -79,13 +82,21 @@ std::optional<WindowInfo> Tilvara::dialog(const std::string& caption) {
     return app.try_find_window(by_class("Dialog").with_text(caption).visible());
 }
 
-WindowInfo Tilvara::planting_zones() { return app.find_window(by_class("Dialog").with_text("Planting Zones").visible()); }
+WindowInfo Tilvara::planting_zones() {
+    return app.find_window(by_class("Dialog").with_text("Planting Zones").visible());
+}
 
-WindowInfo Tilvara::frame() { return app.find_window(by_class("MdiFrame")); }
+WindowInfo Tilvara::frame() {
+    return app.find_window(by_class("MdiFrame"));
+}
 
-WindowInfo Tilvara::mdi_client() { return app.find_window(by_class("MDICLIENT")); }
+WindowInfo Tilvara::mdi_client() {
+    return app.find_window(by_class("MDICLIENT"));
+}
 
-std::vector<WindowInfo> Tilvara::zone_maps() { return app.find_windows(by_class("MdiYardoChild")); }
+std::vector<WindowInfo> Tilvara::zone_maps() {
+    return app.find_windows(by_class("MdiYardoChild"));
+}
 
 void Tilvara::click_zone_map() {
     WindowInfo map = zone_maps().at(0);
@@ -95,7 +106,8 @@ void Tilvara::click_zone_map() {
 
 void Tilvara::choose(const std::string& letter, int item) {
     app.key(letter, Alt);
-    for (int i = 0; i < item; ++i) app.key("Down");
+    for (int i = 0; i < item; ++i)
+        app.key("Down");
     app.key("Enter");
 }
 
@@ -117,11 +129,12 @@ std::vector<Rgb> Tilvara::pixels(const Rect& rect) {
             for (int x = rect.left; x < rect.right; ++x) {
                 if (x < 0 || y < 0 || x >= w || y >= h) continue;
                 uint32_t c = *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4);
-                out.push_back(Rgb { int(c >> 16 & 0xFF), int(c >> 8 & 0xFF), int(c & 0xFF) });
+                out.push_back(Rgb{int(c >> 16 & 0xFF), int(c >> 8 & 0xFF), int(c & 0xFF)});
             }
     }
     cairo_surface_destroy(s);
-    if (out.size() != size_t(rect.width()) * size_t(rect.height())) throw AppError("cannot read the screen at " + path);
+    if (out.size() != size_t(rect.width()) * size_t(rect.height()))
+        throw AppError("cannot read the screen at " + path);
     return out;
 }
 

@@ -15,24 +15,24 @@ using namespace tilvara_test;
 // the rest in kMapFill, so that where it lands and whether it is stretched both show.
 inline constexpr int kMapWidth = 200;
 inline constexpr int kMapHeight = 120;
-inline constexpr Rgb kCorner { 255, 0, 0 };
-inline constexpr Rgb kMapFill { 0, 0, 255 };
-inline constexpr Rgb kOtherMapFill { 255, 255, 0 };
+inline constexpr Rgb kCorner{255, 0, 0};
+inline constexpr Rgb kMapFill{0, 0, 255};
+inline constexpr Rgb kOtherMapFill{255, 255, 0};
 // The zone-map window's own background.
-inline constexpr Rgb kLightGray { 192, 192, 192 };
+inline constexpr Rgb kLightGray{192, 192, 192};
 
 // Writes an 8-bit bitmap file of width by height: the top-left pixel corner, the rest fill.
 void write_picture(const std::string& path, int width, int height, Rgb corner, Rgb fill);
 
 struct Start {
     std::string screen = "640x480";
-    bool map = true;          // usa.bmp: the test's zone map; false: none
-    bool help = true;         // tvhlp.hlp: the program's own; false: none
-    std::string help_text {}; // when set, tvhlp.hlp holds this instead
+    bool map = true;         // usa.bmp: the test's zone map; false: none
+    bool help = true;        // tvhlp.hlp: the program's own; false: none
+    std::string help_text{}; // when set, tvhlp.hlp holds this instead
 };
 
 class Tilvara {
-public:
+  public:
     // Starts the program with the files beside it; its first idle moment is inside the opening
     // sequence's first dialog.
     void start(const Start& how = {});
@@ -62,8 +62,8 @@ public:
 
     App app;
 
-private:
-    TempFolder m_staging { "tilvara-shell" }; // the test's own files, copied in at start
+  private:
+    TempFolder m_staging{"tilvara-shell"}; // the test's own files, copied in at start
 };
 
 } // namespace shell_test

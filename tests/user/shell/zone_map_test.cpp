@@ -10,14 +10,14 @@ using namespace shell_test;
 
 TEST(ZoneMap, AMissingMapIsReportedAndThePlantingZonesStillOpen) {
     Tilvara t;
-    t.start({ .map = false });
+    t.start({.map = false});
     t.close_about_box();
     std::optional<MessageBoxInfo> box = t.app.message_box();
     ASSERT_TRUE(box);
     EXPECT_EQ(box->caption, "Could not open DIB file");
     EXPECT_EQ(box->text, "");
     EXPECT_EQ(box->icon, "exclamation");
-    EXPECT_EQ(box->buttons, std::vector<std::string> { "OK" });
+    EXPECT_EQ(box->buttons, std::vector<std::string>{"OK"});
     EXPECT_FALSE(t.dialog("Planting Zones"));
 
     t.app.key("Enter");
@@ -82,11 +82,11 @@ TEST(ZoneMap, StretchedItFillsTheWindowAtEverySize) {
     t.app.key("Escape");
     std::vector<std::string> menus = t.menu_bar();
     auto corners_of = [&](const WindowInfo& map) {
-        return std::vector<Rgb> { t.pixel_in(map, 0, 0), t.pixel_in(map, kMapWidth + 10, 10),
-                                  t.pixel_in(map, map.client.width() - 1, map.client.height() - 1) };
+        return std::vector<Rgb>{t.pixel_in(map, 0, 0), t.pixel_in(map, kMapWidth + 10, 10),
+                                t.pixel_in(map, map.client.width() - 1, map.client.height() - 1)};
     };
-    const std::vector<Rgb> own_size { kCorner, kLightGray, kLightGray };
-    const std::vector<Rgb> stretched { kCorner, kMapFill, kMapFill };
+    const std::vector<Rgb> own_size{kCorner, kLightGray, kLightGray};
+    const std::vector<Rgb> stretched{kCorner, kMapFill, kMapFill};
 
     // Commands 29 (stretched) and 28 (own size) reach the zone map through the frame.
     t.app.post(t.frame().hwnd, "WM_COMMAND", 29);
