@@ -130,6 +130,7 @@ TEST(DibLayout, HeadersThatClaimMoreThanTheBlock) {
     const Case cases[] = {
         {"256 colours claimed, 10 present, no bits", dib_bytes({40, 4, 2, 8, 0, 0}, 10, 0), 10},
         {"biClrUsed 65535", dib_bytes({40, 4, 2, 8, 0, 0xFFFF}, 4, 16), 10},
+        {"the colour table ends the block", dib_bytes({40, 4, 2, 24, 0, 2}, 2, 0), 2},
         {"header size 65535", huge_header, 0},
         {"block shorter than a header", short_block, 0},
     };
