@@ -117,6 +117,9 @@ LRESULT DefMDIChildProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 
 BOOL TranslateMDISysAccel(HWND client, MSG* msg) {
     if (!msg || !client || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN)) return FALSE;
+    // Only keys meant for the frame and its windows: not a dialog's, not another top-level's.
+    HWND frame = GetParent(client);
+    if (msg->hwnd != frame && !IsChild(frame, msg->hwnd)) return FALSE;
     bool ctrl = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
     bool alt = (GetKeyState(VK_MENU) & 0x8000) != 0;
     if (!ctrl || alt) return FALSE;

@@ -342,11 +342,22 @@ void convert_input(const display::InputEvent& ev) {
     auto& q = input_messages();
     switch (ev.type) {
     case T::Quit: {
+        // The user closed the program's window on the desktop (or the session ends it): close
+        // the main window as its Close command would. While a modal dialog holds the main
+        // window disabled, the dialog is closed first and the request comes back for the main
+        // window; a dialog that will not close stops it after a few tries.
+        static int tries = 0;
         HWND main = s.main_window;
-        if (main && IsWindowEnabled(main))
+        if (!main || !window(main)) return;
+        if (IsWindowEnabled(main)) {
+            tries = 0;
             PostMessage(main, WM_SYSCOMMAND, SC_CLOSE, 0);
-        else
-            MessageBeep(0);
+        } else if (tries++ < 16) {
+            if (s.active && s.active != main) PostMessage(s.active, WM_SYSCOMMAND, SC_CLOSE, 0);
+            s.input.push_back(ev);
+        } else {
+            tries = 0;
+        }
         return;
     }
     case T::Resized: resize_screen(ev.width, ev.height); return;
