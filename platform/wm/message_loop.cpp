@@ -504,7 +504,9 @@ bool fetch(MSG* out, HWND hwnd, UINT first, UINT last, bool remove, bool block) 
             return true;
         }
         auto& iq = input_messages();
-        while (iq.empty() && !s.input.empty()) {
+        // Posted messages go first: stop turning input into messages once an event posts one.
+        size_t posted_before = s.posted.size();
+        while (iq.empty() && !s.input.empty() && s.posted.size() == posted_before) {
             auto ev = s.input.front();
             s.input.pop_front();
             convert_input(ev);
@@ -545,7 +547,7 @@ bool fetch(MSG* out, HWND hwnd, UINT first, UINT last, bool remove, bool block) 
                 }
             }
         }
-        if (!s.input.empty()) continue;
+        if (!s.input.empty() || s.posted.size() != posted_before) continue;
         wait_for_input(block);
         if (!block && s.posted.empty() && s.input.empty() && input_messages().empty() && !s.quit_pending &&
             !paint_pending())
