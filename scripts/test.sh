@@ -10,5 +10,10 @@ cmake --build "$build"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:halt_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
+# Fuzzing first, so that ctest's summary closes the output; TILVARA_SKIP_FUZZ=1 skips it.
+fuzz_status=0
+if [ "${TILVARA_SKIP_FUZZ:-0}" != 1 ]; then bash "$root/scripts/fuzz.sh" || fuzz_status=$?; fi
 cd "$build"
 ctest --output-on-failure -j "$(nproc)" --timeout 600 "$@"
+[ "$fuzz_status" = 0 ] || echo "test: fuzzing failed; its summary is above ctest's output"
+exit "$fuzz_status"
