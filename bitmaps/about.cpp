@@ -28,6 +28,9 @@ BOOL CALLBACK ABOUTDLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam
             OpenImageFile(0);
             // A successful read always holds a new block: the old one was still held meanwhile.
             bNoRead = DIBitmapHandle == hDibBefore;
+            // The error box has no owner to hand the activation back to: take it back, so that
+            // the keyboard reaches the box again.
+            if (bNoRead && !GetActiveWindow()) SetActiveWindow(hDlg);
         }
         if (DIBitmapHandle) DrawDIBitmap(hdc, 5, 0, DIBitmapHandle, DibPalette);
         EndPaint(hDlg, &ps);
