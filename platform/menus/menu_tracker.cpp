@@ -668,7 +668,8 @@ void track_bar(HWND hwnd, Point screen, bool by_mouse, WPARAM key) {
             g_tracker = nullptr;
             return;
         }
-        open_bar_popup(b, false);
+        // A command right on the bar (a maximised document's restore button) is chosen at once.
+        if (!choose_bar_command(b)) open_bar_popup(b, false);
     } else if (key) {
         char c = static_cast<char>(std::tolower(static_cast<int>(key)));
         Menu* m = menu(bar);
