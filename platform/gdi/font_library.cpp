@@ -248,7 +248,11 @@ std::shared_ptr<const Font> FontLibrary::realize(const LOGFONT& lf, double scale
     std::array<unsigned long, 256> glyphs {};
     // The sans faces' bold is wider than the bold screen fonts that dialogs were laid out for;
     // drawn a little narrower, text fits the room its dialog units give it.
-    double width_factor = (alias && bold && std::strcmp(alias->family, "Liberation Sans") == 0) ? 0.92 : 1.0;
+    // The System face keeps its width: its average is the 8 pixels the old system font had.
+    double width_factor =
+        (alias && bold && std::strcmp(alias->family, "Liberation Sans") == 0 && std::strcmp(alias->name, "System") != 0)
+            ? 0.92
+            : 1.0;
     ScaledFontPtr sf = scaled(face, em, width_factor);
     if (FT_Face ft = cairo_ft_scaled_font_lock_face(sf.get())) {
         for (int c = 0; c < 256; ++c) glyphs[size_t(c)] = FT_Get_Char_Index(ft, cp1252::to_unicode(uint8_t(c)));
