@@ -147,6 +147,9 @@ void activate(HWND client, HWND child) {
     }
     st = client_state(client);
     if (!st) return;
+    // An icon's title shows whether its window is the active one.
+    for (HWND c : { old, child })
+        if (HWND title = c && IsWindow(c) ? GetProp(c, "IconTitle") : 0) InvalidateRect(title, nullptr, TRUE);
     build_window_list(*st);
     set_frame_title(*st);
 }

@@ -532,7 +532,7 @@ bool fetch(MSG* out, HWND hwnd, UINT first, UINT last, bool remove, bool block) 
                 continue;
             }
             if (!hwnd || hwnd == p || IsChild(hwnd, p)) {
-                *out = make_msg(p, WM_PAINT, 0, 0, s.cursor_pos);
+                *out = make_msg(p, paint_message_for(p), 0, 0, s.cursor_pos);
                 return true;
             }
         }
@@ -646,7 +646,7 @@ LRESULT DispatchMessage(const MSG* msg) {
     }
     if (!msg->hwnd) return 0;
     LRESULT r = SendMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam);
-    if (msg->message == WM_PAINT) {
+    if (msg->message == WM_PAINT || msg->message == WM_PAINTICON) {
         // A window procedure that painted nothing still leaves its window valid, so the loop
         // does not spin on it.
         if (Window* w = window(msg->hwnd)) {

@@ -491,7 +491,8 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         FillRect(static_cast<HDC>(wp), &rc, brush);
         return 1;
     }
-    case WM_PAINT: {
+    case WM_PAINT:
+    case WM_PAINTICON: {
         PAINTSTRUCT ps;
         HDC hdc = BeginPaint(hwnd, &ps);
         if (hdc && (w->style & WS_MINIMIZE)) {

@@ -112,6 +112,13 @@ BOOL GetUpdateRect(HWND hwnd, RECT* rc, BOOL) {
     return b.empty() ? FALSE : TRUE;
 }
 
+namespace platform::wm {
+UINT paint_message_for(HWND hwnd) {
+    Window* w = window(hwnd);
+    return w && (w->style & WS_MINIMIZE) && w->cls && w->cls->icon ? WM_PAINTICON : WM_PAINT;
+}
+} // namespace platform::wm
+
 void UpdateWindow(HWND hwnd) {
     Window* w = window(hwnd);
     if (!w || !visible_chain(*w)) return;
@@ -119,7 +126,7 @@ void UpdateWindow(HWND hwnd) {
         w->nc_dirty = false;
         SendMessage(hwnd, WM_NCPAINT, 0, 0);
     }
-    if (window(hwnd) && !window(hwnd)->update.empty()) SendMessage(hwnd, WM_PAINT, 0, 0);
+    if (window(hwnd) && !window(hwnd)->update.empty()) SendMessage(hwnd, paint_message_for(hwnd), 0, 0);
     Window* again = window(hwnd);
     if (!again) return;
     std::vector<HWND> kids = again->children;

@@ -7,7 +7,7 @@
 //   cmd:<id>:<source>         WM_COMMAND reached the frame (source 1 for an accelerator)
 //   initpopup:<pos>:<system>  WM_INITMENUPOPUP, on the frame or a document window
 //   mdiactivate:<window>:<0|1>:<activated>:<deactivated>
-//   dialog:<result>  box:<result>  init:<dialog>  destroy:<window>
+//   dialog:<result>  box:<result>  init:<dialog>  destroy:<window>  paint-icon:<window>
 #include "win16.h"
 #include <string>
 
@@ -260,6 +260,8 @@ LRESULT CALLBACK CHILDPROC(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC hdc = BeginPaint(hwnd, &ps);
+        // An icon with a class icon is the system's to draw.
+        if (IsIconic(hwnd)) log_event("paint-icon:" + name_of(hwnd));
         RECT rc;
         GetClientRect(hwnd, &rc);
         SetBkMode(hdc, TRANSPARENT);

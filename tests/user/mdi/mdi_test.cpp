@@ -92,9 +92,26 @@ TEST_F(Mdi, AMinimisedChildIsAnIconWithATitleWindowItOwnsAndArrangeRowsThem) {
     EXPECT_EQ(titles[0].owner, icon.hwnd);
     EXPECT_GE(titles[0].rect.top, icon.rect.bottom);
     EXPECT_NEAR((titles[0].rect.left + titles[0].rect.right) / 2, (icon.rect.left + icon.rect.right) / 2, 1);
+    // The class icon is drawn, in colour, without the window painting it.
+    auto events = log();
+    EXPECT_FALSE(std::any_of(events.begin(), events.end(), [](auto& e) { return e.rfind("paint-icon:", 0) == 0; }));
+    bool coloured = false;
+    for (int x = icon.rect.left; x < icon.rect.right && !coloured; x += 2) {
+        Rgb p = app.pixel(x, (icon.rect.top + icon.rect.bottom) / 2);
+        coloured = p.r != p.g || p.g != p.b;
+    }
+    EXPECT_TRUE(coloured);
 
     click_minimize(child("Child 1"));
     ASSERT_EQ(icon_titles().size(), 2u);
+    // Only the active window's title has the active caption's colour.
+    Rgb caption = app.pixel(frame().rect.left + 40, frame().rect.top + 6);
+    Rgb workspace = app.pixel(client().client.left + 4, client().client.top + 4);
+    ASSERT_NE(caption, workspace);
+    for (auto& t : icon_titles()) {
+        SCOPED_TRACE(app.window(t.owner).text);
+        EXPECT_EQ(app.pixel(t.rect.left + 1, t.rect.top + 1), app.window(t.owner).active ? caption : workspace);
+    }
     menu("W", "I");
     auto c = client();
     auto a = child("Child 1"), b = child("Child 2");
