@@ -49,6 +49,8 @@ struct TLVTXTWND {
     BOOL bOutOfSpace;
     DWORD dwSerial;
     BOOL bGone; // destroyed: a call still running for it must not touch its handles
+    // Print jobs now reading its edit control: while there is one, it does not close.
+    int nPrinting;
 };
 
 // The text windows by handle. A call running for a window keeps its state alive even when the
@@ -275,6 +277,7 @@ LRESULT CALLBACK TLVTXTWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     }
 
     case WM_CLOSE:
+        if (tw.nPrinting) return 0;
         if (tw.bNeedSave && TlvTxtAskAboutSave(hwnd, tw) == IDCANCEL) return 0;
         if (tw.bGone) return 0;
         // Until a file is loaded only the end rule closes the window.
@@ -282,6 +285,7 @@ LRESULT CALLBACK TLVTXTWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
         return 0;
 
     case WM_QUERYENDSESSION:
+        if (tw.nPrinting) return 0;
         if (tw.bNeedSave && TlvTxtAskAboutSave(hwnd, tw) == IDCANCEL) return 0;
         return 1;
 
@@ -372,9 +376,9 @@ LRESULT CALLBACK TLVTXTWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
             BOOL bPrinted;
             {
                 TlvTxtOwnDialog own(tw);
-                // Without the printing module linked in, nothing can be printed.
-                bPrinted =
-                    TlvPrntPrintFile ? TlvPrntPrintFile(hInst, hwnd, tw.hwndEdit, tw.szTitleName) : FALSE;
+                ++tw.nPrinting;
+                bPrinted = TlvPrntPrintFile(hInst, hwnd, tw.hwndEdit, tw.szTitleName);
+                --tw.nPrinting;
             }
             if (!bPrinted && !tw.bGone) TlvTxtOkMessage(hwnd, tw, "Could not print file %s");
             return 0;

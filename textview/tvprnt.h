@@ -6,7 +6,19 @@
 // dialogs, is disabled while the job runs and its caption names the job; szTitleName is shown
 // in the printing dialog. TRUE when the job was printed to its end or there was nothing to do
 // (the Print dialog cancelled, no lines); FALSE when it failed or the user cancelled it.
-//
-// Weak while the printing module is not yet part of the program, so that the program links
-// without it; callers test the address first. Drop the attribute once tvprnt.cpp is in.
-__attribute__((weak)) BOOL TlvPrntPrintFile(HINSTANCE hInst, HWND hwnd, HWND hwndEdit, LPCSTR szTitleName);
+BOOL TlvPrntPrintFile(HINSTANCE hInst, HWND hwnd, HWND hwndEdit, LPCSTR szTitleName);
+
+// The printing dialog ("PrintDlgBox"): any of its buttons cancels the job.
+BOOL CALLBACK PRINTDLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
+
+namespace TVPRNT {
+// The abort procedure the printer calls while a job spools: keeps the program's messages
+// flowing, and says whether to go on. (In the module's namespace: ABORTPROC is also the
+// platform's name for the type of such procedures.)
+BOOL CALLBACK ABORTPROC(HDC hPrinterDC, int nCode);
+} // namespace TVPRNT
+
+// The user has cancelled the job in progress through the printing dialog.
+extern BOOL bUserAbort;
+// The printing dialog while a job runs, 0 when there is none.
+extern HWND hDlgPrint;

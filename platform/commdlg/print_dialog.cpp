@@ -6,10 +6,12 @@
 #include "gdi/printer_dc.h"
 #include "kernel/resource_registry.h"
 #include "win16.h"
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <system_error>
 #ifdef TILVARA_HAVE_CUPS
 #include <cups/cups.h>
@@ -36,12 +38,10 @@ void remove_quietly(const std::string& path) {
     fs::remove(path, ec);
 }
 
-// The finished PDF of the "PDF file" printer goes where the user says; nowhere on Cancel.
-void save_pdf(HWND owner, const std::string& path, bool aborted) {
-    if (aborted) {
-        remove_quietly(path);
-        return;
-    }
+// Where the "PDF file" printer's document goes: the platform setting, else the file the user
+// names now. Empty: the user cancelled.
+std::string ask_pdf_destination(HWND owner) {
+    if (const char* to = std::getenv("TILVARA_PRINT_TO"); to && *to) return to;
     char name[1024] {};
     OPENFILENAME ofn {};
     ofn.lStructSize = sizeof ofn;
@@ -53,27 +53,111 @@ void save_pdf(HWND owner, const std::string& path, bool aborted) {
     ofn.lpstrTitle = "Print to File";
     ofn.lpstrDefExt = "pdf";
     ofn.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST;
-    if (!GetSaveFileName(&ofn)) {
-        remove_quietly(path);
-        return;
+    if (!GetSaveFileName(&ofn)) return {};
+    return name;
+}
+
+// The finished PDF goes where it was asked to go; an abandoned one nowhere, so that a file the
+// user chose to replace is replaced only by a whole document.
+bool deliver_pdf(const gdi::FinishedDocument& doc, const std::string& destination, HWND owner) {
+    if (doc.aborted || destination.empty()) {
+        remove_quietly(doc.path);
+        return doc.aborted;
     }
     std::error_code ec;
-    fs::rename(path, name, ec);
-    if (ec) {
-        // Another file system: copy, then drop the temporary file.
-        fs::copy_file(path, name, fs::copy_options::overwrite_existing, ec);
-        if (ec) MessageBox(ofn.hwndOwner, (std::string(name) + "\nThe file could not be written.").c_str(), "Print to File", MB_OK | MB_ICONEXCLAMATION);
-        remove_quietly(path);
-    }
+    fs::rename(doc.path, destination, ec);
+    if (!ec) return true;
+    // Another file system: copy, then drop the temporary file.
+    fs::copy_file(doc.path, destination, fs::copy_options::overwrite_existing, ec);
+    remove_quietly(doc.path);
+    if (!ec) return true;
+    MessageBox(IsWindow(owner) ? owner : 0, (destination + "\nThe file could not be written.").c_str(), "Print to File",
+               MB_OK | MB_ICONEXCLAMATION);
+    return false;
+}
+
+PageSize page_for_pdf() {
+    if (const char* page = std::getenv("TILVARA_PRINT_PAGE"); page && *page)
+        if (auto size = parse_page_size(page)) return *size;
+    return page_size_for_media("");
 }
 
 #ifdef TILVARA_HAVE_CUPS
-void submit_to_cups(const std::string& destination, const std::string& path, bool aborted) {
-    if (!aborted) {
+// Long enough for a printer on the network to answer; the Print dialog has already found it.
+constexpr int kCupsJobTimeoutMs = 5000;
+
+struct CupsDest {
+    explicit CupsDest(const std::string& destination) {
         std::string name = destination.substr(0, destination.find('/'));
-        cupsPrintFile(name.c_str(), path.c_str(), "Tilvara", 0, nullptr);
+        std::string instance = destination.find('/') == std::string::npos ? "" : destination.substr(destination.find('/') + 1);
+        dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.c_str(), instance.empty() ? nullptr : instance.c_str());
+        if (!dest) return;
+        http = cupsConnectDest(dest, CUPS_DEST_FLAGS_NONE, kCupsJobTimeoutMs, nullptr, nullptr, 0, nullptr, nullptr);
+        if (http) info = cupsCopyDestInfo(http, dest);
     }
-    remove_quietly(path);
+    ~CupsDest() {
+        if (info) cupsFreeDestInfo(info);
+        if (http) httpClose(http);
+        if (dest) cupsFreeDests(1, dest);
+    }
+    CupsDest(const CupsDest&) = delete;
+    CupsDest& operator=(const CupsDest&) = delete;
+    bool ok() const { return dest && http && info; }
+
+    cups_dest_t* dest { nullptr };
+    http_t* http { nullptr };
+    cups_dinfo_t* info { nullptr };
+};
+
+double points_of(int hundredths_mm) { return hundredths_mm / 100.0 / 25.4 * 72.0; }
+
+// The page and margins of the destination's default media; false when it does not say.
+bool cups_page(const std::string& destination, gdi::PrinterSetup& setup) {
+    CupsDest d(destination);
+    cups_size_t size {};
+    if (!d.ok() || !cupsGetDestMediaDefault(d.http, d.dest, d.info, 0, &size) || size.width <= 0 || size.length <= 0)
+        return false;
+    setup.page_width_pt = points_of(size.width);
+    setup.page_height_pt = points_of(size.length);
+    setup.margin_left_pt = points_of(size.left);
+    setup.margin_top_pt = points_of(size.top);
+    setup.margin_right_pt = points_of(size.right);
+    setup.margin_bottom_pt = points_of(size.bottom);
+    return true;
+}
+
+// Sends the finished PDF to the destination as a job named after the document. The
+// application's abort procedure runs between the blocks, as while a job spools.
+bool submit_to_cups(const std::string& destination, const gdi::FinishedDocument& doc) {
+    struct RemoveFile {
+        const std::string& path;
+        ~RemoveFile() { remove_quietly(path); }
+    } remove { doc.path };
+    if (doc.aborted) return true;
+    CupsDest d(destination);
+    if (!d.ok()) return false;
+    std::string title = doc.title.empty() ? "Untitled" : doc.title;
+    int job_id = 0;
+    if (cupsCreateDestJob(d.http, d.dest, d.info, &job_id, title.c_str(), 0, nullptr) != IPP_STATUS_OK) return false;
+    if (cupsStartDestDocument(d.http, d.dest, d.info, job_id, title.c_str(), CUPS_FORMAT_PDF, 0, nullptr, 1) !=
+        HTTP_STATUS_CONTINUE)
+        return false;
+    std::FILE* in = std::fopen(doc.path.c_str(), "rb");
+    bool sent = in != nullptr, stopped = false;
+    char block[32768];
+    while (sent) {
+        size_t n = std::fread(block, 1, sizeof block, in);
+        if (n == 0) break;
+        if (cupsWriteRequestData(d.http, block, n) != HTTP_STATUS_CONTINUE) sent = false;
+        else if (!doc.keep_going()) stopped = true, sent = false;
+    }
+    if (in) std::fclose(in);
+    bool finished = cupsFinishDestDocument(d.http, d.dest, d.info) == IPP_STATUS_OK;
+    if (stopped || !sent) {
+        cupsCancelDestJob(d.http, d.dest, job_id);
+        return false;
+    }
+    return finished;
 }
 #endif
 
@@ -88,24 +172,48 @@ std::string list_text(HWND list, int index) {
 
 } // namespace
 
+std::optional<PageSize> parse_page_size(std::string_view text) {
+    size_t x = text.find_first_of("xX");
+    if (x == std::string_view::npos) return std::nullopt;
+    auto number = [](std::string_view t) -> std::optional<double> {
+        if (t.empty() || t.size() > 12) return std::nullopt;
+        std::string s(t);
+        char* end = nullptr;
+        double v = std::strtod(s.c_str(), &end);
+        if (end != s.c_str() + s.size() || !(v >= 1 && v <= 14400)) return std::nullopt;
+        return v;
+    };
+    auto w = number(text.substr(0, x)), h = number(text.substr(x + 1));
+    if (!w || !h) return std::nullopt;
+    return PageSize { *w, *h };
+}
+
 HDC create_printer_dc_for(const PrinterChoice& choice) {
     gdi::PrinterSetup setup;
     setup.device = choice.name;
-    PageSize page = page_size_for_media(choice.media);
+    PageSize page = choice.is_pdf ? page_for_pdf() : page_size_for_media(choice.media);
     setup.page_width_pt = page.width_pt;
     setup.page_height_pt = page.height_pt;
+    // Laser printers leave about a quarter of an inch all round; so does the PDF, so that text
+    // drawn at (0, 0) does not touch the edge of the sheet.
+    setup.margin_left_pt = setup.margin_top_pt = setup.margin_right_pt = setup.margin_bottom_pt = 18;
     if (choice.is_pdf) {
-        const char* to = std::getenv("TILVARA_PRINT_TO");
-        if (to && *to) {
-            setup.output_path = to;
-        } else {
-            HWND owner = choice.owner;
-            setup.on_finished = [owner](const std::string& path, bool aborted) { save_pdf(owner, path, aborted); };
-        }
+        HWND owner = choice.owner;
+        auto destination = std::make_shared<std::string>();
+        setup.on_start = [owner, destination](const std::string&) {
+            *destination = ask_pdf_destination(owner);
+            return !destination->empty();
+        };
+        setup.on_document = [owner, destination](const gdi::FinishedDocument& doc) {
+            return deliver_pdf(doc, *destination, owner);
+        };
     } else {
 #ifdef TILVARA_HAVE_CUPS
         std::string destination = choice.name;
-        setup.on_finished = [destination](const std::string& path, bool aborted) { submit_to_cups(destination, path, aborted); };
+        cups_page(destination, setup);
+        setup.on_document = [destination](const gdi::FinishedDocument& doc) { return submit_to_cups(destination, doc); };
+#else
+        return 0;
 #endif
     }
     return gdi::create_printer_dc(setup);

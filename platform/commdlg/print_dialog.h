@@ -1,8 +1,11 @@
 // The Print dialog behind PrintDlg, and the printer device context for what the user chose.
 #pragma once
+#include "commdlg/print_settings.h"
 #include "commdlg/printer_list.h"
 #include "win16/commdlg.h"
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform::commdlg {
@@ -16,11 +19,16 @@ struct PrinterChoice {
     HWND owner { 0 }; // owns the question where a PDF goes
 };
 
-// A printer device context for the choice (gdi's printer DC, pages into a PDF). At the end of
-// the document, a CUPS printer gets the PDF as a job; "PDF file" writes it to the file that the
-// platform setting TILVARA_PRINT_TO names, or else asks the user where to save it. 0 when the
-// context cannot be made.
+// A printer device context for the choice (gdi's printer DC, pages into a PDF). A CUPS printer
+// gets the finished PDF as a job named after the document, on the page its default media gives;
+// "PDF file" prints on Letter (or the page the platform setting TILVARA_PRINT_PAGE, "WxH" in
+// points, names) and writes the finished PDF to the file that the platform setting
+// TILVARA_PRINT_TO names, or else asks the user at the start of the document where to save it.
+// 0 when the context cannot be made.
 HDC create_printer_dc_for(const PrinterChoice& choice);
+
+// "WxH" in points, each from 1 to 14400 (200 inches); nothing otherwise.
+std::optional<PageSize> parse_page_size(std::string_view text);
 
 class PrintDialog {
 public:

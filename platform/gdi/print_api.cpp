@@ -1,5 +1,6 @@
 // Printer device contexts and the printer escapes.
 #include "gdi/device_context.h"
+#include "gdi/gdi_object.h"
 #include "gdi/printer_dc.h"
 #include <atomic>
 #include <cairo-pdf.h>
@@ -7,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <unistd.h>
 
 using namespace platform;
@@ -14,19 +16,48 @@ using namespace platform::gdi;
 
 namespace platform::gdi {
 
+namespace {
+
+int dots(double points, int dpi) { return int(std::lround(points / 72.0 * dpi)); }
+
+} // namespace
+
+HFONT printer_default_font(int dpi) {
+    static std::map<int, HFONT> fonts;
+    auto it = fonts.find(dpi);
+    if (it != fonts.end() && gdi_object(it->second)) return it->second;
+    LOGFONT lf {};
+    lf.lfHeight = SHORT(-std::lround(10.0 * dpi / 72.0));
+    lf.lfWeight = FW_NORMAL;
+    lf.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
+    std::strcpy(lf.lfFaceName, "Courier");
+    HFONT font = CreateFontIndirect(&lf);
+    if (GdiObject* o = gdi_object(font)) o->make_stock();
+    fonts[dpi] = font;
+    return font;
+}
+
 PrintJob::PrintJob(PrinterSetup setup) : m_setup(std::move(setup)) {
     if (m_setup.dpi <= 0) m_setup.dpi = 300;
 }
 
 PrintJob::~PrintJob() {
-    if (in_document()) finish(true);
+    if (in_document()) finish(0, true);
 }
 
-int PrintJob::width_dots() const { return int(std::lround(m_setup.page_width_pt / 72.0 * m_setup.dpi)); }
-int PrintJob::height_dots() const { return int(std::lround(m_setup.page_height_pt / 72.0 * m_setup.dpi)); }
+int PrintJob::width_dots() const {
+    return std::max(0, dots(m_setup.page_width_pt - m_setup.margin_left_pt - m_setup.margin_right_pt, m_setup.dpi));
+}
+int PrintJob::height_dots() const {
+    return std::max(0, dots(m_setup.page_height_pt - m_setup.margin_top_pt - m_setup.margin_bottom_pt, m_setup.dpi));
+}
+int PrintJob::page_width_dots() const { return dots(m_setup.page_width_pt, m_setup.dpi); }
+int PrintJob::page_height_dots() const { return dots(m_setup.page_height_pt, m_setup.dpi); }
 
 int PrintJob::start_doc(const char* name) {
     if (in_document()) return SP_ERROR;
+    m_title = name ? name : "";
+    if (m_setup.on_start && !m_setup.on_start(m_title)) return SP_USERABORT;
     m_path = m_setup.output_path;
     if (m_path.empty()) {
         static std::atomic<int> serial { 0 };
@@ -40,7 +71,9 @@ int PrintJob::start_doc(const char* name) {
         m_surface.reset();
         return SP_OUTOFDISK;
     }
-    if (name && *name) cairo_pdf_surface_set_metadata(m_surface.get(), CAIRO_PDF_METADATA_TITLE, name);
+    // Device (0, 0) is the corner of the printable area.
+    cairo_surface_set_device_offset(m_surface.get(), m_setup.margin_left_pt, m_setup.margin_top_pt);
+    if (!m_title.empty()) cairo_pdf_surface_set_metadata(m_surface.get(), CAIRO_PDF_METADATA_TITLE, m_title.c_str());
     m_pages = 0;
     return 1;
 }
@@ -51,34 +84,49 @@ int PrintJob::new_frame(HDC hdc) {
     ++m_pages;
     // The application's abort procedure runs while the page spools, as the system calls it.
     if (m_abort && !m_abort(hdc, 0)) {
-        finish(true);
+        finish(hdc, true);
         return SP_APPABORT;
     }
     return 1;
 }
 
-int PrintJob::end_doc() {
+int PrintJob::end_doc(HDC hdc) {
     if (!in_document()) return SP_ERROR;
-    finish(false);
+    return finish(hdc, false) ? 1 : SP_ERROR;
+}
+
+int PrintJob::abort_doc(HDC hdc) {
+    if (!in_document()) return SP_ERROR;
+    finish(hdc, true);
     return 1;
 }
 
-int PrintJob::abort_doc() {
-    if (!in_document()) return SP_ERROR;
-    finish(true);
-    return 1;
-}
-
-void PrintJob::finish(bool aborted) {
+bool PrintJob::finish(HDC hdc, bool aborted) {
     cairo_surface_finish(m_surface.get());
+    bool written = cairo_surface_status(m_surface.get()) == CAIRO_STATUS_SUCCESS;
     m_surface.reset();
-    if (m_setup.on_finished) m_setup.on_finished(m_path, aborted);
+    bool delivered = written || aborted;
+    if (m_setup.on_document) {
+        FinishedDocument doc;
+        doc.path = m_path;
+        doc.title = m_title;
+        doc.pages = m_pages;
+        doc.aborted = aborted || !written;
+        AbortProc abort = m_abort;
+        doc.keep_going = [abort, hdc] { return !abort || abort(hdc, 0) != FALSE; };
+        delivered = m_setup.on_document(doc) && written;
+    }
+    if (m_setup.on_finished) m_setup.on_finished(m_path, aborted || !written);
+    return delivered;
 }
 
 HDC create_printer_dc(const PrinterSetup& setup) {
     auto dc = std::make_unique<DeviceContext>(DeviceKind::Printer);
+    int dpi = setup.dpi > 0 ? setup.dpi : 300;
     dc->set_print_job(std::make_unique<PrintJob>(setup));
-    return add_dc(std::move(dc));
+    HDC hdc = add_dc(std::move(dc));
+    if (DeviceContext* made = dc_of(hdc)) made->select(printer_default_font(dpi));
+    return hdc;
 }
 
 } // namespace platform::gdi
@@ -113,15 +161,15 @@ int Escape(HDC hdc, int escape, int count, LPCSTR in, void* out) {
     case NEWFRAME:
         return job->new_frame(hdc);
     case ENDDOC:
-        return job->end_doc();
+        return job->end_doc(hdc);
     case ABORTDOC:
-        return job->abort_doc();
+        return job->abort_doc(hdc);
     case SETABORTPROC:
         // The procedure is passed in place of the input data.
-        job->set_abort_proc(reinterpret_cast<ABORTPROC>(const_cast<char*>(in)));
+        job->set_abort_proc(reinterpret_cast<AbortProc>(const_cast<char*>(in)));
         return 1;
     case GETPHYSPAGESIZE:
-        if (out) *static_cast<POINT*>(out) = { job->width_dots(), job->height_dots() };
+        if (out) *static_cast<POINT*>(out) = { job->page_width_dots(), job->page_height_dots() };
         return 1;
     default:
         return 0;
