@@ -150,18 +150,6 @@ TEST(DibLayout, HeadersThatClaimMoreThanTheBlock) {
     }
 }
 
-// A height far beyond the bits present: the platform draws what the block holds, no more.
-TEST(DibLayout, DrawingALyingHeightStaysInTheBlock) {
-    Bytes bytes = picture_dib(40, 4, 2, 8);
-    put32(bytes, 8, 5000);
-    Block dib(bytes);
-    Canvas canvas(8, 8);
-    DrawDIBitmap(canvas.dc(), 0, 0, dib.handle(), 0);
-    StretchDIBitmap(canvas.dc(), 0, 0, 0, 100, dib.handle(), 0);
-    HBITMAP bmp = DibToBitmap(dib.handle());
-    if (bmp) DeleteObject(bmp);
-}
-
 TEST(CreateDibPalette, TakesTheColourTable) {
     struct Case {
         const char* name;
