@@ -54,7 +54,8 @@ std::variant<Image, std::string> read_bmp(std::span<const std::uint8_t> file) {
         if (!in.has(table_at, entries * 4)) return std::string("colour table cut short");
         for (size_t i = 0; i < entries; ++i) {
             size_t at = table_at + 4 * i;
-            table.push_back(std::uint32_t(in.u8(at + 2)) << 16 | std::uint32_t(in.u8(at + 1)) << 8 | in.u8(at));
+            table.push_back(std::uint32_t(in.u8(at + 2)) << 16 | std::uint32_t(in.u8(at + 1)) << 8 |
+                            in.u8(at));
         }
     }
 

@@ -1,0 +1,315 @@
+// Tilvara as it ships: the program the build puts in bin/, on its SDL backend, on an X server of
+// the test's own, driven with real X input (xdotool) and read off the X screen (XGetImage) and
+// the X clipboard. The automation driver only tells where windows are and when the program has
+// taken the input in; nothing is clicked or typed through it.
+#include "command.h"
+#include "kernel/resource_registry.h"
+#include "picture.h"
+#include "support/app.h"
+#include "vegetables/ref_records.h"
+#include "vegetables/ref_tables.h"
+#include "win16.h"
+#include "x_screen.h"
+#include "x_server.h"
+#include "xdotool.h"
+#include <algorithm>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <thread>
+
+namespace {
+
+using namespace tilvara_test;
+using namespace shipped_test;
+using namespace std::chrono_literals;
+
+// Control identifiers of the Vegetable Selection dialog.
+constexpr int kVegetables = 70;
+constexpr int kPeriod = 71;
+constexpr int kPeriodLabel = 72;
+constexpr int kPests = 81;
+constexpr int kPicture = 86;
+// The Planting Zones dialog's hidden controls 102 to 107 mark where the swatches of zones 1 to 6
+// are painted; each one's top-left corner is its swatch's.
+constexpr int kFirstSwatchAnchor = 102;
+
+constexpr int kXWidth = 1024;
+constexpr int kXHeight = 768;
+// Input through the X server reaches the program a moment later; under the sanitizers a step can
+// take seconds.
+constexpr auto kPatience = 30s;
+
+const char* const kDataFiles[] = {"usa.bmp",      "about.bmp",    "tvhlp.hlp", "planta_e.txt",
+                                  "plantg_p.txt", "plantp_w.txt", "pests.txt", "diseases.txt"};
+
+std::string data_file(const std::string& name) {
+    return std::string(TILVARA_BIN_DIR) + "/" + name;
+}
+
+Picture resource_picture(const std::string& name) {
+    return picture_from_bmp(platform::resources::find_bitmap(name.c_str()), "the bitmap resource " + name);
+}
+
+Area area_of(const Rect& r) {
+    return Area{r.left, r.top, r.right, r.bottom};
+}
+
+Area intersect(const Area& a, const Area& b) {
+    Area r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+           std::min(a.bottom, b.bottom)};
+    if (r.right < r.left) r.right = r.left;
+    if (r.bottom < r.top) r.bottom = r.top;
+    return r;
+}
+
+Area moved(const Area& a, int dx, int dy) {
+    return Area{a.left + dx, a.top + dy, a.right + dx, a.bottom + dy};
+}
+
+int index_of(const std::vector<std::string>& items, const std::string& item) {
+    auto it = std::find(items.begin(), items.end(), item);
+    if (it == items.end()) throw AppError("no \"" + item + "\" in the list");
+    return static_cast<int>(it - items.begin());
+}
+
+class OnTheXScreen : public testing::Test {
+  protected:
+    void SetUp() override {
+        m_server = std::make_unique<XServer>(kXWidth, kXHeight);
+        std::vector<std::string> files;
+        for (const char* name : kDataFiles)
+            files.push_back(data_file(name));
+        app.start(TILVARA_EXE, files,
+                  {{"TILVARA_DISPLAY", "sdl"}, {"DISPLAY", m_server->display()}, {"TILVARA_SCALE", "1"}});
+        m_screen = std::make_unique<XScreen>(m_server->display());
+        m_xdo = std::make_unique<Xdotool>(m_server->display());
+
+        std::vector<unsigned long> found;
+        eventually([&] { return !(found = m_xdo->search_title("^Tilvara$")).empty(); },
+                   "a window titled Tilvara on the X screen");
+        ASSERT_EQ(found.size(), 1u);
+        XWindowGeometry g = m_xdo->geometry(found[0]);
+        // The 640 x 480 screen at zoom 1.
+        ASSERT_EQ(g.width, app.state().width);
+        ASSERT_EQ(g.height, app.state().height);
+        m_origin_x = g.x;
+        m_origin_y = g.y;
+        m_xdo->focus(found[0]);
+    }
+
+    // Waits until done() holds; fails the test, saying what was awaited, when it never does.
+    template <class Done> void eventually(Done done, const std::string& what) {
+        auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) throw AppError("waited in vain for " + what);
+            std::this_thread::sleep_for(25ms);
+        }
+    }
+
+    // Real input at a point of the program's screen.
+    void click_at(int x, int y) { m_xdo->click(m_origin_x + x, m_origin_y + y); }
+    void click(const WindowInfo& w) {
+        click_at((w.rect.left + w.rect.right) / 2, (w.rect.top + w.rect.bottom) / 2);
+    }
+    void keys(const std::vector<std::string>& names) { m_xdo->keys(names); }
+
+    std::optional<WindowInfo> visible_dialog(const std::string& caption) {
+        return app.try_find_window(by_class("Dialog").with_text(caption).visible());
+    }
+    WindowInfo await_dialog(const std::string& caption) {
+        eventually([&] { return visible_dialog(caption).has_value(); }, "the dialog \"" + caption + "\"");
+        return *visible_dialog(caption);
+    }
+    WindowInfo control(const WindowInfo& dlg, int id) { return app.find_window(by_id(id).in(dlg.hwnd)); }
+
+    // The program's screen as the X screen shows it, also saved as x-<step>.png in its folder.
+    Picture shown(const std::string& step) {
+        Picture whole = m_screen->grab();
+        write_png(whole, app.folder() + "/x-" + step + ".png");
+        ScreenState s = app.state();
+        return whole.crop(Area{m_origin_x, m_origin_y, m_origin_x + s.width, m_origin_y + s.height});
+    }
+    // What the program drew into its own screen.
+    Picture framebuffer() {
+        std::string path = app.folder() + "/framebuffer.png";
+        app.screenshot(path);
+        return picture_from_png_file(path);
+    }
+    // The window on the X screen shows exactly what the program drew (a frame may take a moment).
+    void expect_presented(const std::string& step) {
+        auto deadline = std::chrono::steady_clock::now() + 5s;
+        Picture on_x = shown(step), drawn = framebuffer();
+        while (on_x.pixels != drawn.pixels && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(50ms);
+            on_x = shown(step);
+            drawn = framebuffer();
+        }
+        EXPECT_TRUE(SamePicture(on_x, drawn, app.folder() + "/presented-" + step)) << "at " << step;
+    }
+
+    // The opening sequence up to the Planting Zones dialog: the About box closed with its OK button.
+    WindowInfo close_about_box() {
+        WindowInfo about = await_dialog("");
+        click(control(about, IDOK));
+        return await_dialog("Planting Zones");
+    }
+    WindowInfo choose_zone(const WindowInfo& zones, int zone) {
+        click(app.find_window(by_class("Button").with_text("Zone " + std::to_string(zone)).in(zones.hwnd)));
+        return await_dialog("Vegetable Selection");
+    }
+    // Selects the item with the keyboard, from the end of the list (the list has the focus).
+    void select_from_end(const WindowInfo& list, const std::string& item) {
+        ListInfo before = app.list(list.hwnd);
+        int index = index_of(before.items, item);
+        std::vector<std::string> presses{"End"};
+        for (int i = static_cast<int>(before.items.size()) - 1; i > index; --i)
+            presses.push_back("Up");
+        keys(presses);
+        eventually([&] { return app.list(list.hwnd).selection == index; }, "\"" + item + "\" selected");
+    }
+    // Tomatoes in zone 3 with the tomato hornworm selected in its pest list.
+    WindowInfo tomatoes_with_hornworms(const WindowInfo& zones) {
+        WindowInfo veg = choose_zone(zones, 3);
+        select_from_end(control(veg, kVegetables), szVegName[kTomatoes]);
+        WindowInfo pests = control(veg, kPests);
+        click_at(pests.client.left + 8, pests.client.top + 4); // the first item, which takes the focus
+        eventually([&] { return app.list(pests.hwnd).selection == 0; }, "the first pest selected");
+        select_from_end(pests, kHornworms);
+        return veg;
+    }
+    // Pest Details: the text window opens at the pest's entry, which its edit control selects.
+    WindowInfo open_pest_details(const WindowInfo& veg) {
+        click(app.find_window(by_class("Button").with_text("Pest Details").in(veg.hwnd)));
+        std::optional<WindowInfo> edit;
+        eventually(
+            [&] {
+                auto text = app.try_find_window(by_class("MdiTlvtxtChild").with_text("Tilvara - pests.txt"));
+                if (text) edit = app.try_find_window(by_class("Edit").in(text->hwnd));
+                return edit && edit->focused;
+            },
+            "the text window of pests.txt with the focus in its text");
+        return *edit;
+    }
+    static std::string selected_text(const EditInfo& e) {
+        return e.text.substr(static_cast<size_t>(e.selection_start),
+                             static_cast<size_t>(e.selection_end - e.selection_start));
+    }
+
+    static constexpr int kTomatoes = 51;
+    static constexpr const char* kHornworms = "Tomato hornworms";
+
+    std::unique_ptr<XServer> m_server; // outlives the program and the connection to it
+    App app;
+    std::unique_ptr<XScreen> m_screen;
+    std::unique_ptr<Xdotool> m_xdo;
+    int m_origin_x{0};
+    int m_origin_y{0};
+};
+
+TEST_F(OnTheXScreen, AZoneAVegetableAndAPestAsTheScreenShowsThem) {
+    ASSERT_EQ(std::string(szVegName[kTomatoes]), "Tomatoes");
+
+    // The About box with its picture at 5, 0 of its client area.
+    WindowInfo about = await_dialog("");
+    Picture about_bmp = picture_from_bmp_file(data_file("about.bmp"));
+    Area picture = {about.client.left + 5, about.client.top, about.client.left + 5 + about_bmp.width,
+                    about.client.top + about_bmp.height};
+    EXPECT_TRUE(SamePicture(shown("about").crop(picture), about_bmp, app.folder() + "/about"));
+    expect_presented("about");
+
+    // OK: the zone map at the client's corner, above the Planting Zones dialog, and the six
+    // swatches, each from its anchor to the next one's, above its zone button.
+    WindowInfo zones = close_about_box();
+    WindowInfo map = app.find_window(by_class("MdiYardoChild"));
+    Picture usa = picture_from_bmp_file(data_file("usa.bmp"));
+    Picture screen = shown("zones");
+    Area map_shown = intersect(
+        Area{map.client.left, map.client.top, map.client.left + usa.width, map.client.top + usa.height},
+        Area{0, 0, screen.width, zones.rect.top});
+    ASSERT_GT(map_shown.height(), 100);
+    EXPECT_TRUE(SamePicture(screen.crop(map_shown),
+                            usa.crop(moved(map_shown, -map.client.left, -map.client.top)),
+                            app.folder() + "/map"));
+    for (int zone = 1; zone <= 6; ++zone) {
+        SCOPED_TRACE("zone " + std::to_string(zone));
+        Picture swatch = resource_picture("ZONE" + std::to_string(zone) + "BMP");
+        WindowInfo anchor = control(zones, kFirstSwatchAnchor + zone - 1);
+        int right = zone < 6 ? control(zones, kFirstSwatchAnchor + zone).rect.left : zones.client.right;
+        WindowInfo button =
+            app.find_window(by_class("Button").with_text("Zone " + std::to_string(zone)).in(zones.hwnd));
+        Area part = intersect(Area{anchor.rect.left, anchor.rect.top, right, button.rect.top},
+                              Area{anchor.rect.left, anchor.rect.top, anchor.rect.left + swatch.width,
+                                   anchor.rect.top + swatch.height});
+        ASSERT_GT(part.width() * part.height(), 400);
+        EXPECT_TRUE(SamePicture(screen.crop(part),
+                                swatch.crop(moved(part, -anchor.rect.left, -anchor.rect.top)),
+                                app.folder() + "/swatch" + std::to_string(zone)));
+    }
+    expect_presented("zones");
+
+    // Zone 3: Vegetable Selection, its planting period still blank; Tomatoes fills it in.
+    WindowInfo veg = choose_zone(zones, 3);
+    WindowInfo period = control(veg, kPeriod);
+    Area period_text = area_of(period.rect);
+    period_text.top = std::max(period_text.top, control(veg, kPeriodLabel).rect.bottom);
+    Picture blank = shown("vegetables").crop(period_text);
+    EXPECT_EQ(marks_on(blank, blank.at(0, 0)).width(), 0) << "the planting period shows something already";
+
+    select_from_end(control(veg, kVegetables), "Tomatoes");
+    const VEGRECORD* tomatoes = TlvVegGetRecord(kTomatoes);
+    EXPECT_EQ(control(veg, kPeriod).text, szPlantDate[TlvVegZonePeriod(tomatoes, 3)]);
+    Picture filled = shown("tomatoes").crop(period_text);
+    Area marks = marks_on(filled, blank.at(0, 0));
+    EXPECT_GT(marks.width(), 40) << "the planting period's text is not on the X screen";
+    EXPECT_GT(marks.height(), 6);
+    expect_presented("tomatoes");
+
+    // The tomato hornworm: its picture at the picture field's top-left, cut off where the
+    // dialog ends.
+    WindowInfo pests = control(veg, kPests);
+    click_at(pests.client.left + 8, pests.client.top + 4);
+    eventually([&] { return app.list(pests.hwnd).selection == 0; }, "the first pest selected");
+    select_from_end(pests, kHornworms);
+    int16_t bbm = 0, bt = 0;
+    ASSERT_TRUE(TlvVegPestMap(tomatoes, app.list(pests.hwnd).selection, &bbm, &bt));
+    Picture bug = resource_picture(szBugbmp[bbm]);
+    WindowInfo field = control(veg, kPicture);
+    Area bug_shown = intersect(Area{field.client.left, field.client.top, field.client.left + bug.width,
+                                    field.client.top + bug.height},
+                               area_of(veg.client));
+    ASSERT_GT(bug_shown.width() * bug_shown.height(), 1000);
+    EXPECT_TRUE(SamePicture(shown("hornworm").crop(bug_shown),
+                            bug.crop(moved(bug_shown, -field.client.left, -field.client.top)),
+                            app.folder() + "/" + szBugbmp[bbm]));
+    expect_presented("hornworm");
+
+    // Pest Details: the write-up at the hornworm's entry.
+    WindowInfo edit = open_pest_details(veg);
+    EXPECT_EQ(selected_text(app.edit(edit.hwnd)), szPests[bt]);
+    EXPECT_FALSE(visible_dialog("Vegetable Selection"));
+    expect_presented("details");
+}
+
+TEST_F(OnTheXScreen, CopyFromTheTextWindowReachesTheXClipboard) {
+    WindowInfo edit = open_pest_details(tomatoes_with_hornworms(close_about_box()));
+    ASSERT_EQ(selected_text(app.edit(edit.hwnd)), kHornworms);
+    EXPECT_FALSE(m_screen->clipboard_text(1s)) << "the X clipboard holds text before anything was copied";
+    keys({"ctrl+c"});
+    std::optional<std::string> copied;
+    eventually([&] { return (copied = m_screen->clipboard_text()) == kHornworms; },
+               "\"Tomato hornworms\" on the X clipboard");
+
+    // The first line, selected with the keyboard.
+    std::ifstream in(data_file("pests.txt"), std::ios::binary);
+    std::string first_line;
+    std::getline(in, first_line);
+    if (!first_line.empty() && first_line.back() == '\r') first_line.pop_back();
+    keys({"ctrl+Home", "shift+End"});
+    eventually([&] { return selected_text(app.edit(edit.hwnd)) == first_line; }, "the first line selected");
+    keys({"ctrl+c"});
+    eventually([&] { return (copied = m_screen->clipboard_text()) == first_line; },
+               "\"" + first_line + "\" on the X clipboard (it holds \"" + copied.value_or("nothing") + "\")");
+}
+
+} // namespace

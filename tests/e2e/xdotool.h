@@ -1,0 +1,34 @@
+// Real X input, as a person gives it, through xdotool: the pointer moved and clicked at screen
+// coordinates, keys pressed on the focused window. Each call waits for xdotool to finish and
+// throws with its output when it fails.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace shipped_test {
+
+struct XWindowGeometry {
+    int x{0};
+    int y{0};
+    int width{0};
+    int height{0};
+};
+
+class Xdotool {
+  public:
+    explicit Xdotool(std::string display) : m_display(std::move(display)) {}
+
+    // The visible windows whose title matches the regular expression.
+    std::vector<unsigned long> search_title(const std::string& pattern);
+    XWindowGeometry geometry(unsigned long window);
+    void focus(unsigned long window);
+    void click(int x, int y);
+    // Key names as xdotool takes them: "End", "Up", "ctrl+c", "shift+End".
+    void keys(const std::vector<std::string>& names);
+
+  private:
+    std::string run(std::vector<std::string> args);
+    std::string m_display;
+};
+
+} // namespace shipped_test
