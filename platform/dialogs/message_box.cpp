@@ -127,6 +127,7 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
         bx += button_w + button_gap;
     }
 
+    HWND active_before = GetActiveWindow();
     // Task-modal boxes disable every top-level window of the program; others their owner.
     std::vector<HWND> disabled;
     auto disable = [&](HWND h) {
@@ -146,7 +147,11 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     int result = run_modal(box);
     for (auto it = disabled.rbegin(); it != disabled.rend(); ++it)
         if (IsWindow(*it)) EnableWindow(*it, TRUE);
-    if (owner && IsWindow(owner) && IsWindowVisible(wm::top_level_of(owner)) && !GetActiveWindow())
-        SetActiveWindow(owner);
+    // The windows were still disabled when the box went, so nothing took the activation: give
+    // it back to the window that had it, or to the owner.
+    if (!GetActiveWindow()) {
+        HWND back = owner && IsWindow(owner) ? wm::top_level_of(owner) : active_before;
+        if (back && IsWindow(back) && IsWindowVisible(back) && IsWindowEnabled(back)) SetActiveWindow(back);
+    }
     return result;
 }
