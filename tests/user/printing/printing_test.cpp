@@ -2,6 +2,7 @@
 // dialog, and the pages that come out of the "PDF file" printer.
 #include "printer_page.h"
 #include "reader.h"
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -85,7 +86,8 @@ class Printing : public ::testing::Test {
     // Every reply is taken at an idle moment, the abort procedure's among them: asks until the
     // job is over.
     void wait_for_the_job() {
-        for (int i = 0; i < 1000 && printing_dialog(); ++i) {
+        auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (printing_dialog() && std::chrono::steady_clock::now() < give_up) {
         }
         ASSERT_FALSE(printing_dialog()) << "the job did not end";
     }
@@ -94,6 +96,7 @@ class Printing : public ::testing::Test {
         start_printing(copies, collate);
         wait_for_the_job();
     }
+
 
     PrintedPdf printed() {
         auto pdf = read_pdf(pdf_path());
@@ -180,6 +183,23 @@ TEST_F(Printing, CancelInThePrintDialogPrintsNothingAndSaysNothing) {
     EXPECT_TRUE(r.app.window(window.hwnd).enabled);
 }
 
+TEST_F(Printing, CancelInThePrintingDialogEndsTheJobWithNothingWritten) {
+    open(numbered_lines(130));
+    // Enough sheets that the job is still running when the user gets to its dialog.
+    start_printing(999);
+    WindowInfo printing = printing_dialog().value();
+    EXPECT_EQ(r.app.find_window(by_id(10).in(printing.hwnd)).text, "planta_e.txt");
+    r.app.click_window(by_class("Button").with_text("Cancel").in(printing.hwnd));
+    MessageBoxInfo box = r.box();
+    EXPECT_EQ(box.text, "Could not print file planta_e.txt");
+    EXPECT_EQ(box.caption, "Tilvara");
+    EXPECT_EQ(box.icon, "exclamation");
+    EXPECT_FALSE(printing_dialog());
+    r.answer("OK");
+    EXPECT_FALSE(std::filesystem::exists(pdf_path()));
+    EXPECT_TRUE(r.app.window(window.hwnd).enabled);
+}
+
 // Without the platform's setting, "PDF file" asks where the PDF goes as the job starts; the
 // printing dialog is up meanwhile.
 class PrintingToAFile : public Printing {
@@ -214,23 +234,6 @@ TEST_F(PrintingToAFile, ThePagesGoToTheFileTheUserNamesAndTheWindowStaysOpenMean
     ASSERT_TRUE(pdf);
     ASSERT_EQ(pdf->pages.size(), 2u);
     EXPECT_EQ(pdf->pages[1], lines_of_page(1, 70, layout.lines_per_page));
-}
-
-TEST_F(PrintingToAFile, CancelInThePrintingDialogEndsTheJobWithNothingWritten) {
-    open(numbered_lines(130));
-    start_printing();
-    where_to();
-    WindowInfo printing = printing_dialog().value();
-    EXPECT_EQ(r.app.find_window(by_id(10).in(printing.hwnd)).text, "planta_e.txt");
-    r.app.click_window(by_class("Button").with_text("Cancel").in(printing.hwnd));
-    EXPECT_FALSE(printing_dialog());
-    save_as("garden.pdf");
-    MessageBoxInfo box = r.box();
-    EXPECT_EQ(box.text, "Could not print file planta_e.txt");
-    EXPECT_EQ(box.caption, "Tilvara");
-    r.answer("OK");
-    EXPECT_FALSE(std::filesystem::exists(r.app.folder() + "/garden.pdf"));
-    EXPECT_TRUE(r.app.window(window.hwnd).enabled);
 }
 
 TEST(PrintingOnATinyPage, APageWithoutRoomForOneLineOrOneCharacterFailsTheJob) {
