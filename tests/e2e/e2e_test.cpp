@@ -310,6 +310,11 @@ TEST_F(OnTheXScreen, CopyFromTheTextWindowReachesTheXClipboard) {
     keys({"ctrl+c"});
     eventually([&] { return (copied = m_screen->clipboard_text()) == first_line; },
                "\"" + first_line + "\" on the X clipboard (it holds \"" + copied.value_or("nothing") + "\")");
+
+    // File > Exit from the keyboard ends the program cleanly (under the sanitizers, with no leak).
+    app.expect_exit();
+    keys({"alt+f", "x"});
+    EXPECT_EQ(app.wait_for_exit(kPatience), 0) << app.log();
 }
 
 } // namespace
