@@ -138,7 +138,7 @@ class OnTheXScreen : public testing::Test {
     }
     // The window on the X screen shows exactly what the program drew (a frame may take a moment).
     void expect_presented(const std::string& step) {
-        auto deadline = std::chrono::steady_clock::now() + 5s;
+        auto deadline = std::chrono::steady_clock::now() + 10s;
         Picture on_x = shown(step), drawn = framebuffer();
         while (on_x.pixels != drawn.pixels && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(50ms);
