@@ -129,14 +129,16 @@ BOOL TlvPrntPrintFile(HINSTANCE hInst, HWND hwnd, HWND hwndEdit, LPCSTR szTitleN
         // Collated, each copy runs through every page; else each page is printed nCopies times.
         for (nColCopy = 0; nColCopy < ((pd.Flags & PD_COLLATE) ? pd.nCopies : 1); nColCopy++) {
             for (nPage = 0; nPage < nTotalPages; nPage++) {
-                for (nNonColCopy = 0; nNonColCopy < ((pd.Flags & PD_COLLATE) ? 1 : pd.nCopies); nNonColCopy++) {
+                for (nNonColCopy = 0; nNonColCopy < ((pd.Flags & PD_COLLATE) ? 1 : pd.nCopies);
+                     nNonColCopy++) {
                     for (nLine = 0; nLine < nLinesPerPage; nLine++) {
                         nLineNum = (short)(nLinesPerPage * nPage + nLine);
                         if (nLineNum >= nTotalLines) break;
                         // EM_GETLINE reads the room in the buffer from its first word.
                         *(WORD*)npstrBuffer = (WORD)nCharsPerLine;
-                        TextOut(pd.hDC, 0, yChar * nLine, npstrBuffer,
-                                (int)SendMessage(hwndEdit, EM_GETLINE, (WPARAM)nLineNum, (LPARAM)npstrBuffer));
+                        TextOut(
+                            pd.hDC, 0, yChar * nLine, npstrBuffer,
+                            (int)SendMessage(hwndEdit, EM_GETLINE, (WPARAM)nLineNum, (LPARAM)npstrBuffer));
                     }
                     if (Escape(pd.hDC, NEWFRAME, 0, NULL, NULL) < 0) {
                         bSuccess = FALSE;

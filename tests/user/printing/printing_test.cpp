@@ -49,7 +49,8 @@ class Printing : public ::testing::Test {
         // No CUPS server: "PDF file" is the printer, whatever this machine has.
         setenv("CUPS_SERVER", "/nonexistent/cups.sock", 1);
         layout = pdf_printer_layout();
-        ASSERT_EQ(layout.lines_per_page, 60) << "the test page no longer holds 60 lines of the printer's font";
+        ASSERT_EQ(layout.lines_per_page, 60)
+            << "the test page no longer holds 60 lines of the printer's font";
     }
     void TearDown() override {
         for (const char* name : {"TILVARA_PRINT_PAGE", "TILVARA_PRINT_TO", "CUPS_SERVER"})
@@ -97,7 +98,6 @@ class Printing : public ::testing::Test {
         wait_for_the_job();
     }
 
-
     PrintedPdf printed() {
         auto pdf = read_pdf(pdf_path());
         if (!pdf) throw AppError("no readable PDF at " + pdf_path());
@@ -143,7 +143,8 @@ TEST_P(TwoCopies, OfThreePagesComeOutInTheOrderCollateGives) {
     PrintedPdf pdf = printed();
     ASSERT_EQ(pdf.pages.size(), c.sheets.size());
     for (size_t i = 0; i < c.sheets.size(); ++i)
-        EXPECT_EQ(pdf.pages[i], lines_of_page(c.sheets[i] - 1, 130, layout.lines_per_page)) << "sheet " << i + 1;
+        EXPECT_EQ(pdf.pages[i], lines_of_page(c.sheets[i] - 1, 130, layout.lines_per_page))
+            << "sheet " << i + 1;
 }
 
 INSTANTIATE_TEST_SUITE_P(Printing, TwoCopies,
@@ -160,7 +161,8 @@ TEST_F(Printing, ALineWiderThanThePageIsCutAtItsWidth) {
     print();
     PrintedPdf pdf = printed();
     ASSERT_EQ(pdf.pages.size(), 1u);
-    EXPECT_EQ(pdf.pages[0], (std::vector<std::string>{wide.substr(0, size_t(layout.chars_per_line)), "short"}));
+    EXPECT_EQ(pdf.pages[0],
+              (std::vector<std::string>{wide.substr(0, size_t(layout.chars_per_line)), "short"}));
 }
 
 TEST_F(Printing, AnEmptyTextPrintsOneBlankPage) {
@@ -208,7 +210,9 @@ class PrintingToAFile : public Printing {
         Printing::SetUp();
         unsetenv("TILVARA_PRINT_TO");
     }
-    WindowInfo where_to() { return r.app.find_window(by_class("Dialog").with_text("Print to File").visible()); }
+    WindowInfo where_to() {
+        return r.app.find_window(by_class("Dialog").with_text("Print to File").visible());
+    }
     void save_as(const std::string& name) {
         WindowInfo dlg = where_to();
         r.set_field(dlg, 0, name);
