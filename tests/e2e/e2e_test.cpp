@@ -168,14 +168,18 @@ class OnTheXScreen : public testing::Test {
         keys(presses);
         eventually([&] { return app.list(list.hwnd).selection == index; }, "\"" + item + "\" selected");
     }
+    // Clicks the first pest, which gives the list the focus, and goes on with the keyboard.
+    void select_pest(const WindowInfo& veg, const std::string& pest) {
+        WindowInfo pests = control(veg, kPests);
+        click_at(pests.client.left + 8, pests.client.top + 4);
+        eventually([&] { return app.list(pests.hwnd).selection == 0; }, "the first pest selected");
+        select_from_end(pests, pest);
+    }
     // Tomatoes in zone 3 with the tomato hornworm selected in its pest list.
     WindowInfo tomatoes_with_hornworms(const WindowInfo& zones) {
         WindowInfo veg = choose_zone(zones, 3);
         select_from_end(control(veg, kVegetables), szVegName[kTomatoes]);
-        WindowInfo pests = control(veg, kPests);
-        click_at(pests.client.left + 8, pests.client.top + 4); // the first item, which takes the focus
-        eventually([&] { return app.list(pests.hwnd).selection == 0; }, "the first pest selected");
-        select_from_end(pests, kHornworms);
+        select_pest(veg, kHornworms);
         return veg;
     }
     // Pest Details: the text window opens at the pest's entry, which its edit control selects.
@@ -256,7 +260,7 @@ TEST_F(OnTheXScreen, AZoneAVegetableAndAPestAsTheScreenShowsThem) {
     Picture blank = shown("vegetables").crop(period_text);
     EXPECT_EQ(marks_on(blank, blank.at(0, 0)).width(), 0) << "the planting period shows something already";
 
-    select_from_end(control(veg, kVegetables), "Tomatoes");
+    select_from_end(control(veg, kVegetables), szVegName[kTomatoes]);
     const VEGRECORD* tomatoes = TlvVegGetRecord(kTomatoes);
     EXPECT_EQ(control(veg, kPeriod).text, szPlantDate[TlvVegZonePeriod(tomatoes, 3)]);
     Picture filled = shown("tomatoes").crop(period_text);
@@ -267,12 +271,9 @@ TEST_F(OnTheXScreen, AZoneAVegetableAndAPestAsTheScreenShowsThem) {
 
     // The tomato hornworm: its picture at the picture field's top-left, cut off where the
     // dialog ends.
-    WindowInfo pests = control(veg, kPests);
-    click_at(pests.client.left + 8, pests.client.top + 4);
-    eventually([&] { return app.list(pests.hwnd).selection == 0; }, "the first pest selected");
-    select_from_end(pests, kHornworms);
+    select_pest(veg, kHornworms);
     int16_t bbm = 0, bt = 0;
-    ASSERT_TRUE(TlvVegPestMap(tomatoes, app.list(pests.hwnd).selection, &bbm, &bt));
+    ASSERT_TRUE(TlvVegPestMap(tomatoes, app.list(control(veg, kPests).hwnd).selection, &bbm, &bt));
     Picture bug = resource_picture(szBugbmp[bbm]);
     WindowInfo field = control(veg, kPicture);
     Area bug_shown = intersect(Area{field.client.left, field.client.top, field.client.left + bug.width,
