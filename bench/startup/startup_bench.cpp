@@ -2,6 +2,9 @@
 // automation driver answers the first request.
 #include "support/app.h"
 #include <benchmark/benchmark.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -19,6 +22,31 @@ void start_to_first_idle(benchmark::State& state, const char* executable) {
 }
 
 BENCHMARK_CAPTURE(start_to_first_idle, platform_demo, TILVARA_PLATFORM_DEMO)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+#ifdef TILVARA_EXE
+// Tilvara's first idle moment comes with the About box open over the frame and the zone map,
+// its picture drawn. The files beside the program are copied into the fresh folder first, and
+// that copy is timed too (well under a millisecond); the program is killed afterwards.
+void tilvara_start_to_first_idle(benchmark::State& state) {
+    std::vector<std::string> files;
+    for (const char* name : {"usa.bmp", "about.bmp", "tvhlp.hlp", "planta_e.txt", "plantg_p.txt", "plantp_w.txt",
+                             "pests.txt", "diseases.txt"})
+        files.push_back(std::string(TILVARA_BIN_DIR) + "/" + name);
+    for (auto _ : state) {
+        auto app = std::make_unique<tilvara_test::App>();
+        app->start(TILVARA_EXE, files);
+        state.PauseTiming();
+        if (!app->try_find_window(tilvara_test::by_class("Dialog").visible())) {
+            state.SkipWithError("no dialog open at the first idle moment");
+            break;
+        }
+        app.reset();
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(tilvara_start_to_first_idle)->Unit(benchmark::kMillisecond)->UseRealTime();
+#endif
 
 } // namespace
 

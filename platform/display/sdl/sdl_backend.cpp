@@ -53,6 +53,9 @@ std::optional<MouseButton> mouse_button(uint8_t sdl_button) {
     }
 }
 
+// Set from TILVARA_EXIT_AFTER_FIRST_PRESENT when the window opens.
+bool exit_after_first_present = false;
+
 uint8_t current_modifiers() {
     return modifiers_from_keymod(static_cast<uint16_t>(SDL_GetModState()));
 }
@@ -123,6 +126,11 @@ Result<std::unique_ptr<SdlBackend>> SdlBackend::create(Point screen_size, std::o
     backend->m_window.reset(window);
     SDL_SetWindowMinimumSize(window, min_screen_size.x * k, min_screen_size.y * k);
 
+    // TILVARA_EXIT_AFTER_FIRST_PRESENT=1 ends the process as soon as its first picture has reached
+    // the display server: the start-up benchmarks time whole processes up to that moment.
+    const char* exit_after = std::getenv("TILVARA_EXIT_AFTER_FIRST_PRESENT");
+    exit_after_first_present = exit_after && std::string_view(exit_after) == "1";
+
     backend->m_wake_event = SDL_RegisterEvents(1);
     if (backend->m_wake_event == static_cast<uint32_t>(-1))
         return Error{"SDL has no user event left for wake-ups"};
@@ -179,6 +187,9 @@ void SdlBackend::present(const Rect& damage) {
         SDL_Rect r{area.left * m_scale, area.top * m_scale, area.width() * m_scale, area.height() * m_scale};
         SDL_UpdateWindowSurfaceRects(window, &r, 1);
     }
+    // SDL waits for the X server to take the picture before it returns, so it is on the display.
+    // Nothing else is flushed or torn down: this run only measures the start.
+    if (exit_after_first_present) std::_Exit(0);
 }
 
 bool SdlBackend::wait_event(InputEvent& event, int timeout_ms) {

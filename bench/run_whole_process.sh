@@ -1,0 +1,54 @@
+#!/bin/sh
+# Whole-process start-up and peak memory of Tilvara beside a bare SDL2 + cairo program (the
+# floor) and the Tk, GTK 3 and Qt 6 peers in bench/peers/ that are built: each program from its
+# start to its first frame presented on the SDL / X11 path, under one Xvfb started here with
+# -noreset on a free display, all in the same run, in rounds.
+#
+#   bench/run_whole_process.sh [BUILD_DIR [RUNS [WARMUP]]]
+#
+# BUILD_DIR (default: build) must hold bin/tilvara and bench/whole_process_runner; build them,
+# and the peers, with
+#   cmake --build BUILD_DIR --target tilvara whole_process_runner peer_floor peer_tk peer_gtk3 peer_qt6
+# The table goes to standard output, and as tab-separated values to BUILD_DIR/bench/whole_process.tsv.
+set -eu
+
+build=$(cd "${1:-build}" && pwd)
+runs=${2:-30}
+warmup=${3:-3}
+runner=$build/bench/whole_process_runner
+peers=$build/bench/peers
+
+for f in "$runner" "$build/bin/tilvara" "$peers/peer_floor"; do
+    [ -x "$f" ] || { echo "run_whole_process.sh: $f is not built" >&2; exit 1; }
+done
+
+display=90
+while [ -e /tmp/.X$display-lock ] || [ -e /tmp/.X11-unix/X$display ]; do display=$((display + 1)); done
+Xvfb :$display -noreset -nolisten tcp -screen 0 1024x768x24 >/dev/null 2>&1 &
+xvfb=$!
+runtime=$(mktemp -d)
+trap 'kill $xvfb 2>/dev/null; rm -rf "$runtime"' EXIT INT TERM
+tries=0
+until [ -e /tmp/.X11-unix/X$display ]; do
+    tries=$((tries + 1))
+    [ $tries -le 100 ] || { echo "run_whole_process.sh: Xvfb :$display did not start" >&2; exit 1; }
+    kill -0 $xvfb 2>/dev/null || { echo "run_whole_process.sh: Xvfb :$display failed" >&2; exit 1; }
+    sleep 0.05
+done
+
+export DISPLAY=:$display
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER TILVARA_DISPLAY TILVARA_SCREEN TILVARA_SCALE TILVARA_AUTOMATION
+# Qt wants a private runtime folder, as a desktop session has.
+export XDG_RUNTIME_DIR=$runtime
+# Tilvara ends right after its first present; the peers are told by their flag.
+export TILVARA_EXIT_AFTER_FIRST_PRESENT=1
+
+set -- "floor=$peers/peer_floor --exit-after-first-frame" "tilvara=$build/bin/tilvara"
+for peer in qt6 gtk3 tk; do
+    [ -x "$peers/peer_$peer" ] && set -- "$@" "$peer=$peers/peer_$peer --exit-after-first-frame"
+done
+
+echo "Xvfb :$display (1024x768x24, -noreset); $(uname -srm); $(nproc) CPUs"
+# Tilvara finds the files beside it in its current folder.
+cd "$build/bin"
+"$runner" --runs "$runs" --warmup "$warmup" --baseline floor --tsv "$build/bench/whole_process.tsv" "$@"
