@@ -330,14 +330,14 @@ void SdlBackend::set_cursor(CursorShape shape) {
 }
 
 void SdlBackend::set_clipboard_text(const std::string& text) {
-    SDL_SetClipboardText(cp1252::to_utf8(text).c_str());
+    SDL_SetClipboardText(cp1252::to_utf8(desktop_line_ends(text)).c_str());
 }
 
 std::optional<std::string> SdlBackend::clipboard_text() {
     if (!SDL_HasClipboardText()) return std::nullopt;
     std::unique_ptr<char, SdlFree> text(SDL_GetClipboardText());
     if (!text) return std::nullopt;
-    return cp1252::from_utf8(text.get());
+    return program_line_ends(cp1252::from_utf8(text.get()));
 }
 
 } // namespace platform::display

@@ -22,4 +22,8 @@ int window_to_screen(int coordinate, int scale);
 // character 1252 cannot hold.
 std::string chars_from_text_input(std::string_view utf8);
 
+// Clipboard text between the program (lines end in CR LF) and the desktop (LF alone).
+std::string desktop_line_ends(std::string_view text);
+std::string program_line_ends(std::string_view text);
+
 } // namespace platform::display

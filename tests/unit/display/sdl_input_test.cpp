@@ -99,3 +99,24 @@ TEST(SdlInput, TextInputGivesCharsOnlyAboveAscii) {
 }
 
 } // namespace
+
+TEST(ClipboardLineEnds, CrLfLeavesAsLfAndComesBackAsCrLf) {
+    struct Case {
+        const char* program;
+        const char* desktop;
+    };
+    const Case cases[] = {
+        { "one\r\ntwo\r\n", "one\ntwo\n" },
+        { "no break", "no break" },
+        { "bare\rcr", "bare\rcr" },
+        { "\r\n\r\n", "\n\n" },
+        { "", "" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program);
+        EXPECT_EQ(platform::display::desktop_line_ends(c.program), c.desktop);
+        EXPECT_EQ(platform::display::program_line_ends(c.desktop), c.program);
+    }
+    // Text already in the program's form is not doubled.
+    EXPECT_EQ(platform::display::program_line_ends("a\r\nb"), "a\r\nb");
+}
