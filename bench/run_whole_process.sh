@@ -4,8 +4,10 @@
 # start to its first frame presented on the SDL / X11 path, under one Xvfb started here with
 # -noreset on a free display, all in the same run, in rounds.
 #
-#   bench/run_whole_process.sh [BUILD_DIR [RUNS [WARMUP]]]
+#   bench/run_whole_process.sh [BUILD_DIR [RUNS [WARMUP [LABEL=COMMAND ...]]]]
 #
+# Any LABEL=COMMAND after the first three arguments is measured beside the others (another
+# build of Tilvara, say); COMMAND runs in BUILD_DIR/bin.
 # BUILD_DIR (default: build) must hold bin/tilvara and bench/whole_process_runner; build them,
 # and the peers, with
 #   cmake --build BUILD_DIR --target tilvara whole_process_runner peer_floor peer_tk peer_gtk3 peer_qt6
@@ -15,6 +17,7 @@ set -eu
 build=$(cd "${1:-build}" && pwd)
 runs=${2:-30}
 warmup=${3:-3}
+[ $# -ge 3 ] && shift 3 || shift $#
 runner=$build/bench/whole_process_runner
 peers=$build/bench/peers
 
@@ -43,9 +46,16 @@ export XDG_RUNTIME_DIR=$runtime
 # Tilvara ends right after its first present; the peers are told by their flag.
 export TILVARA_EXIT_AFTER_FIRST_PRESENT=1
 
-set -- "floor=$peers/peer_floor --exit-after-first-frame" "tilvara=$build/bin/tilvara"
+extras=$#
+set -- "$@" "floor=$peers/peer_floor --exit-after-first-frame" "tilvara=$build/bin/tilvara"
 for peer in qt6 gtk3 tk; do
-    [ -x "$peers/peer_$peer" ] && set -- "$@" "$peer=$peers/peer_$peer --exit-after-first-frame"
+    if [ -x "$peers/peer_$peer" ]; then set -- "$@" "$peer=$peers/peer_$peer --exit-after-first-frame"; fi
+done
+# The extra programs go after the usual ones.
+while [ $extras -gt 0 ]; do
+    set -- "$@" "$1"
+    shift
+    extras=$((extras - 1))
 done
 
 echo "Xvfb :$display (1024x768x24, -noreset); $(uname -srm); $(nproc) CPUs"
