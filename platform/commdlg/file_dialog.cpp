@@ -1,4 +1,5 @@
 #include "commdlg/file_dialog.h"
+#include "commdlg/dialog_object.h"
 #include "commdlg/dialog_ids.h"
 #include "commdlg/extended_error.h"
 #include "commdlg/file_path.h"
@@ -20,11 +21,6 @@ using namespace file_ids;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::map<HWND, FileDialog*>& open_dialogs() {
-    static std::map<HWND, FileDialog*> dialogs;
-    return dialogs;
-}
 
 bool is_folder(const std::string& path) {
     std::error_code ec;
@@ -76,29 +72,12 @@ BOOL FileDialog::run() {
         set_extended_error(CDERR_NOTEMPLATE);
         return FALSE;
     }
-    int result = DialogBoxParam(0, kOpenTemplate, m_ofn.hwndOwner, procedure, reinterpret_cast<LPARAM>(this));
+    int result = DialogBoxParam(0, kOpenTemplate, m_ofn.hwndOwner, object_dialog_procedure<FileDialog>, reinterpret_cast<LPARAM>(this));
     if (result == -1) {
         set_extended_error(CDERR_DIALOGFAILURE);
         return FALSE;
     }
     return result == IDOK ? TRUE : FALSE;
-}
-
-BOOL CALLBACK FileDialog::procedure(HWND dlg, UINT msg, WPARAM wp, LPARAM lp) {
-    auto& dialogs = open_dialogs();
-    if (msg == WM_INITDIALOG) {
-        auto* self = reinterpret_cast<FileDialog*>(lp);
-        self->m_dlg = dlg;
-        dialogs[dlg] = self;
-    }
-    auto it = dialogs.find(dlg);
-    if (it == dialogs.end()) return FALSE;
-    FileDialog* self = it->second;
-    if (msg == WM_NCDESTROY) {
-        dialogs.erase(it);
-        return FALSE;
-    }
-    return self->handle(msg, wp, lp);
 }
 
 BOOL FileDialog::handle(UINT msg, WPARAM wp, LPARAM lp) {

@@ -16,7 +16,8 @@ public:
     // Runs the modal dialog; TRUE when the user chose a name (and the record holds it).
     BOOL run();
 
-    static BOOL CALLBACK procedure(HWND dlg, UINT msg, WPARAM wp, LPARAM lp);
+    template <class T>
+    friend BOOL CALLBACK object_dialog_procedure(HWND, UINT, WPARAM, LPARAM);
 
 private:
     BOOL handle(UINT msg, WPARAM wp, LPARAM lp);

@@ -1,4 +1,5 @@
 #include "commdlg/font_dialog.h"
+#include "commdlg/dialog_object.h"
 #include "commdlg/dialog_ids.h"
 #include "commdlg/extended_error.h"
 #include "commdlg/font_families.h"
@@ -16,11 +17,6 @@ namespace platform::commdlg {
 using namespace font_ids;
 
 namespace {
-
-std::map<HWND, FontDialog*>& open_dialogs() {
-    static std::map<HWND, FontDialog*> dialogs;
-    return dialogs;
-}
 
 // The face, style and size fields pass the keys that move through a list to the list below
 // them, as the simple combo boxes of the old dialog did.
@@ -118,28 +114,12 @@ BOOL FontDialog::run() {
         set_extended_error(CFERR_NOFONTS);
         return FALSE;
     }
-    int result = DialogBoxParam(0, kFontTemplate, m_cf.hwndOwner, procedure, reinterpret_cast<LPARAM>(this));
+    int result = DialogBoxParam(0, kFontTemplate, m_cf.hwndOwner, object_dialog_procedure<FontDialog>, reinterpret_cast<LPARAM>(this));
     if (result == -1) {
         set_extended_error(CDERR_DIALOGFAILURE);
         return FALSE;
     }
     return result == IDOK ? TRUE : FALSE;
-}
-
-BOOL CALLBACK FontDialog::procedure(HWND dlg, UINT msg, WPARAM wp, LPARAM lp) {
-    auto& dialogs = open_dialogs();
-    if (msg == WM_INITDIALOG) {
-        auto* self = reinterpret_cast<FontDialog*>(lp);
-        self->m_dlg = dlg;
-        dialogs[dlg] = self;
-    }
-    auto it = dialogs.find(dlg);
-    if (it == dialogs.end()) return FALSE;
-    if (msg == WM_NCDESTROY) {
-        dialogs.erase(it);
-        return FALSE;
-    }
-    return it->second->handle(msg, wp, lp);
 }
 
 BOOL FontDialog::handle(UINT msg, WPARAM wp, LPARAM lp) {

@@ -16,7 +16,8 @@ public:
     // the choice). Cancel leaves both as they were.
     BOOL run();
 
-    static BOOL CALLBACK procedure(HWND dlg, UINT msg, WPARAM wp, LPARAM lp);
+    template <class T>
+    friend BOOL CALLBACK object_dialog_procedure(HWND, UINT, WPARAM, LPARAM);
 
 private:
     BOOL handle(UINT msg, WPARAM wp, LPARAM lp);

@@ -1,4 +1,5 @@
 #include "commdlg/print_dialog.h"
+#include "commdlg/dialog_object.h"
 #include "commdlg/dialog_ids.h"
 #include "commdlg/extended_error.h"
 #include "commdlg/placement.h"
@@ -27,11 +28,6 @@ namespace {
 // Long enough for a server on this machine or the next one; short enough that a dialog
 // without any server opens at once.
 constexpr int kCupsTimeoutMs = 700;
-
-std::map<HWND, PrintDialog*>& open_dialogs() {
-    static std::map<HWND, PrintDialog*> dialogs;
-    return dialogs;
-}
 
 void remove_quietly(const std::string& path) {
     std::error_code ec;
@@ -238,28 +234,12 @@ BOOL PrintDialog::run() {
         set_extended_error(CDERR_NOTEMPLATE);
         return FALSE;
     }
-    int result = DialogBoxParam(0, kPrintTemplate, m_pd.hwndOwner, procedure, reinterpret_cast<LPARAM>(this));
+    int result = DialogBoxParam(0, kPrintTemplate, m_pd.hwndOwner, object_dialog_procedure<PrintDialog>, reinterpret_cast<LPARAM>(this));
     if (result == -1) {
         set_extended_error(CDERR_DIALOGFAILURE);
         return FALSE;
     }
     return result == IDOK ? finish() : FALSE;
-}
-
-BOOL CALLBACK PrintDialog::procedure(HWND dlg, UINT msg, WPARAM wp, LPARAM lp) {
-    auto& dialogs = open_dialogs();
-    if (msg == WM_INITDIALOG) {
-        auto* self = reinterpret_cast<PrintDialog*>(lp);
-        self->m_dlg = dlg;
-        dialogs[dlg] = self;
-    }
-    auto it = dialogs.find(dlg);
-    if (it == dialogs.end()) return FALSE;
-    if (msg == WM_NCDESTROY) {
-        dialogs.erase(it);
-        return FALSE;
-    }
-    return it->second->handle(msg, wp, lp);
 }
 
 BOOL PrintDialog::handle(UINT msg, WPARAM wp, LPARAM lp) {

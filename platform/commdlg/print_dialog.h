@@ -38,7 +38,8 @@ public:
     // TRUE when the user pressed OK and the record holds the choice (and hDC when asked for).
     BOOL run();
 
-    static BOOL CALLBACK procedure(HWND dlg, UINT msg, WPARAM wp, LPARAM lp);
+    template <class T>
+    friend BOOL CALLBACK object_dialog_procedure(HWND, UINT, WPARAM, LPARAM);
 
 private:
     BOOL handle(UINT msg, WPARAM wp, LPARAM lp);
