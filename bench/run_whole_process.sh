@@ -17,7 +17,7 @@ set -eu
 build=$(cd "${1:-build}" && pwd)
 runs=${2:-30}
 warmup=${3:-3}
-[ $# -ge 3 ] && shift 3 || shift $#
+if [ $# -ge 3 ]; then shift 3; else shift $#; fi
 runner=$build/bench/whole_process_runner
 peers=$build/bench/peers
 
@@ -42,7 +42,7 @@ done
 export DISPLAY=:$display
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER TILVARA_DISPLAY TILVARA_SCREEN TILVARA_SCALE TILVARA_AUTOMATION
 # Qt wants a private runtime folder, as a desktop session has.
-export XDG_RUNTIME_DIR=$runtime
+export XDG_RUNTIME_DIR="$runtime"
 # Tilvara ends right after its first present; the peers are told by their flag.
 export TILVARA_EXIT_AFTER_FIRST_PRESENT=1
 

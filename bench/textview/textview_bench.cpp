@@ -12,6 +12,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -86,6 +87,8 @@ TLV_SEARCH_CASE(absent, "Powdery mildew");
 // the repetitions when there are several, else from the single runs.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
+    // Colours only on a terminal.
+    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
@@ -111,8 +114,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
             auto other = m_times.find("search_memmem/" + label);
             if (other == m_times.end() || other->second.first <= 0) continue;
             char line[160];
-            std::snprintf(line, sizeof line, "  %-14s %9.3f us / %9.3f us = %5.2f\n", label.c_str(), time.first,
-                          other->second.first, time.first / other->second.first);
+            std::snprintf(line, sizeof line, "  %-14s %9.3f us / %9.3f us = %5.2f\n", label.c_str(),
+                          time.first, other->second.first, time.first / other->second.first);
             out << line;
         }
         GetOutputStream() << out.str();
@@ -120,7 +123,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   private:
     std::map<std::string, std::pair<double, bool>> m_times; // time in the run's unit, from a median
-    std::vector<std::string> m_order;                        // names as they first ran
+    std::vector<std::string> m_order;                       // names as they first ran
 };
 
 } // namespace

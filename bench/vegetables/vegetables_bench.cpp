@@ -101,7 +101,8 @@ void pest_details_to_idle(benchmark::State& state, const char* pest) {
         }
         s->select(kVegetableList, where->first);
         s->select(kPestList, where->second);
-        WindowInfo button = s->app.find_window(by_class("Button").with_text("Pest Details").in(s->dialog.hwnd));
+        WindowInfo button =
+            s->app.find_window(by_class("Button").with_text("Pest Details").in(s->dialog.hwnd));
         double before = s->program_cpu_us();
         state.ResumeTiming();
 

@@ -101,7 +101,8 @@ bool run_once(Program& p, bool keep_output) {
     }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         if (WIFSIGNALED(status))
-            std::fprintf(stderr, "whole_process_runner: %s died of signal %d\n", p.label.c_str(), WTERMSIG(status));
+            std::fprintf(stderr, "whole_process_runner: %s died of signal %d\n", p.label.c_str(),
+                         WTERMSIG(status));
         else
             std::fprintf(stderr, "whole_process_runner: %s exited with status %d%s\n", p.label.c_str(),
                          WEXITSTATUS(status), WEXITSTATUS(status) == 127 ? " (could it be started?)" : "");
@@ -171,21 +172,27 @@ int main(int argc, char** argv) {
     double base_rss = base ? summarize(base->rss_mib).median : 0;
     std::printf("%d runs of each program after %d warm-up rounds; min / median / max%s\n\n", runs, warmup,
                 base ? (", ratios of medians to " + baseline).c_str() : "");
-    std::printf("%-10s %26s %8s %24s %8s %24s\n", "program", "wall ms", "ratio", "peak RSS MiB", "ratio",
-                "CPU ms");
+    int width = 10;
+    for (auto& p : programs)
+        width = std::max(width, int(p.label.size()));
+    std::printf("%-*s %26s %8s %24s %8s %24s\n", width, "program", "wall ms", "ratio", "peak RSS MiB",
+                "ratio", "CPU ms");
     FILE* out = tsv.empty() ? nullptr : std::fopen(tsv.c_str(), "w");
     if (!tsv.empty() && !out) std::perror(("whole_process_runner: " + tsv).c_str());
     if (out)
-        std::fprintf(out, "program\twall_min_ms\twall_median_ms\twall_max_ms\twall_ratio\trss_min_mib\trss_median_mib\t"
-                          "rss_max_mib\trss_ratio\tcpu_median_ms\n");
+        std::fprintf(
+            out,
+            "program\twall_min_ms\twall_median_ms\twall_max_ms\twall_ratio\trss_min_mib\trss_median_mib\t"
+            "rss_max_mib\trss_ratio\tcpu_median_ms\n");
     for (auto& p : programs) {
         Summary w = summarize(p.wall_ms), r = summarize(p.rss_mib), c = summarize(p.cpu_ms);
         double wr = base ? w.median / base_wall : 0, rr = base ? r.median / base_rss : 0;
-        std::printf("%-10s %8.1f / %6.1f / %6.1f %8.2f %8.1f / %5.1f / %5.1f %8.2f %8.1f / %5.1f / %5.1f\n",
-                    p.label.c_str(), w.min, w.median, w.max, wr, r.min, r.median, r.max, rr, c.min, c.median, c.max);
+        std::printf("%-*s %8.1f / %6.1f / %6.1f %8.2f %8.1f / %5.1f / %5.1f %8.2f %8.1f / %5.1f / %5.1f\n",
+                    width, p.label.c_str(), w.min, w.median, w.max, wr, r.min, r.median, r.max, rr, c.min,
+                    c.median, c.max);
         if (out)
-            std::fprintf(out, "%s\t%.2f\t%.2f\t%.2f\t%.3f\t%.2f\t%.2f\t%.2f\t%.3f\t%.2f\n", p.label.c_str(), w.min,
-                         w.median, w.max, wr, r.min, r.median, r.max, rr, c.median);
+            std::fprintf(out, "%s\t%.2f\t%.2f\t%.2f\t%.3f\t%.2f\t%.2f\t%.2f\t%.3f\t%.2f\n", p.label.c_str(),
+                         w.min, w.median, w.max, wr, r.min, r.median, r.max, rr, c.median);
     }
     if (out) std::fclose(out);
     return 0;

@@ -55,8 +55,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "peer_floor: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow("Vegetables", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
-                                          kHeight, 0);
+    SDL_Window* window =
+        SDL_CreateWindow("Vegetables", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, 0);
     if (!window) {
         std::fprintf(stderr, "peer_floor: %s\n", SDL_GetError());
         return 1;
@@ -69,8 +69,9 @@ int main(int argc, char** argv) {
             return 1;
         }
         SDL_LockSurface(surface);
-        cairo_surface_t* target = cairo_image_surface_create_for_data(
-            static_cast<unsigned char*>(surface->pixels), CAIRO_FORMAT_RGB24, surface->w, surface->h, surface->pitch);
+        cairo_surface_t* target =
+            cairo_image_surface_create_for_data(static_cast<unsigned char*>(surface->pixels),
+                                                CAIRO_FORMAT_RGB24, surface->w, surface->h, surface->pitch);
         cairo_t* cr = cairo_create(target);
         draw(cr);
         cairo_destroy(cr);

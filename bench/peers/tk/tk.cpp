@@ -53,7 +53,8 @@ int main(int argc, char** argv) {
     for (int i = 0; i < cVegName; ++i)
         Tcl_ListObjAppendElement(interp, names, Tcl_NewStringObj(szVegName[i], -1));
     Tcl_SetVar2Ex(interp, "vegetables", nullptr, names, TCL_GLOBAL_ONLY);
-    Tcl_SetVar2Ex(interp, "exitAfterFirstFrame", nullptr, Tcl_NewBooleanObj(exit_after_first_frame), TCL_GLOBAL_ONLY);
+    Tcl_SetVar2Ex(interp, "exitAfterFirstFrame", nullptr, Tcl_NewBooleanObj(exit_after_first_frame),
+                  TCL_GLOBAL_ONLY);
     Tcl_CreateObjCommand(interp, "presented", presented, nullptr, nullptr);
     if (Tcl_Eval(interp, kScript) != TCL_OK) {
         std::fprintf(stderr, "peer_tk: %s\n", Tcl_GetStringResult(interp));
