@@ -47,13 +47,13 @@ int child_in(const std::string& folder) {
 
 } // namespace
 
-Session::Session(const std::string& executable) {
+Session::Session(const std::string& executable, const std::map<std::string, std::string>& env) {
     std::vector<std::string> files;
     for (const char* name : kDataFiles)
         files.push_back(std::string(TILVARA_BIN_DIR) + "/" + name);
     // Under a tool the program starts many times slower.
     app.set_reply_timeout(std::chrono::minutes(5));
-    app.start(executable, files);
+    app.start(executable, files, env);
     m_pid = child_in(app.folder());
     WindowInfo first = app.find_window(by_class("Dialog").visible());
     if (first.text != "Planting Zones") app.click_window(by_id(IDOK).in(first.hwnd));
@@ -166,6 +166,14 @@ std::pair<int, int> two_busy_vegetables(int rows) {
         }
     }
     return {best, second};
+}
+
+long Session::program_peak_rss_kib() {
+    std::ifstream status("/proc/" + std::to_string(m_pid) + "/status");
+    std::string line;
+    while (m_pid && std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
 }
 
 void Session::exit() {

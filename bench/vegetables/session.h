@@ -2,6 +2,7 @@
 // fresh folder with the files beside it, the About box closed, Zone 3 chosen.
 #pragma once
 #include "support/app.h"
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -13,8 +14,8 @@ using tilvara_test::WindowInfo;
 class Session {
   public:
     // Starts executable (Tilvara itself, or a script that starts it under a tool) and opens the
-    // dialog.
-    explicit Session(const std::string& executable);
+    // dialog. env is added to the program's environment (TILVARA_DISPLAY=sdl, say).
+    explicit Session(const std::string& executable, const std::map<std::string, std::string>& env = {});
 
     tilvara_test::App app;
     WindowInfo dialog; // Vegetable Selection
@@ -31,6 +32,8 @@ class Session {
     int visible_rows(int id);
     // The sum of the CPU time of every thread of the program so far, in microseconds.
     double program_cpu_us();
+    // The program's peak resident set so far (VmHWM), in KiB; 0 when unknown.
+    long program_peak_rss_kib();
     // A point of the dialog's client area that no control covers.
     std::optional<std::pair<int, int>> bare_point();
     // Ends the program as a person would: Cancel, then File > Exit on the frame.

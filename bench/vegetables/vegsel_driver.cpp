@@ -6,11 +6,16 @@
 //   ping     a `state` request,
 // and ends the program with Cancel and File > Exit, so that a tool around it writes its
 // results. Run it with COUNT 0 and COUNT n: the difference is the cost of n of them.
+//
+// MODE session (COUNT ignored) is a short session instead: select Tomatoes and its first pest,
+// press Pest Details, and print the program's peak resident set once the text window shows the
+// entry. TILVARA_DISPLAY, when set, is handed to the program (sdl: the real window).
 #include "session.h"
 #include "vegetables/ref_tables.h"
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <map>
 #include <string>
 
 int main(int argc, char** argv) {
@@ -20,12 +25,25 @@ int main(int argc, char** argv) {
     }
     std::string mode = argv[2];
     int count = std::atoi(argv[3]);
-    if ((mode != "select" && mode != "nothing" && mode != "ping") || count < 0) {
+    if ((mode != "select" && mode != "nothing" && mode != "ping" && mode != "session") || count < 0) {
         std::fprintf(stderr, "vegsel_driver: unknown mode %s or bad count %s\n", argv[2], argv[3]);
         return 2;
     }
     try {
-        tlv_bench::Session s(argv[1]);
+        std::map<std::string, std::string> env;
+        if (const char* display = std::getenv("TILVARA_DISPLAY")) env["TILVARA_DISPLAY"] = display;
+        tlv_bench::Session s(argv[1], env);
+        if (mode == "session") {
+            s.select(tlv_bench::kVegetableList, 51);
+            s.select(tlv_bench::kPestList, 0);
+            std::string pest = s.app.list(s.control(tlv_bench::kPestList).hwnd).items.at(0);
+            s.app.click_window(tilvara_test::by_class("Button").with_text("Pest Details").in(s.dialog.hwnd));
+            s.app.find_window(tilvara_test::by_class("MdiTlvtxtChild"));
+            std::printf("session (%s, %s): peak RSS %.1f MiB\n", szVegName[51], pest.c_str(),
+                        double(s.program_peak_rss_kib()) / 1024);
+            s.exit();
+            return 0;
+        }
         auto [a, b] = tlv_bench::two_busy_vegetables(s.visible_rows(tlv_bench::kVegetableList));
         s.select(tlv_bench::kVegetableList, a);
         auto bare = s.bare_point();
