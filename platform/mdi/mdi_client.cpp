@@ -356,12 +356,17 @@ void update_scroll_bars(HWND client) {
     Rect area = client_area(client);
     if (cw->style & WS_VSCROLL) area.right += wm::kScrollBarSize;
     if (cw->style & WS_HSCROLL) area.bottom += wm::kScrollBarSize;
+    // The extent always holds the area, even an empty one (a client squeezed to nothing), so
+    // that a bar that is needed gets a range that is not empty: an empty range hides the bar,
+    // whose removal resizes the client, which shows it again, for ever.
     Rect extent = area;
     for (HWND c : st->children) {
         if (!IsWindowVisible(c) || IsIconic(c)) continue;
-        Rect cr = wm::client_rect_screen(c);
         Rect origin = wm::client_rect_screen(client);
-        extent = extent.united(cr.translated(-origin.left, -origin.top));
+        Rect cr = wm::client_rect_screen(c).translated(-origin.left, -origin.top);
+        if (cr.empty()) continue; // nothing of it to scroll to
+        extent = {std::min(extent.left, cr.left), std::min(extent.top, cr.top),
+                  std::max(extent.right, cr.right), std::max(extent.bottom, cr.bottom)};
     }
     bool need_v = extent.top < area.top || extent.bottom > area.bottom;
     bool need_h = extent.left < area.left || extent.right > area.right;
