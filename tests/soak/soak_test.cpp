@@ -6,17 +6,17 @@
 // It must never crash, hang or report a sanitizer error; every exit is clean (exit code 0, so
 // LeakSanitizer found nothing); its memory stops growing; and at the end it still answers.
 //
-// TILVARA_SOAK_SEED and TILVARA_SOAK_ACTIONS replay another series or a longer one (the program
-// is deterministic, so a seed replays a failure); TILVARA_SOAK_STOP_AT=N stops before action N
-// and keeps the program's folder with a screenshot and the window list, to look at the state
-// a failing action met;
-// TILVARA_SOAK_PROGRAM runs another build of the program (one without the sanitizers shows its
-// memory without their caches), with the files beside it.
+// TILVARA_SOAK_SEED and TILVARA_SOAK_ACTIONS run another series or a longer one (the program is
+// deterministic, so on the same build a seed replays a failure). TILVARA_SOAK_STOP_AT=N stops
+// before action N and keeps the program's folder with a screenshot and the window list: the
+// state the failing action met. TILVARA_SOAK_PROGRAM runs another build of the program, with
+// the files beside it (one without the sanitizers shows its memory without their own).
 #include "support/app.h"
 #include "win16.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -30,7 +30,6 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -44,15 +43,16 @@ constexpr int kDefaultActions = 20000;
 constexpr int kSampleEvery = 1000;
 constexpr size_t kActionsShown = 50;
 // How much the last quarter's peak may exceed the middle half's. Under AddressSanitizer the
-// size still creeps by 1 to 2 MB there while the program's own memory stays put (without the
-// sanitizers the same series holds about 22 MB from early on); a leak of 1.2 kB an action
-// shows as 6 MB.
-constexpr long kGrowthSlackKb = 6144;
+// size still creeps there, by 1 to 5 MB in the series measured, while the program's own memory
+// stays put (without the sanitizers the same series hold 22 to 24 MB from early on, within
+// 0.1 MB at the end); a leak of 1.6 kB an action shows as 8 MB.
+constexpr long kGrowthSlackKb = 8192;
 
 // The commands the frame handles or passes to the active child that no menu item carries.
 // Left out: 23 (a file dialog that could wander off and open a device or a pipe) and 34
 // (printing reaches a real printer).
-constexpr int kRoutedCommands[] = {16, 28, 29, 30, 32, 33, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 55, 56, 57};
+constexpr int kRoutedCommands[] = {16, 28, 29, 30, 32, 33, 36, 37, 38, 39,
+                                   40, 41, 42, 43, 44, 45, 55, 56, 57};
 
 const char* const kKeys[] = {"Enter", "Escape",   "Tab",    "Space", "Backspace", "Delete", "Insert",
                              "Home",  "End",      "PageUp", "Left",  "Right",     "Up",     "Down",
@@ -114,13 +114,14 @@ int find_pid(const std::string& folder) {
         std::error_code e1, e2;
         fs::path cwd = fs::read_symlink(entry.path() / "cwd", e1);
         fs::path exe = fs::read_symlink(entry.path() / "exe", e2);
-        if (!e1 && !e2 && cwd == want && exe.filename() == fs::path(program()).filename()) return std::stoi(name);
+        if (!e1 && !e2 && cwd == want && exe.filename() == fs::path(program()).filename())
+            return std::stoi(name);
     }
     return -1;
 }
 
 bool sanitizer_report_in(const std::string& log) {
-    for (const char* mark : {"Sanitizer", "runtime error:", "LeakSanitizer", "AddressSanitizer"})
+    for (const char* mark : {"Sanitizer", "runtime error:"})
         if (log.find(mark) != std::string::npos) return true;
     return false;
 }
@@ -137,7 +138,9 @@ std::string tail(const std::string& text, size_t lines) {
 
 char mnemonic(const std::string& text) {
     size_t amp = text.find('&');
-    return amp != std::string::npos && amp + 1 < text.size() ? char(std::toupper((unsigned char)text[amp + 1])) : 0;
+    return amp != std::string::npos && amp + 1 < text.size()
+               ? char(std::toupper((unsigned char)text[amp + 1]))
+               : 0;
 }
 
 class Soak {
@@ -210,14 +213,16 @@ void Soak::start() {
     // The files beside the program: the map, the pictures, the write-ups and the help file.
     for (auto& entry : fs::directory_iterator(fs::path(program()).parent_path())) {
         std::string ext = entry.path().extension();
-        if (entry.is_regular_file() && (ext == ".bmp" || ext == ".txt" || ext == ".hlp")) files.push_back(entry.path());
+        if (entry.is_regular_file() && (ext == ".bmp" || ext == ".txt" || ext == ".hlp"))
+            files.push_back(entry.path());
     }
     // A small quarantine, and freed memory handed back to the system soon, so that the size
     // follows what the program holds; the rest as the suite sets it.
     const char* asan = std::getenv("ASAN_OPTIONS");
     std::map<std::string, std::string> env{
-        {"ASAN_OPTIONS", std::string(asan ? asan : "") +
-                             ":detect_leaks=1:quarantine_size_mb=16:allocator_release_to_os_interval_ms=100"}};
+        {"ASAN_OPTIONS",
+         std::string(asan ? asan : "") +
+             ":detect_leaks=1:quarantine_size_mb=16:allocator_release_to_os_interval_ms=100"}};
     if (!std::getenv("LSAN_OPTIONS")) env["LSAN_OPTIONS"] = "suppressions=" TILVARA_LSAN_SUPPRESSIONS;
     m_app->start(program(), files, env);
     // Any input may be the one that ends it.
@@ -273,17 +278,18 @@ bool Soak::click(int x, int y, const char* button, int count) {
     // A window may lie partly off the screen; the click lands on its visible part's edge.
     x = std::clamp(x, 0, 639);
     y = std::clamp(y, 0, 479);
-    std::string what = std::string(count == 2 ? "double " : "") + button + " click at " + std::to_string(x) + "," +
-                       std::to_string(y);
+    std::string what = std::string(count == 2 ? "double " : "") + button + " click at " + std::to_string(x) +
+                       "," + std::to_string(y);
     return send(Json(Json::Object{{"op", "click"}, {"x", x}, {"y", y}, {"button", button}, {"count", count}}),
                 what);
 }
 
 bool Soak::key(const std::string& name, bool shift, bool ctrl, bool alt) {
-    std::string what = std::string("key ") + (ctrl ? "Ctrl+" : "") + (alt ? "Alt+" : "") + (shift ? "Shift+" : "") + name;
-    return send(Json(Json::Object{
-                    {"op", "key"}, {"key", name}, {"shift", shift}, {"ctrl", ctrl}, {"alt", alt}}),
-                what);
+    std::string what =
+        std::string("key ") + (ctrl ? "Ctrl+" : "") + (alt ? "Alt+" : "") + (shift ? "Shift+" : "") + name;
+    return send(
+        Json(Json::Object{{"op", "key"}, {"key", name}, {"shift", shift}, {"ctrl", ctrl}, {"alt", alt}}),
+        what);
 }
 
 void Soak::refresh_windows() {
@@ -411,14 +417,16 @@ void Soak::open_a_text_window() {
         if (!w) return true;
         int row_height = std::max(1, w->client.height() / std::max(1, rows));
         int y = w->client.top + row_height * m_random.below(rows) + row_height / 2;
-        return click(m_random.between(w->client.left, w->client.right - 1), std::min(y, w->client.bottom - 1));
+        return click(m_random.between(w->client.left, w->client.right - 1),
+                     std::min(y, w->client.bottom - 1));
     };
     note("ask for a write-up in the Vegetable Selection dialog");
     if (!click_in(in_dialog(70), 14)) return;
     if (!click_in(in_dialog(m_random.chance(50) ? 81 : 82), 5)) return;
     static const int kDetails[] = {88, 91, 92};
     auto button = in_dialog(kDetails[m_random.below(3)]);
-    if (button) click((button->rect.left + button->rect.right) / 2, (button->rect.top + button->rect.bottom) / 2);
+    if (button)
+        click((button->rect.left + button->rect.right) / 2, (button->rect.top + button->rect.bottom) / 2);
 }
 
 // Close from the text window's menu, or click the zone map, which takes the focus from it.
@@ -444,8 +452,9 @@ void Soak::drag() {
         // Near a window's caption or edge.
         const WindowInfo& w = m_random.pick(tops);
         x0 = std::clamp(m_random.between(w.rect.left, w.rect.right - 1), 0, 639);
-        y0 = std::clamp(m_random.chance(50) ? w.rect.top + m_random.below(22) : w.rect.bottom - 1 - m_random.below(4), 0,
-                        479);
+        y0 = std::clamp(m_random.chance(50) ? w.rect.top + m_random.below(22)
+                                            : w.rect.bottom - 1 - m_random.below(4),
+                        0, 479);
     } else {
         x0 = m_random.below(640);
         y0 = m_random.below(480);
@@ -476,8 +485,9 @@ void Soak::routed_command() {
     }
     if (!frame || !frame->enabled || depth > 0 || (searching && command >= 42 && command <= 44))
         return press_a_key();
-    send(Json(Json::Object{{"op", "post"}, {"hwnd", frame->hwnd}, {"msg", "WM_COMMAND"}, {"wparam", command}}),
-         "command " + std::to_string(command) + " to the frame");
+    send(
+        Json(Json::Object{{"op", "post"}, {"hwnd", frame->hwnd}, {"msg", "WM_COMMAND"}, {"wparam", command}}),
+        "command " + std::to_string(command) + " to the frame");
 }
 
 // Alt+F4 on the help viewer or a dialog, when one of them is the active window; never on the
@@ -497,7 +507,8 @@ void Soak::one_step() {
     // Minimised to an icon: a user would open it again before long.
     auto frame = visible("MdiFrame");
     if (frame && (frame->style & WS_MINIMIZE) && m_random.chance(30)) {
-        click((frame->rect.left + frame->rect.right) / 2, (frame->rect.top + frame->rect.bottom) / 2, "left", 2);
+        click((frame->rect.left + frame->rect.right) / 2, (frame->rect.top + frame->rect.bottom) / 2, "left",
+              2);
         return;
     }
     int kind = m_random.below(100);
@@ -542,8 +553,8 @@ void Soak::sample_memory() {
     std::string census;
     for (auto& [cls, n] : classes)
         census += " " + cls + ":" + std::to_string(n);
-    std::printf("soak: %6d actions, %4.0f s, session %d, %ld kB, windows%s\n", m_actions, seconds, m_session, kb,
-                census.c_str());
+    std::printf("soak: %6d actions, %4.0f s, session %d, %ld kB, windows%s\n", m_actions, seconds, m_session,
+                kb, census.c_str());
     std::fflush(stdout);
 }
 
@@ -559,13 +570,14 @@ void Soak::check_memory_settled() {
         size_t q = rss.size() / 4;
         long middle = *std::max_element(rss.begin() + long(q), rss.end() - long(q));
         long last = *std::max_element(rss.end() - long(q), rss.end());
-        std::printf("soak: session %d: the last quarter's peak %ld kB, the middle's %ld kB (%+ld kB)\n", s, last,
-                    middle, last - middle);
+        std::printf("soak: session %d: the last quarter's peak %ld kB, the middle's %ld kB (%+ld kB)\n", s,
+                    last, middle, last - middle);
         EXPECT_LE(last, middle + kGrowthSlackKb)
             << "session " << s << ": the memory still grows: the last quarter's peak " << last
             << " kB against the middle's " << middle << " kB";
     }
-    EXPECT_TRUE(checked) << "no session lasted " << 8 * kSampleEvery << " actions, so growth was not measured";
+    EXPECT_TRUE(checked) << "no session lasted " << 8 * kSampleEvery
+                         << " actions, so growth was not measured";
 }
 
 // Out of the help viewer, every dialog and menu, No to any save question, then Exit.
@@ -574,7 +586,9 @@ void Soak::end_cleanly() {
     auto centre_click = [&](const WindowInfo& w) {
         return click((w.rect.left + w.rect.right) / 2, (w.rect.top + w.rect.bottom) / 2);
     };
-    auto caption_click = [&](const WindowInfo& w) { return click((w.rect.left + w.rect.right) / 2, w.rect.top + 10); };
+    auto caption_click = [&](const WindowInfo& w) {
+        return click((w.rect.left + w.rect.right) / 2, w.rect.top + 10);
+    };
     for (int attempt = 0; attempt < 60; ++attempt) {
         std::optional<MessageBoxInfo> box;
         int depth = 0;
@@ -616,7 +630,8 @@ void Soak::end_cleanly() {
         } else {
             auto frame = top("MdiFrame");
             if (!frame) fail("the frame is gone");
-            running = send(Json(Json::Object{{"op", "post"}, {"hwnd", frame->hwnd}, {"msg", "WM_COMMAND"}, {"wparam", 14}}),
+            running = send(Json(Json::Object{
+                               {"op", "post"}, {"hwnd", frame->hwnd}, {"msg", "WM_COMMAND"}, {"wparam", 14}}),
                            "command 14 (Exit) to the frame");
         }
         if (!running) return; // ended, and on_exit found it clean

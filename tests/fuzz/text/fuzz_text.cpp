@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr size_t kFileLimit = 32000;   // what the window reads and what its control holds
-constexpr int kMaxSteps = 200;          // finds and replacements per input, to keep runs short
+constexpr size_t kFileLimit = 32000; // what the window reads and what its control holds
+constexpr int kMaxSteps = 200;       // finds and replacements per input, to keep runs short
 
 void check(bool ok, const char* what) {
     if (ok) return;
