@@ -15,7 +15,7 @@
 #include <memory>
 #include <system_error>
 #ifdef TILVARA_HAVE_CUPS
-#include <cups/cups.h>
+#include "commdlg/cups_library.h"
 #endif
 
 namespace platform::commdlg {
@@ -83,23 +83,25 @@ PageSize page_for_pdf() {
 constexpr int kCupsJobTimeoutMs = 5000;
 
 struct CupsDest {
-    explicit CupsDest(const std::string& destination) {
+    explicit CupsDest(const std::string& destination) : cups(cups_library()) {
+        if (!cups) return;
         std::string name = destination.substr(0, destination.find('/'));
         std::string instance = destination.find('/') == std::string::npos ? "" : destination.substr(destination.find('/') + 1);
-        dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.c_str(), instance.empty() ? nullptr : instance.c_str());
+        dest = cups->get_named_dest(CUPS_HTTP_DEFAULT, name.c_str(), instance.empty() ? nullptr : instance.c_str());
         if (!dest) return;
-        http = cupsConnectDest(dest, CUPS_DEST_FLAGS_NONE, kCupsJobTimeoutMs, nullptr, nullptr, 0, nullptr, nullptr);
-        if (http) info = cupsCopyDestInfo(http, dest);
+        http = cups->connect_dest(dest, CUPS_DEST_FLAGS_NONE, kCupsJobTimeoutMs, nullptr, nullptr, 0, nullptr, nullptr);
+        if (http) info = cups->copy_dest_info(http, dest);
     }
     ~CupsDest() {
-        if (info) cupsFreeDestInfo(info);
-        if (http) httpClose(http);
-        if (dest) cupsFreeDests(1, dest);
+        if (info) cups->free_dest_info(info);
+        if (http) cups->http_close(http);
+        if (dest) cups->free_dests(1, dest);
     }
     CupsDest(const CupsDest&) = delete;
     CupsDest& operator=(const CupsDest&) = delete;
     bool ok() const { return dest && http && info; }
 
+    const CupsLibrary* cups;
     cups_dest_t* dest { nullptr };
     http_t* http { nullptr };
     cups_dinfo_t* info { nullptr };
@@ -110,9 +112,18 @@ double points_of(int hundredths_mm) { return hundredths_mm / 100.0 / 25.4 * 72.0
 // The page and margins of the destination's default media; false when it does not say.
 bool cups_page(const std::string& destination, gdi::PrinterSetup& setup) {
     CupsDest d(destination);
+    if (!d.ok()) return false;
+    // The paper the user set for the destination, else the printer's own default. libcups's
+    // default media stands in for a printer that names none: it is US Letter whatever the
+    // printer holds.
+    const char* media = d.cups->get_option("media", d.dest->num_options, d.dest->options);
+    if (!media)
+        if (ipp_attribute_t* fallback = d.cups->find_dest_default(d.http, d.dest, d.info, "media"))
+            media = d.cups->ipp_get_string(fallback, 0, nullptr);
     cups_size_t size {};
-    if (!d.ok() || !cupsGetDestMediaDefault(d.http, d.dest, d.info, 0, &size) || size.width <= 0 || size.length <= 0)
-        return false;
+    bool found = media && d.cups->get_dest_media_by_name(d.http, d.dest, d.info, media, 0, &size);
+    if (!found) found = d.cups->get_dest_media_default(d.http, d.dest, d.info, 0, &size);
+    if (!found || size.width <= 0 || size.length <= 0) return false;
     setup.page_width_pt = points_of(size.width);
     setup.page_height_pt = points_of(size.length);
     setup.margin_left_pt = points_of(size.left);
@@ -134,8 +145,8 @@ bool submit_to_cups(const std::string& destination, const gdi::FinishedDocument&
     if (!d.ok()) return false;
     std::string title = doc.title.empty() ? "Untitled" : doc.title;
     int job_id = 0;
-    if (cupsCreateDestJob(d.http, d.dest, d.info, &job_id, title.c_str(), 0, nullptr) != IPP_STATUS_OK) return false;
-    if (cupsStartDestDocument(d.http, d.dest, d.info, job_id, title.c_str(), CUPS_FORMAT_PDF, 0, nullptr, 1) !=
+    if (d.cups->create_dest_job(d.http, d.dest, d.info, &job_id, title.c_str(), 0, nullptr) != IPP_STATUS_OK) return false;
+    if (d.cups->start_dest_document(d.http, d.dest, d.info, job_id, title.c_str(), CUPS_FORMAT_PDF, 0, nullptr, 1) !=
         HTTP_STATUS_CONTINUE)
         return false;
     std::FILE* in = std::fopen(doc.path.c_str(), "rb");
@@ -144,13 +155,13 @@ bool submit_to_cups(const std::string& destination, const gdi::FinishedDocument&
     while (sent) {
         size_t n = std::fread(block, 1, sizeof block, in);
         if (n == 0) break;
-        if (cupsWriteRequestData(d.http, block, n) != HTTP_STATUS_CONTINUE) sent = false;
+        if (d.cups->write_request_data(d.http, block, n) != HTTP_STATUS_CONTINUE) sent = false;
         else if (!doc.keep_going()) stopped = true, sent = false;
     }
     if (in) std::fclose(in);
-    bool finished = cupsFinishDestDocument(d.http, d.dest, d.info) == IPP_STATUS_OK;
+    bool finished = d.cups->finish_dest_document(d.http, d.dest, d.info) == IPP_STATUS_OK;
     if (stopped || !sent) {
-        cupsCancelDestJob(d.http, d.dest, job_id);
+        d.cups->cancel_dest_job(d.http, d.dest, job_id);
         return false;
     }
     return finished;

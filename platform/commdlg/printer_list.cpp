@@ -1,6 +1,6 @@
 #include "commdlg/printer_list.h"
 #ifdef TILVARA_HAVE_CUPS
-#include <cups/cups.h>
+#include "commdlg/cups_library.h"
 #endif
 #include <memory>
 #include <string>
@@ -11,7 +11,8 @@ namespace {
 
 #ifdef TILVARA_HAVE_CUPS
 struct HttpCloser {
-    void operator()(http_t* http) const { httpClose(http); }
+    const CupsLibrary* cups;
+    void operator()(http_t* http) const { cups->http_close(http); }
 };
 
 // Gives up on a reply that takes longer than the connection's time-out.
@@ -19,13 +20,17 @@ int give_up(http_t*, void*) { return 0; }
 
 std::vector<PrinterInfo> cups_printers(int timeout_ms) {
     std::vector<PrinterInfo> out;
+    const CupsLibrary* cups = cups_library();
+    if (!cups) return out;
     // Our own connection, so that the time-out holds for connecting and for the reply alike.
     std::unique_ptr<http_t, HttpCloser> http(
-        httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, timeout_ms, nullptr));
+        cups->http_connect(cups->server(), cups->port(), nullptr, AF_UNSPEC, cups->encryption(), 1, timeout_ms,
+                           nullptr),
+        HttpCloser { cups });
     if (!http) return out;
-    httpSetTimeout(http.get(), timeout_ms / 1000.0, give_up, nullptr);
+    cups->http_set_timeout(http.get(), timeout_ms / 1000.0, give_up, nullptr);
     cups_dest_t* dests = nullptr;
-    int count = cupsGetDests2(http.get(), &dests);
+    int count = cups->get_dests(http.get(), &dests);
     for (int i = 0; i < count; ++i) {
         const cups_dest_t& d = dests[i];
         PrinterInfo p;
@@ -33,17 +38,15 @@ std::vector<PrinterInfo> cups_printers(int timeout_ms) {
         if (d.instance && *d.instance) p.name += std::string("/") + d.instance;
         if (p.name.empty()) continue;
         p.is_default = d.is_default != 0;
-        if (const char* media = cupsGetOption("media", d.num_options, d.options)) p.media = media;
+        if (const char* media = cups->get_option("media", d.num_options, d.options)) p.media = media;
         out.push_back(std::move(p));
     }
-    cupsFreeDests(count, dests);
+    cups->free_dests(count, dests);
     return out;
 }
 #else
 std::vector<PrinterInfo> cups_printers(int) { return {}; }
 #endif
-#include <memory>
-#include <string>
 
 } // namespace
 

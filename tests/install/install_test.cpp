@@ -204,11 +204,16 @@ TEST(Install, TheDebianPackageHoldsTheInstallUnderUsrAndNamesWhatItNeeds) {
     std::vector<std::string> needed{"libsdl2-2.0-0",  "libcairo2",         "libfreetype6",
                                     "libfontconfig1", "fonts-dejavu-core", "fonts-liberation2"};
     CommandResult elf = run({"readelf", "-d", TILVARA_EXE});
-    if (elf.output.find("[libcups.so.2]") != std::string::npos) needed.push_back("libcups2");
     if (elf.output.find("[libpng16.so.16]") != std::string::npos) needed.push_back("libpng16-16");
     for (const std::string& package : needed)
         EXPECT_NE((", " + depends.output).find(", " + package), std::string::npos)
             << package << " is not in Depends: " << depends.output;
+    // libcups is loaded on first use rather than linked, so that a start does not pay for it;
+    // the package still brings it along.
+    EXPECT_EQ(elf.output.find("[libcups.so.2]"), std::string::npos) << "the program links libcups";
+    CommandResult recommends;
+    ASSERT_TRUE(Succeeds({"dpkg-deb", "-f", deb.string(), "Recommends"}, &recommends));
+    EXPECT_NE(recommends.output.find("libcups2"), std::string::npos) << "Recommends: " << recommends.output;
 
     // Unpacked anywhere, the package's launcher finds its data, and its desktop entry names /usr.
     fs::path root = fs::path(out.path()) / "root";

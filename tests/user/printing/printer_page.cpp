@@ -71,6 +71,8 @@ std::optional<PrintedPdf> read_pdf(const std::string& path) {
         if (l.rfind("Title:", 0) == 0) {
             size_t at = l.find_first_not_of(' ', 6);
             pdf.title = at == std::string::npos ? "" : l.substr(at);
+        } else if (l.rfind("Page size:", 0) == 0) {
+            std::sscanf(l.c_str() + 10, "%lf x %lf", &pdf.width_pt, &pdf.height_pt);
         }
     return pdf;
 }

@@ -22,6 +22,7 @@ struct PrintedPdf {
     // Each page's text lines, in order, as pdftotext reads them (empty lines dropped).
     std::vector<std::vector<std::string>> pages;
     std::string title; // the document's title, as pdfinfo reads it
+    double width_pt{0}, height_pt{0}; // the first page's size, as pdfinfo reads it
 };
 
 // Nothing when the file does not exist or poppler cannot read it.

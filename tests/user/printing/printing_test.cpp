@@ -2,6 +2,7 @@
 // dialog, and the pages that come out of the "PDF file" printer.
 #include "printer_page.h"
 #include "reader.h"
+#include "support/cups_server.h"
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -238,6 +239,110 @@ TEST_F(PrintingToAFile, ThePagesGoToTheFileTheUserNamesAndTheWindowStaysOpenMean
     ASSERT_TRUE(pdf);
     ASSERT_EQ(pdf->pages.size(), 2u);
     EXPECT_EQ(pdf->pages[1], lines_of_page(1, 70, layout.lines_per_page));
+}
+
+// With the system's CUPS: a scheduler of the test's own with two printers, one that describes
+// its paper (A4, with margins of its own) and is the default, and one that says nothing of it.
+class PrintingOnACupsPrinter : public Printing {
+  protected:
+    void SetUp() override {
+        std::string why_not = CupsServer::unavailable_reason();
+        if (!why_not.empty()) GTEST_SKIP() << why_not;
+        Printing::SetUp();
+        cups.emplace();
+        cups->add_printer("Garden", true, true);
+        cups->add_printer("Shed", false, false);
+        setenv("CUPS_SERVER", cups->server().c_str(), 1);
+    }
+
+    // The layout of a sheet whose printable part is width x height points: the "PDF file"
+    // printer's page with its quarter inch all round added.
+    static PageLayout layout_inside(double width, double height) {
+        std::string page = std::to_string(width + 36) + "x" + std::to_string(height + 36);
+        setenv("TILVARA_PRINT_PAGE", page.c_str(), 1);
+        PageLayout inside = pdf_printer_layout();
+        setenv("TILVARA_PRINT_PAGE", kPage, 1);
+        return inside;
+    }
+
+    // The one job the printer got, read back.
+    PrintedPdf the_job_on(const std::string& printer) {
+        auto jobs = cups->wait_for_jobs(1);
+        if (jobs.size() != 1) throw AppError(std::to_string(jobs.size()) + " jobs reached the printers");
+        EXPECT_EQ(jobs[0].printer, printer);
+        EXPECT_EQ(jobs[0].title, "Tilvara - planta_e.txt");
+        // The program makes the copies itself.
+        EXPECT_EQ(jobs[0].copies, 1);
+        auto pdf = read_pdf(jobs[0].document);
+        if (!pdf) throw AppError("the job is no readable PDF");
+        return *pdf;
+    }
+
+    void expect_sheets(const PrintedPdf& pdf, const std::vector<int>& sheets, int total, const PageLayout& on) {
+        ASSERT_GT(on.lines_per_page, 0);
+        ASSERT_EQ(pdf.pages.size(), sheets.size());
+        for (size_t i = 0; i < sheets.size(); ++i)
+            EXPECT_EQ(pdf.pages[i], lines_of_page(sheets[i] - 1, total, on.lines_per_page)) << "sheet " << i + 1;
+    }
+
+    std::optional<CupsServer> cups;
+};
+
+TEST_F(PrintingOnACupsPrinter, TheDefaultPrinterIsChosenAndGetsTheJobOnItsOwnPaper) {
+    open(numbered_lines(130));
+    r.command(window, kPrint);
+    WindowInfo dlg = r.app.find_window(by_class("Dialog").with_text("Print").visible());
+    ListInfo printers = r.app.list(r.app.find_window(by_id(403).in(dlg.hwnd)).hwnd);
+    EXPECT_EQ(printers.items, (std::vector<std::string>{"Garden", "Shed", "PDF file"}));
+    EXPECT_EQ(printers.selection, 0);
+    EXPECT_EQ(r.app.find_window(by_id(401).in(dlg.hwnd)).text, "Default Printer (Garden)");
+    r.app.key("C", Alt);
+    r.app.type("2");
+    r.app.key("Enter");
+    wait_for_the_job();
+    EXPECT_FALSE(r.app.message_box());
+
+    PrintedPdf pdf = the_job_on("Garden");
+    EXPECT_NEAR(pdf.width_pt, 595, 1);
+    EXPECT_NEAR(pdf.height_pt, 842, 1);
+    // A4 less the printer's margins: a quarter inch left and right, half an inch top and bottom.
+    PageLayout a4 = layout_inside(595 - 36, 842 - 72);
+    EXPECT_LT(a4.lines_per_page, layout_inside(595 - 36, 842 - 36).lines_per_page);
+    int pages = (130 + a4.lines_per_page - 1) / std::max(a4.lines_per_page, 1);
+    std::vector<int> sheets;
+    for (int copy = 0; copy < 2; ++copy)
+        for (int page = 1; page <= pages; ++page)
+            sheets.push_back(page);
+    expect_sheets(pdf, sheets, 130, a4);
+    EXPECT_FALSE(std::filesystem::exists(pdf_path()));
+}
+
+TEST_F(PrintingOnACupsPrinter, AnotherPrinterChosenInTheListGetsTheJobOnLetterPaper) {
+    open(numbered_lines(70));
+    r.command(window, kPrint);
+    WindowInfo dlg = r.app.find_window(by_class("Dialog").with_text("Print").visible());
+    r.app.key("R", Alt);
+    r.app.key("Down");
+    EXPECT_EQ(r.app.find_window(by_id(401).in(dlg.hwnd)).text, "Shed");
+    r.app.key("Enter");
+    wait_for_the_job();
+    EXPECT_FALSE(r.app.message_box());
+
+    PrintedPdf pdf = the_job_on("Shed");
+    EXPECT_NEAR(pdf.width_pt, 612, 1);
+    EXPECT_NEAR(pdf.height_pt, 792, 1);
+    PageLayout letter = layout_inside(612 - 36, 792 - 36);
+    expect_sheets(pdf, {1, 2}, 70, letter);
+}
+
+TEST_F(PrintingOnACupsPrinter, ACancelledJobNeverReachesThePrinter) {
+    open(numbered_lines(130));
+    start_printing(999);
+    WindowInfo printing = printing_dialog().value();
+    r.app.click_window(by_class("Button").with_text("Cancel").in(printing.hwnd));
+    EXPECT_EQ(r.box().text, "Could not print file planta_e.txt");
+    r.answer("OK");
+    EXPECT_TRUE(cups->wait_for_jobs(1, std::chrono::seconds(2)).empty());
 }
 
 TEST(PrintingOnATinyPage, APageWithoutRoomForOneLineOrOneCharacterFailsTheJob) {
