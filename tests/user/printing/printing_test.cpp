@@ -265,8 +265,11 @@ class PrintingOnACupsPrinter : public Printing {
         return inside;
     }
 
-    // The one job the printer got, read back.
-    PrintedPdf the_job_on(const std::string& printer) {
+    // Waits for the job to end without a message; the one job the printer got, read back, on
+    // sheets of width x height points.
+    PrintedPdf the_job_on(const std::string& printer, double width, double height) {
+        wait_for_the_job();
+        EXPECT_FALSE(r.app.message_box());
         auto jobs = cups->wait_for_jobs(1);
         if (jobs.size() != 1) throw AppError(std::to_string(jobs.size()) + " jobs reached the printers");
         EXPECT_EQ(jobs[0].printer, printer);
@@ -275,6 +278,8 @@ class PrintingOnACupsPrinter : public Printing {
         EXPECT_EQ(jobs[0].copies, 1);
         auto pdf = read_pdf(jobs[0].document);
         if (!pdf) throw AppError("the job is no readable PDF");
+        EXPECT_NEAR(pdf->width_pt, width, 1);
+        EXPECT_NEAR(pdf->height_pt, height, 1);
         return *pdf;
     }
 
@@ -299,12 +304,8 @@ TEST_F(PrintingOnACupsPrinter, TheDefaultPrinterIsChosenAndGetsTheJobOnItsOwnPap
     r.app.key("C", Alt);
     r.app.type("2");
     r.app.key("Enter");
-    wait_for_the_job();
-    EXPECT_FALSE(r.app.message_box());
 
-    PrintedPdf pdf = the_job_on("Garden");
-    EXPECT_NEAR(pdf.width_pt, 595, 1);
-    EXPECT_NEAR(pdf.height_pt, 842, 1);
+    PrintedPdf pdf = the_job_on("Garden", 595, 842);
     // A4 less the printer's margins: a quarter inch left and right, half an inch top and bottom.
     PageLayout a4 = layout_inside(595 - 36, 842 - 72);
     EXPECT_LT(a4.lines_per_page, layout_inside(595 - 36, 842 - 36).lines_per_page);
@@ -325,12 +326,8 @@ TEST_F(PrintingOnACupsPrinter, AnotherPrinterChosenInTheListGetsTheJobOnLetterPa
     r.app.key("Down");
     EXPECT_EQ(r.app.find_window(by_id(401).in(dlg.hwnd)).text, "Shed");
     r.app.key("Enter");
-    wait_for_the_job();
-    EXPECT_FALSE(r.app.message_box());
 
-    PrintedPdf pdf = the_job_on("Shed");
-    EXPECT_NEAR(pdf.width_pt, 612, 1);
-    EXPECT_NEAR(pdf.height_pt, 792, 1);
+    PrintedPdf pdf = the_job_on("Shed", 612, 792);
     PageLayout letter = layout_inside(612 - 36, 792 - 36);
     expect_sheets(pdf, {1, 2}, 70, letter);
 }
