@@ -6,7 +6,6 @@
 #include "commdlg/folder_listing.h"
 #include "commdlg/placement.h"
 #include "kernel/ansi_case.h"
-#include "kernel/resource_registry.h"
 #include "win16.h"
 #include <cstdlib>
 #include <cstring>
@@ -68,16 +67,8 @@ void fill_list(HWND list, const std::vector<std::string>& items) {
 FileDialog::FileDialog(OPENFILENAME& ofn, Kind kind) : m_ofn(ofn), m_kind(kind) {}
 
 BOOL FileDialog::run() {
-    if (!ResourceRegistry::the().dialog(kOpenTemplate)) {
-        set_extended_error(CDERR_NOTEMPLATE);
-        return FALSE;
-    }
-    int result = DialogBoxParam(0, kOpenTemplate, m_ofn.hwndOwner, object_dialog_procedure<FileDialog>, reinterpret_cast<LPARAM>(this));
-    if (result == -1) {
-        set_extended_error(CDERR_DIALOGFAILURE);
-        return FALSE;
-    }
-    return result == IDOK ? TRUE : FALSE;
+    if (!template_registered(kOpenTemplate)) return FALSE;
+    return run_modal(*this, kOpenTemplate, m_ofn.hwndOwner) == IDOK ? TRUE : FALSE;
 }
 
 BOOL FileDialog::handle(UINT msg, WPARAM wp, LPARAM lp) {

@@ -1,8 +1,8 @@
 #include "commdlg/find_dialog.h"
 #include "commdlg/dialog_ids.h"
+#include "commdlg/dialog_object.h"
 #include "commdlg/extended_error.h"
 #include "commdlg/placement.h"
-#include "kernel/resource_registry.h"
 #include "win16.h"
 #include <cstring>
 #include <map>
@@ -67,10 +67,7 @@ HWND FindDialog::open(FINDREPLACE* fr, Kind kind) {
         return 0;
     }
     const char* name = kind == Kind::Find ? kFindTemplate : kReplaceTemplate;
-    if (!ResourceRegistry::the().dialog(name)) {
-        set_extended_error(CDERR_NOTEMPLATE);
-        return 0;
-    }
+    if (!template_registered(name)) return 0;
     g_creating = std::make_unique<FindDialog>(*fr, kind);
     HWND dlg = CreateDialogParam(0, name, fr->hwndOwner, procedure, 0);
     // Still here when the dialog never got to WM_INITDIALOG.

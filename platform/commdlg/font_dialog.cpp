@@ -6,7 +6,6 @@
 #include "commdlg/font_sample.h"
 #include "commdlg/placement.h"
 #include "kernel/ansi_case.h"
-#include "kernel/resource_registry.h"
 #include "win16.h"
 #include <algorithm>
 #include <cstring>
@@ -104,22 +103,14 @@ int style_from_text(const std::string& text) {
 FontDialog::FontDialog(CHOOSEFONT& cf) : m_cf(cf) {}
 
 BOOL FontDialog::run() {
-    if (!ResourceRegistry::the().dialog(kFontTemplate)) {
-        set_extended_error(CDERR_NOTEMPLATE);
-        return FALSE;
-    }
+    if (!template_registered(kFontTemplate)) return FALSE;
     bool fixed = (m_cf.Flags & CF_FIXEDPITCHONLY) != 0;
     m_faces = merge_face_names(installed_families(fixed), mapped_faces(fixed));
     if (!(m_cf.Flags & (CF_SCREENFONTS | CF_PRINTERFONTS)) || m_faces.empty()) {
         set_extended_error(CFERR_NOFONTS);
         return FALSE;
     }
-    int result = DialogBoxParam(0, kFontTemplate, m_cf.hwndOwner, object_dialog_procedure<FontDialog>, reinterpret_cast<LPARAM>(this));
-    if (result == -1) {
-        set_extended_error(CDERR_DIALOGFAILURE);
-        return FALSE;
-    }
-    return result == IDOK ? TRUE : FALSE;
+    return run_modal(*this, kFontTemplate, m_cf.hwndOwner) == IDOK ? TRUE : FALSE;
 }
 
 BOOL FontDialog::handle(UINT msg, WPARAM wp, LPARAM lp) {

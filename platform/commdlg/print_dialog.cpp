@@ -5,7 +5,6 @@
 #include "commdlg/placement.h"
 #include "commdlg/print_settings.h"
 #include "gdi/printer_dc.h"
-#include "kernel/resource_registry.h"
 #include "win16.h"
 #include <cstdio>
 #include <cstdlib>
@@ -241,16 +240,8 @@ BOOL PrintDialog::run() {
         m_choice.media = p.media;
     }
     if (m_pd.Flags & PD_RETURNDEFAULT) return finish();
-    if (!ResourceRegistry::the().dialog(kPrintTemplate)) {
-        set_extended_error(CDERR_NOTEMPLATE);
-        return FALSE;
-    }
-    int result = DialogBoxParam(0, kPrintTemplate, m_pd.hwndOwner, object_dialog_procedure<PrintDialog>, reinterpret_cast<LPARAM>(this));
-    if (result == -1) {
-        set_extended_error(CDERR_DIALOGFAILURE);
-        return FALSE;
-    }
-    return result == IDOK ? finish() : FALSE;
+    if (!template_registered(kPrintTemplate)) return FALSE;
+    return run_modal(*this, kPrintTemplate, m_pd.hwndOwner) == IDOK ? finish() : FALSE;
 }
 
 BOOL PrintDialog::handle(UINT msg, WPARAM wp, LPARAM lp) {
