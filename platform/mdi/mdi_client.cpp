@@ -4,7 +4,6 @@
 #include "mdi/mdi_client.h"
 #include "menus/menu.h"
 #include "wm/nonclient.h"
-#include "wm/state.h"
 #include "wm/wm.h"
 #include "win16.h"
 #include <algorithm>

@@ -23,6 +23,8 @@ HWND desktop() { return state().desktop; }
 
 display::Backend* backend() { return state().backend.get(); }
 
+void set_backend(std::unique_ptr<display::Backend> backend) { state().backend = std::move(backend); }
+
 int loop_depth() { return state().loop_depth; }
 
 ModalLoopScope::ModalLoopScope() { ++state().loop_depth; }
