@@ -34,12 +34,6 @@ char mnemonic_of(const char* t) {
     return 0;
 }
 
-std::string text_of(HWND hwnd) {
-    char buf[256];
-    GetWindowText(hwnd, buf, sizeof buf);
-    return buf;
-}
-
 bool class_is(HWND hwnd, const char* name) {
     char buf[32];
     GetClassName(hwnd, buf, sizeof buf);
@@ -98,7 +92,7 @@ bool handle_mnemonic(HWND dlg, char ch) {
         if (!IsWindowVisible(k)) continue;
         LONG style = GetWindowLong(k, GWL_STYLE);
         if (class_is(k, "Static") && (style & SS_NOPREFIX)) continue;
-        if (mnemonic_of(text_of(k).c_str()) != c) continue;
+        if (mnemonic_of(wm::text_of(k).c_str()) != c) continue;
         if (class_is(k, "Static") || (class_is(k, "Button") && (style & 0x0F) == BS_GROUPBOX)) {
             // A label gives the focus to the next control that can take it.
             HWND next = GetWindow(k, GW_HWNDNEXT);

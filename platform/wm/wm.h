@@ -5,6 +5,7 @@
 #include "display/backend.h"
 #include "win16/types.h"
 #include <memory>
+#include <string>
 
 namespace platform::wm {
 
@@ -50,6 +51,11 @@ Rect client_rect_screen(HWND hwnd);
 // whole-window DCs), less what covers it (siblings above it, ancestors' siblings, and children
 // when it has WS_CLIPCHILDREN), clipped to every ancestor's client area. Screen coordinates.
 Region visible_region(HWND hwnd, bool whole_window);
+
+// A window's whole text (WM_GETTEXTLENGTH, then WM_GETTEXT), and the whole text of a list box's
+// item (LB_GETTEXTLEN, then LB_GETTEXT); empty for no window or no item.
+std::string text_of(HWND hwnd);
+std::string list_text(HWND list, int index);
 
 // Screen origin of a window's outer rectangle.
 Point window_origin_screen(const Window& w);
