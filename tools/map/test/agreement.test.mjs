@@ -60,7 +60,7 @@ test('at its own pixel the map shows each station\'s measured zone', { todo: 'th
         { name: 'stations of Hawaii', goal: null, pick: (s) => s.state === 'HI' },
     ];
     const off = stations.filter((s) => !s.pixel);
-    t.diagnostic(`${off.length} stations lie outside the picture and are not counted: ${off.map((s) => s.name).join(', ')}`);
+    if (off.length) t.diagnostic(`${off.length} stations lie outside the picture and are not counted: ${off.map((s) => s.name).join(', ')}`);
     const shown = new Map(stations.filter((s) => s.pixel).map((s) => [s.id, zoneAt(map, s.pixel.x, s.pixel.y)]));
     const results = [];
     for (const g of groups) {
