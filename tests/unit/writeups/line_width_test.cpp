@@ -4,7 +4,7 @@
 // a screen DC, inside the platform (headless).
 #include "textview/tvfont.h"
 #include "win16.h"
-#include "wm/platform_init.h"
+#include "entry/platform_init.h"
 
 #include <gtest/gtest.h>
 
