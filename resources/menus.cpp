@@ -41,10 +41,18 @@ const MENUITEMDEF MdiMenuTlvtxt[] = {
     {MF_STRING | MF_END, 15, "&About Tilvara..."},
 };
 
-// Shift+F5 cascades and Shift+F4 tiles the child windows.
+// Shift+F5 cascades and Shift+F4 tiles the child windows. The others are the text window's
+// commands, which the frame passes on to the active child: Find, Find Next, Replace, Print,
+// Save and Select All. The zone-map window ignores them.
 const ACCELDEF MdiAccel[] = {
     {FVIRTKEY | FSHIFT, VK_F5, 56},
     {FVIRTKEY | FSHIFT, VK_F4, 55},
+    {FVIRTKEY | FCONTROL, 'F', 42},
+    {FVIRTKEY, VK_F3, 43},
+    {FVIRTKEY | FCONTROL, 'H', 44},
+    {FVIRTKEY | FCONTROL, 'P', 34},
+    {FVIRTKEY | FCONTROL, 'S', 33},
+    {FVIRTKEY | FCONTROL, 'A', 41},
 };
 
 template <class T, int N> constexpr int count_of(const T (&)[N]) {
