@@ -720,6 +720,11 @@ void track_system(HWND hwnd, bool) {
 
 using namespace tracking;
 
+HMENU menu_of_popup_window(HWND popup) {
+    Level* lv = popup ? level_of_window(popup) : nullptr;
+    return lv ? lv->menu : 0;
+}
+
 void register_menus() {
     WNDCLASS wc {};
     wc.style = CS_SAVEBITS;

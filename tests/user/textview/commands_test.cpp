@@ -1,8 +1,6 @@
 // The text window's commands, sent to it the way the frame passes them on.
 #include "reader.h"
-#include <cairo.h>
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace textview_test {
 namespace {
@@ -18,23 +16,6 @@ class OpenWriteUp : public ::testing::Test {
         r.put_file("planta_e.txt", kPlants);
         r.plant_details("Asparagus");
         window = r.text_window();
-    }
-
-    // The pixels of the edit control's client area, from a screenshot.
-    std::vector<uint32_t> edit_pixels() {
-        WindowInfo edit = r.app.find_window(by_class("Edit").with_id(1).in(window.hwnd));
-        std::string png = r.app.folder() + "/edit.png";
-        r.app.screenshot(png);
-        std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> s(
-            cairo_image_surface_create_from_png(png.c_str()), cairo_surface_destroy);
-        EXPECT_EQ(cairo_surface_status(s.get()), CAIRO_STATUS_SUCCESS);
-        const unsigned char* data = cairo_image_surface_get_data(s.get());
-        int stride = cairo_image_surface_get_stride(s.get());
-        std::vector<uint32_t> pixels;
-        for (int y = edit.client.top; y < edit.client.bottom; ++y)
-            for (int x = edit.client.left; x < edit.client.right; ++x)
-                pixels.push_back(*reinterpret_cast<const uint32_t*>(data + y * stride + x * 4) & 0xFFFFFF);
-        return pixels;
     }
 
     Reader r;
@@ -119,21 +100,21 @@ TEST_F(OpenWriteUp, SavingUnderTheCurrentNameWritesTheTextAndShowsNoDialog) {
 }
 
 TEST_F(OpenWriteUp, TheFontDialogKeepsTheWindowOpenAndOnlyItsOkChangesTheLettering) {
-    std::vector<uint32_t> system_font = edit_pixels();
+    std::vector<uint32_t> system_font = r.edit_pixels(window);
 
     r.command(window, ChooseFont);
     WindowInfo font = r.app.find_window(by_class("Dialog").with_text("Font").visible());
     r.app.click_window(by_class("Button").with_text("Underline").in(font.hwnd));
     r.app.click_window(by_class("Button").with_text("Cancel").in(font.hwnd));
     ASSERT_TRUE(r.try_text_window());
-    EXPECT_EQ(edit_pixels(), system_font);
+    EXPECT_EQ(r.edit_pixels(window), system_font);
 
     r.command(window, ChooseFont);
     font = r.app.find_window(by_class("Dialog").with_text("Font").visible());
     r.app.click_window(by_class("Button").with_text("Underline").in(font.hwnd));
     r.app.click_window(by_class("Button").with_text("OK").in(font.hwnd));
     ASSERT_TRUE(r.try_text_window());
-    EXPECT_NE(edit_pixels(), system_font);
+    EXPECT_NE(r.edit_pixels(window), system_font);
 }
 
 TEST_F(OpenWriteUp, ItsReplaceDialogStaysWithItAndClosesWithIt) {
