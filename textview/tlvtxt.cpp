@@ -13,6 +13,7 @@
 #include "textview/tvfind.h"
 #include "textview/tvfont.h"
 #include "textview/tvprnt.h"
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>
@@ -159,10 +160,13 @@ static WNDPROC lpfnFindDlgProc;
 // its edit control.
 static LRESULT CALLBACK TLVFINDDLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_ACTIVATE && LOWORD(wParam) == WA_INACTIVE) {
-        HWND hwndOwner = GetWindow(hDlg, GW_OWNER);
-        if (std::shared_ptr<TLVTXTWND> ptw = TlvTxtState(hwndOwner))
-            if (ptw->szDoneBuf[0] && !ptw->nOwnDialogs)
-                PostMessage(hwndOwner, WM_TLVFOCUSLOST, 0, (LPARAM)ptw->dwSerial);
+        // The dialog's owner is the frame, the top-level window above the text window.
+        for (const auto& [hwnd, ptw] : mapTxtWnd) {
+            if (std::find(ptw->hwndFindDlgs.begin(), ptw->hwndFindDlgs.end(), hDlg) == ptw->hwndFindDlgs.end())
+                continue;
+            if (ptw->szDoneBuf[0] && !ptw->nOwnDialogs) PostMessage(hwnd, WM_TLVFOCUSLOST, 0, (LPARAM)ptw->dwSerial);
+            break;
+        }
     }
     return CallWindowProc(lpfnFindDlgProc, hDlg, message, wParam, lParam);
 }

@@ -1,5 +1,6 @@
 // The text window's commands, sent to it the way the frame passes them on.
 #include "reader.h"
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace textview_test {
@@ -151,6 +152,37 @@ TEST_F(OpenWriteUp, OpenLoadsTheChosenFileAndItsCancelChangesNothing) {
     r.click_map();
     EXPECT_FALSE(r.app.message_box());
     EXPECT_FALSE(r.try_text_window());
+}
+
+TEST_F(OpenWriteUp, OpeningAFileFromAnotherFolderLeavesTheDetailFilesWithinReach) {
+    std::filesystem::create_directory(r.app.folder() + "/notes");
+    r.put_file("notes/peas.txt", "Peas\r\n----\r\nSow peas early.\r\n");
+    r.command(window, Open);
+    WindowInfo open = r.app.find_window(by_class("Dialog").with_text("Open").visible());
+    r.set_field(open, 0, "notes/peas.txt");
+    r.app.click_window(by_class("Button").with_text("OK").in(open.hwnd));
+    ASSERT_FALSE(r.app.message_box());
+    EXPECT_EQ(r.app.window(window.hwnd).text, "Tilvara - peas.txt");
+
+    // The next opening starts in the folder the file came from.
+    r.command(window, Open);
+    open = r.app.find_window(by_class("Dialog").with_text("Open").visible());
+    EXPECT_EQ(r.app.find_windows(by_class("ListBox").in(open.hwnd)).size(), 2u);
+    EXPECT_EQ(r.app.list(r.app.find_windows(by_class("ListBox").in(open.hwnd)).at(0).hwnd).items,
+              std::vector<std::string>{"peas.txt"});
+    r.app.click_window(by_class("Button").with_text("Cancel").in(open.hwnd));
+
+    // The program's own files are still found by their names.
+    r.click_map();
+    ASSERT_FALSE(r.try_text_window());
+    r.pest_details("Tomatoes", "Tomato hornworms");
+    EXPECT_FALSE(r.app.message_box());
+    EXPECT_EQ(r.text_window().text, "Tilvara - pests.txt");
+    r.click_map();
+    r.app.key("C", Alt);
+    r.app.key("Enter"); // Config > Planting Zones reloads usa.bmp
+    EXPECT_FALSE(r.app.message_box());
+    EXPECT_TRUE(r.app.try_find_window(by_class("Dialog").with_text("Planting Zones").visible()));
 }
 
 TEST_F(OpenWriteUp, UndoTakesBackAReplacementAndTheReadOnlyTextCannotBeCutOrDeleted) {
