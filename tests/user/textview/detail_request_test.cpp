@@ -147,6 +147,18 @@ TEST(DetailRequest, OpensTheViewAtTheEntrysHeadingAndLeavesTheMapWhereItWas) {
     }
 }
 
+TEST(DetailRequest, OpensTheDefaultWindowWhoseTextIsAsWideAsTheWriteUpsAreWrappedFor) {
+    // docs/text-window.md: 453 pixels inside the control, 449 for the text between its margins.
+    Reader r;
+    r.start();
+    r.plant_details("Asparagus");
+    WindowInfo window = r.text_window();
+    WindowInfo edit = r.app.find_window(by_class("Edit").with_id(1).in(window.hwnd));
+    EXPECT_EQ(window.rect.right - window.rect.left, 480);
+    EXPECT_EQ(window.rect.bottom - window.rect.top, 330);
+    EXPECT_EQ(edit.client.width(), 453);
+}
+
 TEST(FindNext, OpensTheViewAtEachEntryFoundAndNeverScrollsTheWindowsUnderIt) {
     // Empty windows that stay cascade down until the MDI client has a scroll bar, which a
     // page-down of the client would move the zone map with.

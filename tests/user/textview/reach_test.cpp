@@ -1,6 +1,7 @@
 // The text window's commands within a reader's reach: each by its key and from the popup menu
 // that a right click or Shift+F10 opens in the text, its dialog opened and its work done.
 #include "reader.h"
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -140,6 +141,11 @@ TEST_P(WithinReach, PrintPrintsTheTextThroughThePrintDialog) {
     reach(kPrint);
     WindowInfo print = dialog("Print");
     r.app.click_window(by_class("Button").with_text("OK").in(print.hwnd));
+    // Replies come at the idle moments of the job too: ask until its printing dialog has gone.
+    auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (r.app.try_find_window(by_class("Dialog").with_text("Tilvara").visible()) &&
+           std::chrono::steady_clock::now() < give_up) {
+    }
     EXPECT_FALSE(r.app.message_box());
     std::ifstream in(output.file("printed.pdf"), std::ios::binary);
     ASSERT_TRUE(in) << "no PDF was printed";
