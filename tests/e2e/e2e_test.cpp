@@ -319,3 +319,33 @@ TEST_F(OnTheXScreen, CopyFromTheTextWindowReachesTheXClipboard) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(OnTheXScreen, FindAndFindNextByTheirKeys) {
+    WindowInfo edit = open_pest_details(tomatoes_with_hornworms(close_about_box()));
+    EditInfo text = app.edit(edit.hwnd);
+    ASSERT_EQ(selected_text(text), kHornworms);
+
+    // Ctrl+F: the Find dialog on the entry name; Escape closes it and the text window stays.
+    keys({"ctrl+f"});
+    WindowInfo find = await_dialog("Find");
+    EXPECT_EQ(app.find_window(by_class("Edit").in(find.hwnd)).text, kHornworms);
+    keys({"Escape"});
+    eventually([&] { return !visible_dialog("Find"); }, "the Find dialog closed");
+    eventually([&] { return app.edit(edit.hwnd).text == text.text; }, "the text window still open");
+
+    // F3: the next place the name occurs, its line at the top; or, when there is none, the
+    // selection where it was.
+    size_t next = text.text.find(kHornworms, static_cast<size_t>(text.selection_end));
+    keys({"F3"});
+    int expected = next == std::string::npos ? text.selection_start : static_cast<int>(next);
+    eventually([&] { return app.edit(edit.hwnd).selection_start == expected; }, "Find Next found the name again");
+    if (next != std::string::npos) {
+        int line = static_cast<int>(std::count(text.text.begin(), text.text.begin() + static_cast<long>(next), '\n'));
+        EXPECT_EQ(app.edit(edit.hwnd).first_line, line);
+    }
+    EXPECT_FALSE(app.message_box());
+}
+
+} // namespace
