@@ -1,4 +1,5 @@
 // The text window's commands, sent to it the way the frame passes them on.
+#include "resources/ids.h"
 #include "reader.h"
 #include <filesystem>
 #include <gtest/gtest.h>

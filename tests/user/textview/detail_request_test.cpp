@@ -1,5 +1,6 @@
 // A detail request from Vegetable Selection opens the write-up and selects the entry it names.
 #include "reader.h"
+#include "resources/ids.h"
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
@@ -153,7 +154,7 @@ TEST(DetailRequest, OpensTheDefaultWindowWhoseTextIsAsWideAsTheWriteUpsAreWrappe
     r.start();
     r.plant_details("Asparagus");
     WindowInfo window = r.text_window();
-    WindowInfo edit = r.app.find_window(by_class("Edit").with_id(1).in(window.hwnd));
+    WindowInfo edit = r.app.find_window(by_class("Edit").with_id(IDC_EDIT).in(window.hwnd));
     EXPECT_EQ(window.rect.right - window.rect.left, 480);
     EXPECT_EQ(window.rect.bottom - window.rect.top, 330);
     EXPECT_EQ(edit.client.width(), 453);

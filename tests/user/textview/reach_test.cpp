@@ -1,6 +1,7 @@
 // The text window's commands within a reader's reach: each by its key and from the popup menu
 // that a right click or Shift+F10 opens in the text, its dialog opened and its work done.
 #include "reader.h"
+#include "resources/ids.h"
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -260,7 +261,7 @@ TEST(PopupMenu, ShowsEachCommandWithItsKeyAndGraysWhatCannotActNow) {
     WindowInfo find = r.app.find_window(by_class("Dialog").with_text("Find").visible());
     r.set_field(find, 0, "");
     r.app.click_window(by_class("Button").with_text("Cancel").in(find.hwnd));
-    r.app.click_window(r.app.find_window(by_class("Edit").with_id(1).in(window.hwnd)));
+    r.app.click_window(r.app.find_window(by_class("Edit").with_id(IDC_EDIT).in(window.hwnd)));
     grayed.clear();
     for (const auto& item : r.popup_items(r.popup_menu(window, Reader::PopupBy::ShiftF10)))
         if (item.grayed) grayed.push_back(item.id);

@@ -1,3 +1,4 @@
+#include "resources/ids.h"
 #include "reader.h"
 #include <algorithm>
 #include <cairo.h>
@@ -100,7 +101,7 @@ std::optional<WindowInfo> Reader::try_text_window() {
 }
 
 EditInfo Reader::text(const WindowInfo& window) {
-    return app.edit(app.find_window(by_class("Edit").with_id(1).in(window.hwnd)).hwnd);
+    return app.edit(app.find_window(by_class("Edit").with_id(IDC_EDIT).in(window.hwnd)).hwnd);
 }
 
 void Reader::click_map() {
@@ -140,7 +141,7 @@ void Reader::menu_exit() {
 }
 
 WindowInfo Reader::popup_menu(const WindowInfo& window, PopupBy by) {
-    WindowInfo edit = app.find_window(by_class("Edit").with_id(1).in(window.hwnd));
+    WindowInfo edit = app.find_window(by_class("Edit").with_id(IDC_EDIT).in(window.hwnd));
     if (by == PopupBy::RightClick) {
         app.click(edit.client.left + 40, edit.client.top + 40, Button::Right);
     } else {
@@ -199,7 +200,7 @@ std::vector<uint32_t> Reader::screen_pixels(const Rect& rect) {
 }
 
 std::vector<uint32_t> Reader::edit_pixels(const WindowInfo& window) {
-    return screen_pixels(app.find_window(by_class("Edit").with_id(1).in(window.hwnd)).client);
+    return screen_pixels(app.find_window(by_class("Edit").with_id(IDC_EDIT).in(window.hwnd)).client);
 }
 
 MessageBoxInfo Reader::box() {
