@@ -350,3 +350,26 @@ TEST_F(OnTheXScreen, FindAndFindNextByTheirKeys) {
 }
 
 } // namespace
+
+namespace {
+
+// While the "Print to File" dialog asks where the PDF goes, the printing dialog behind it is
+// painted and on the X screen like every other window.
+TEST_F(OnTheXScreen, ThePrintingDialogBehindPrintToFileIsPainted) {
+    open_pest_details(tomatoes_with_hornworms(close_about_box()));
+    keys({"ctrl+p"});
+    // "PDF file", the last printer of the list, whatever printers this machine has.
+    WindowInfo print = await_dialog("Print");
+    click(control(print, 403));
+    keys({"End", "Return"});
+    WindowInfo to_file = await_dialog("Print to File");
+    WindowInfo printing = await_dialog("Tilvara");
+    ASSERT_LT(printing.rect.left, to_file.rect.left) << "the printing dialog is all under Print to File";
+    expect_presented("print-to-file");
+    // Its uncovered strip is the dialog's: its white face, not the write-up's text under it.
+    Picture strip = framebuffer().crop(Area{printing.client.left + 2, printing.client.top + 2, to_file.rect.left,
+                                            printing.client.bottom - 2});
+    EXPECT_EQ(marks_on(strip, strip.at(0, 0)).width(), 0) << "the printing dialog shows something else";
+}
+
+} // namespace
