@@ -2,6 +2,7 @@
 // capture, timers, and waiting for input.
 #include "display/screen.h"
 #include "wm/idle_hooks.h"
+#include "wm/message_hooks.h"
 #include "wm/nonclient.h"
 #include "wm/painting.h"
 #include "wm/state.h"
@@ -15,6 +16,11 @@ namespace platform::wm {
 
 IdleHooks& idle_hooks() {
     static IdleHooks hooks;
+    return hooks;
+}
+
+MessageHooks& message_hooks() {
+    static MessageHooks hooks;
     return hooks;
 }
 
@@ -204,6 +210,7 @@ LRESULT SendMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     ++s.in_send;
     LRESULT r = w->proc(hwnd, msg, wp, lp);
     --s.in_send;
+    if (auto after = message_hooks().after_message) after(hwnd, msg, wp, lp);
     return r;
 }
 
@@ -474,6 +481,11 @@ void wait_for_input(bool block) {
     auto& hooks = idle_hooks();
     if (hooks.on_idle && idle()) {
         hooks.on_idle();
+        present();
+        if (!idle()) return;
+    }
+    if (auto watch = message_hooks().on_idle; watch && idle()) {
+        watch();
         present();
         if (!idle()) return;
     }
