@@ -249,7 +249,7 @@ void flush() {
         switch (e.change) {
         case Change::Created: announce_created(e.hwnd); break;
         case Change::Focus: {
-            if (host().get_focus() != e.hwnd) break;
+            // Every focus in turn, even one already moved on: its loss follows in the queue.
             AtkObject* o = node_for(e.hwnd);
             if (!o) break;
             atk_object_notify_state_change(o, ATK_STATE_FOCUSED, TRUE);

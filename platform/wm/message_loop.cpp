@@ -479,13 +479,14 @@ void wait_for_input(bool block) {
     auto& s = state();
     present();
     auto& hooks = idle_hooks();
-    if (hooks.on_idle && idle()) {
-        hooks.on_idle();
+    // A watcher of every window hears what the last input did before the driver sends more.
+    if (auto watch = message_hooks().on_idle; watch && idle()) {
+        watch();
         present();
         if (!idle()) return;
     }
-    if (auto watch = message_hooks().on_idle; watch && idle()) {
-        watch();
+    if (hooks.on_idle && idle()) {
+        hooks.on_idle();
         present();
         if (!idle()) return;
     }

@@ -411,6 +411,20 @@ class AccessibilityTest(unittest.TestCase):
                    if e[0].startswith("object:state-changed:focused") and e[3] == 1]
         self.assertEqual(focused, ["Zone 2", "Zone 3", "Zone 4", "Zone 5", "Zone 6", "Zone 1"])
 
+    def test_exit_from_the_menu(self):
+        self.about_box_closed()
+        self.program.key("Escape")
+        self.program.no_dialog("Planting Zones")
+        frame = find(self.program.app, named("Tilvara", "frame"), 1)
+        file_menu = find(frame, named("File", "menu"), 2)
+        self.assertIsNotNone(file_menu)
+        exit_item = find(file_menu, named("Exit", "menu item"), 1)
+        self.assertTrue(states(exit_item).contains(pyatspi.STATE_SENSITIVE))
+        click(exit_item)
+        # The program ends as its Exit command ends it, and cleanly: under the sanitizers a leak or
+        # a fault at exit would make the status nonzero.
+        self.assertEqual(self.program.process.wait(timeout=TIMEOUT), 0)
+
 
 if __name__ == "__main__":
     unittest.main()
