@@ -246,9 +246,16 @@ HWND labelled_by(HWND label) {
 
 bool shows_picture(HWND hwnd) { return class_is(hwnd, kPictureWindowClass); }
 
+std::map<HWND, std::string>& last_picture_names() {
+    static std::map<HWND, std::string> last;
+    return last;
+}
+
+void forget_window(HWND hwnd) { last_picture_names().erase(hwnd); }
+
 std::string picture_name(HWND hwnd) {
     if (shows_picture(hwnd)) return kPictureWindowName;
-    static std::map<HWND, std::string> last;
+    auto& last = last_picture_names();
     const KnownPicture* k = known_picture(hwnd);
     if (!k) return {};
     if (HWND list = child_with_id(host().get_parent(hwnd), k->named_by)) {

@@ -55,5 +55,7 @@ HWND labelled_by(HWND label);
 // Whether the window paints one picture over its whole client area (an image child stands for it).
 bool shows_picture(HWND hwnd);
 std::string picture_name(HWND hwnd);
+// What was remembered of a window that is going.
+void forget_window(HWND hwnd);
 
 } // namespace platform::accessibility

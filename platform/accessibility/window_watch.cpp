@@ -376,6 +376,7 @@ void watch_message(HWND hwnd, UINT msg, WPARAM wp, LPARAM) {
             if (parent) g_signal_emit_by_name(parent, "children-changed::remove", -1, o);
         }
         forget(hwnd);
+        forget_window(hwnd);
         return;
     }
     case WM_SETFOCUS: queue(Change::Focus, hwnd); return;

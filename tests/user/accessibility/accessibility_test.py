@@ -18,6 +18,7 @@ import sys
 import tempfile
 import time
 import unittest
+import warnings
 
 EXE = os.environ["TILVARA_EXE"]
 BIN_DIR = os.environ["TILVARA_BIN_DIR"]
@@ -91,6 +92,9 @@ def stop_buses():
 
 def setUpModule():
     global pyatspi, GLib
+    # pyatspi's own calls of libatspi's older names.
+    warnings.simplefilter("ignore", DeprecationWarning)
+    warnings.simplefilter("ignore", ImportWarning)
     start_buses()
     # The client finds the accessibility bus through the session bus just started.
     import pyatspi as atspi
