@@ -126,25 +126,17 @@ std::vector<AtkObject*> children(AtkObject* o) {
         return out;
     }
     case Kind::MenuBar:
-    case Kind::Menu: {
-        HMENU m = d.id.menu;
-        int n = host().get_menu_item_count(m);
+    case Kind::Menu:
+    case Kind::MenuItem: {
+        // An item that opens a popup is that menu: the popup's items are its children.
+        HMENU m = d.id.kind == Kind::MenuItem ? host().get_sub_menu(d.id.menu, d.id.index) : d.id.menu;
+        int n = m ? host().get_menu_item_count(m) : 0;
         for (int i = 0; i < n; ++i) {
             if (host().get_menu_state(m, static_cast<UINT>(i), MF_BYPOSITION) & MF_SEPARATOR) continue;
             out.push_back(node({ Kind::MenuItem, d.id.hwnd, m, i }));
         }
         return out;
     }
-    case Kind::MenuItem:
-        // An item that opens a popup is that menu: the popup's items are its children.
-        if (HMENU sub = host().get_sub_menu(d.id.menu, d.id.index)) {
-            int n = host().get_menu_item_count(sub);
-            for (int i = 0; i < n; ++i) {
-                if (host().get_menu_state(sub, static_cast<UINT>(i), MF_BYPOSITION) & MF_SEPARATOR) continue;
-                out.push_back(node({ Kind::MenuItem, d.id.hwnd, sub, i }));
-            }
-        }
-        return out;
     case Kind::ListItem:
     case Kind::Image: return out;
     default: break;
@@ -181,15 +173,7 @@ const gchar* get_name(AtkObject* o) {
         d.name = app;
         break;
     }
-    case Kind::ListItem: {
-        int n = static_cast<int>(host().send_message(d.id.hwnd, LB_GETTEXTLEN, static_cast<WPARAM>(d.id.index), 0));
-        std::string item(static_cast<size_t>(std::max(n, 0)) + 1, '\0');
-        if (n > 0)
-            host().send_message(d.id.hwnd, LB_GETTEXT, static_cast<WPARAM>(d.id.index), reinterpret_cast<LPARAM>(item.data()));
-        item.resize(strlen(item.c_str()));
-        d.name = cp1252::to_utf8(item);
-        break;
-    }
+    case Kind::ListItem: d.name = list_item_text(d.id.hwnd, d.id.index); break;
     case Kind::MenuBar: d.name = {}; break;
     case Kind::Menu: {
         AtkObject* item = parent_of(o);
@@ -654,16 +638,7 @@ void selection_init(gpointer iface, gpointer) {
 // AtkText over the window's text (an edit control, a label, the help topic). Offsets count
 // characters; the program's text is 8-bit, one byte a character.
 
-std::string raw(AtkObject* o) {
-    if (!live(o)) return {};
-    HWND hwnd = data(o).id.hwnd;
-    int n = static_cast<int>(host().send_message(hwnd, WM_GETTEXTLENGTH, 0, 0));
-    if (n <= 0) return {};
-    std::string s(static_cast<size_t>(n) + 1, '\0');
-    LRESULT got = host().send_message(hwnd, WM_GETTEXT, static_cast<WPARAM>(n + 1), reinterpret_cast<LPARAM>(s.data()));
-    s.resize(static_cast<size_t>(std::clamp<LRESULT>(got, 0, n)));
-    return s;
-}
+std::string raw(AtkObject* o) { return live(o) ? raw_text_of(data(o).id.hwnd) : std::string {}; }
 
 gchar* slice(const std::string& s, gint start, gint end) {
     gint n = static_cast<gint>(s.size());

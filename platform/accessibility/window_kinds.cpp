@@ -1,5 +1,6 @@
 #include "accessibility/window_kinds.h"
 #include "common/cp1252.h"
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -39,15 +40,6 @@ constexpr ZoneLegend kZoneLegend[] = {
     { "Zone 6", "last spring frost before February" },
 };
 
-std::string raw_text(HWND hwnd) {
-    int n = static_cast<int>(host().send_message(hwnd, WM_GETTEXTLENGTH, 0, 0));
-    if (n <= 0) return {};
-    std::string s(static_cast<size_t>(n) + 1, '\0');
-    int got = host().get_window_text(hwnd, s.data(), n + 1);
-    s.resize(static_cast<size_t>(got > 0 ? got : 0));
-    return s;
-}
-
 HWND dialog_of(HWND hwnd) {
     HWND p = host().get_parent(hwnd);
     return p && class_is(p, "Dialog") ? p : 0;
@@ -64,7 +56,7 @@ HWND child_with_id(HWND parent, int id) {
 const KnownPicture* known_picture(HWND hwnd) {
     HWND dlg = dialog_of(hwnd);
     if (!dlg || !class_is(hwnd, "Static")) return nullptr;
-    std::string caption = raw_text(dlg);
+    std::string caption = raw_text_of(dlg);
     for (auto& k : kPictureFields)
         if (caption == k.dialog && id_of(hwnd) == k.field) return &k;
     return nullptr;
@@ -76,7 +68,7 @@ RECT rect_of(HWND hwnd) {
     return r;
 }
 
-bool is_named_label(HWND hwnd) { return kind_of(hwnd) == Kind::Label && !raw_text(hwnd).empty(); }
+bool is_named_label(HWND hwnd) { return kind_of(hwnd) == Kind::Label && !raw_text_of(hwnd).empty(); }
 
 } // namespace
 
@@ -91,7 +83,25 @@ std::string class_of(HWND hwnd) {
 
 bool class_is(HWND hwnd, const char* name) { return strcasecmp(class_of(hwnd).c_str(), name) == 0; }
 
-std::string text_of(HWND hwnd) { return cp1252::to_utf8(raw_text(hwnd)); }
+std::string raw_text_of(HWND hwnd) {
+    int n = static_cast<int>(host().send_message(hwnd, WM_GETTEXTLENGTH, 0, 0));
+    if (n <= 0) return {};
+    std::string s(static_cast<size_t>(n) + 1, '\0');
+    LRESULT got = host().send_message(hwnd, WM_GETTEXT, static_cast<WPARAM>(n + 1), reinterpret_cast<LPARAM>(s.data()));
+    s.resize(static_cast<size_t>(std::clamp<LRESULT>(got, 0, n)));
+    return s;
+}
+
+std::string text_of(HWND hwnd) { return cp1252::to_utf8(raw_text_of(hwnd)); }
+
+std::string list_item_text(HWND list, int i) {
+    int n = static_cast<int>(host().send_message(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0));
+    if (n <= 0) return {};
+    std::string item(static_cast<size_t>(n) + 1, '\0');
+    host().send_message(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(item.data()));
+    item.resize(strlen(item.c_str()));
+    return cp1252::to_utf8(item);
+}
 
 Kind kind_of(HWND hwnd) {
     std::string cls = class_of(hwnd);
@@ -182,7 +192,7 @@ std::string name_of(HWND hwnd) {
         std::string caption = text_of(hwnd);
         if (!caption.empty()) return caption;
         for (HWND c = host().get_window(hwnd, GW_CHILD); c; c = host().get_window(c, GW_HWNDNEXT))
-            if (kind_of(c) == Kind::Label && !raw_text(c).empty()) return name_of(c);
+            if (kind_of(c) == Kind::Label && !raw_text_of(c).empty()) return name_of(c);
         return {};
     }
     default: return text_of(hwnd);
@@ -194,13 +204,13 @@ std::string description_of(HWND hwnd) {
     if (k == Kind::Alert) {
         // The message box's text: its static text that is not the icon.
         for (HWND c = host().get_window(hwnd, GW_CHILD); c; c = host().get_window(c, GW_HWNDNEXT))
-            if (kind_of(c) == Kind::Label && !raw_text(c).empty()) return text_of(c);
+            if (kind_of(c) == Kind::Label && !raw_text_of(c).empty()) return text_of(c);
         return {};
     }
     if (k == Kind::PushButton) {
         HWND dlg = dialog_of(hwnd);
-        if (dlg && raw_text(dlg) == kZoneDialog) {
-            std::string text = raw_text(hwnd);
+        if (dlg && raw_text_of(dlg) == kZoneDialog) {
+            std::string text = raw_text_of(hwnd);
             for (auto& z : kZoneLegend)
                 if (text == z.button) return z.description;
         }
@@ -261,13 +271,8 @@ std::string picture_name(HWND hwnd) {
     if (HWND list = child_with_id(host().get_parent(hwnd), k->named_by)) {
         int sel = static_cast<int>(host().send_message(list, LB_GETCURSEL, 0, 0));
         if (sel >= 0) {
-            int n = static_cast<int>(host().send_message(list, LB_GETTEXTLEN, static_cast<WPARAM>(sel), 0));
-            if (n > 0) {
-                std::string item(static_cast<size_t>(n) + 1, '\0');
-                host().send_message(list, LB_GETTEXT, static_cast<WPARAM>(sel), reinterpret_cast<LPARAM>(item.data()));
-                item.resize(strlen(item.c_str()));
-                if (!item.empty()) last[hwnd] = cp1252::to_utf8(item);
-            }
+            std::string item = list_item_text(list, sel);
+            if (!item.empty()) last[hwnd] = item;
         }
     }
     auto it = last.find(hwnd);

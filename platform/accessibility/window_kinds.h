@@ -37,8 +37,11 @@ void set_host(const Host* h);
 
 std::string class_of(HWND hwnd);
 bool class_is(HWND hwnd, const char* name);
-// The window's text in UTF-8.
+// The window's text as the window holds it (Windows-1252), and in UTF-8.
+std::string raw_text_of(HWND hwnd);
 std::string text_of(HWND hwnd);
+// Item i of a list box, in UTF-8.
+std::string list_item_text(HWND list, int i);
 Kind kind_of(HWND hwnd);
 // The text of a button, label or menu item without its mnemonic '&'; "&&" stays one '&'.
 std::string without_mnemonic(const std::string& text);

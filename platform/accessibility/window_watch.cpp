@@ -148,18 +148,9 @@ std::map<HWND, int>& checks() {
     return c;
 }
 
-std::string raw_text(HWND hwnd) {
-    int n = static_cast<int>(host().send_message(hwnd, WM_GETTEXTLENGTH, 0, 0));
-    if (n <= 0) return {};
-    std::string s(static_cast<size_t>(n) + 1, '\0');
-    LRESULT got = host().send_message(hwnd, WM_GETTEXT, static_cast<WPARAM>(n + 1), reinterpret_cast<LPARAM>(s.data()));
-    s.resize(static_cast<size_t>(std::clamp<LRESULT>(got, 0, n)));
-    return s;
-}
-
 EditSeen read_edit(HWND hwnd) {
     EditSeen e;
-    e.text = raw_text(hwnd);
+    e.text = raw_text_of(hwnd);
     LRESULT sel = host().send_message(hwnd, EM_GETSEL, 0, 0);
     e.start = LOWORD(sel);
     e.end = HIWORD(sel);
@@ -291,7 +282,7 @@ void flush() {
                 g_object_notify(G_OBJECT(o), "accessible-name");
                 if (kind_of_node(o) == Kind::Label) {
                     // A label's text is its name: say it changed as text too.
-                    g_signal_emit_by_name(o, "text-changed::insert", 0, static_cast<gint>(raw_text(e.hwnd).size()));
+                    g_signal_emit_by_name(o, "text-changed::insert", 0, static_cast<gint>(raw_text_of(e.hwnd).size()));
                 }
             }
             break;
