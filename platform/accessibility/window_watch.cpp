@@ -118,10 +118,10 @@ std::vector<Pending>& pending() {
 
 void queue(Change c, HWND hwnd) {
     auto& p = pending();
-    // Repeated checks of one control collapse into one.
-    if ((c == Change::Edit || c == Change::List || c == Change::Check || c == Change::Renamed) &&
-        std::any_of(p.begin(), p.end(), [&](const Pending& e) { return e.change == c && e.hwnd == hwnd; }))
-        return;
+    // Repeated checks of one control collapse into the last, so that a list filled and then
+    // focused and selected is heard focused first.
+    if (c == Change::Edit || c == Change::List || c == Change::Check || c == Change::Renamed)
+        std::erase_if(p, [&](const Pending& e) { return e.change == c && e.hwnd == hwnd; });
     p.push_back({ c, hwnd });
 }
 
@@ -240,7 +240,9 @@ void flush() {
         switch (e.change) {
         case Change::Created: announce_created(e.hwnd); break;
         case Change::Focus: {
-            // Every focus in turn, even one already moved on: its loss follows in the queue.
+            // A focus already moved on within one burst of work (a dialog ending, its owner's
+            // window taking the focus on to a child) is not worth speaking: only where it rests.
+            if (host().get_focus() != e.hwnd) break;
             AtkObject* o = node_for(e.hwnd);
             if (!o) break;
             atk_object_notify_state_change(o, ATK_STATE_FOCUSED, TRUE);
