@@ -39,6 +39,7 @@ struct Host {
     decltype(&::GetSubMenu) get_sub_menu { nullptr };
     decltype(&::GetScrollPos) get_scroll_pos { nullptr };
     decltype(&::GetScrollRange) get_scroll_range { nullptr };
+    decltype(&::RegisterWindowMessage) register_window_message { nullptr };
     // Ends the UI thread's wait for input; callable from any thread.
     void (*wake)() { nullptr };
 };

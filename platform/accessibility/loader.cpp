@@ -58,6 +58,7 @@ const Host& host() {
         x.get_sub_menu = ::GetSubMenu;
         x.get_scroll_pos = ::GetScrollPos;
         x.get_scroll_range = ::GetScrollRange;
+        x.register_window_message = ::RegisterWindowMessage;
         x.wake = wm::wake;
         return x;
     }();

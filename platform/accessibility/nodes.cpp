@@ -46,6 +46,7 @@ enum Interfaces : unsigned {
     Value = 16,
     Image = 32,
     Window = 64,
+    Hypertext = 128,
 };
 
 GObjectClass* g_parent_class = nullptr;
@@ -638,7 +639,7 @@ void selection_init(gpointer iface, gpointer) {
 // AtkText over the window's text (an edit control, a label, the help topic). Offsets count
 // characters; the program's text is 8-bit, one byte a character.
 
-std::string raw(AtkObject* o) { return live(o) ? raw_text_of(data(o).id.hwnd) : std::string {}; }
+std::string raw(AtkObject* o) { return live(o) ? content_of(data(o).id.hwnd) : std::string {}; }
 
 gchar* slice(const std::string& s, gint start, gint end) {
     gint n = static_cast<gint>(s.size());
@@ -872,6 +873,103 @@ void image_init(gpointer iface, gpointer) {
 
 void window_init(gpointer, gpointer) {}
 
+// The help topic's links: AtkHyperlink objects over a stretch of the topic's text, whose "click"
+// follows the link as Enter on it does.
+
+struct TlvLink {
+    AtkHyperlink parent;
+    HWND pane;
+    int index;
+};
+
+struct TlvLinkClass {
+    AtkHyperlinkClass parent;
+};
+
+TlvLink* as_link(AtkHyperlink* l) { return reinterpret_cast<TlvLink*>(l); }
+gchar* link_uri(AtkHyperlink*, gint) { return g_strdup(""); }
+AtkObject* link_object(AtkHyperlink* l, gint) { return node_for(as_link(l)->pane); }
+gint link_start(AtkHyperlink* l) { return help_link_range(as_link(l)->pane, as_link(l)->index).first; }
+gint link_end(AtkHyperlink* l) { return help_link_range(as_link(l)->pane, as_link(l)->index).second; }
+gboolean link_valid(AtkHyperlink* l) {
+    return host().is_window(as_link(l)->pane) && as_link(l)->index < help_link_count(as_link(l)->pane);
+}
+gint link_anchors(AtkHyperlink*) { return 1; }
+
+void link_class_init(gpointer klass, gpointer) {
+    auto* c = static_cast<AtkHyperlinkClass*>(klass);
+    c->get_uri = link_uri;
+    c->get_object = link_object;
+    c->get_start_index = link_start;
+    c->get_end_index = link_end;
+    c->is_valid = link_valid;
+    c->get_n_anchors = link_anchors;
+}
+
+gboolean link_do_action(AtkAction* a, gint i) {
+    auto* l = as_link(reinterpret_cast<AtkHyperlink*>(a));
+    if (i != 0 || !link_valid(reinterpret_cast<AtkHyperlink*>(a))) return FALSE;
+    follow_help_link(l->pane, l->index);
+    return TRUE;
+}
+
+void link_action_init(gpointer iface, gpointer) {
+    auto* i = static_cast<AtkActionIface*>(iface);
+    i->do_action = link_do_action;
+    i->get_n_actions = get_n_actions;
+    i->get_name = action_name;
+}
+
+GType link_type() {
+    static GType type = [] {
+        GTypeInfo info {};
+        info.class_size = sizeof(TlvLinkClass);
+        info.class_init = link_class_init;
+        info.instance_size = sizeof(TlvLink);
+        GType t = g_type_register_static(ATK_TYPE_HYPERLINK, "TlvHyperlink", &info, GTypeFlags(0));
+        GInterfaceInfo action { link_action_init, nullptr, nullptr };
+        g_type_add_interface_static(t, ATK_TYPE_ACTION, &action);
+        return t;
+    }();
+    return type;
+}
+
+std::map<std::pair<HWND, int>, AtkHyperlink*>& links() {
+    static std::map<std::pair<HWND, int>, AtkHyperlink*> l;
+    return l;
+}
+
+AtkHyperlink* get_link(AtkHypertext* h, gint i) {
+    HWND pane = data(ATK_OBJECT(h)).id.hwnd;
+    if (i < 0 || i >= help_link_count(pane)) return nullptr;
+    auto& l = links()[{ pane, i }];
+    if (!l) {
+        l = static_cast<AtkHyperlink*>(g_object_new(link_type(), nullptr));
+        as_link(l)->pane = pane;
+        as_link(l)->index = i;
+    }
+    return l;
+}
+
+gint get_n_links(AtkHypertext* h) { return help_link_count(data(ATK_OBJECT(h)).id.hwnd); }
+
+gint get_link_index(AtkHypertext* h, gint offset) {
+    HWND pane = data(ATK_OBJECT(h)).id.hwnd;
+    int n = help_link_count(pane);
+    for (int i = 0; i < n; ++i) {
+        auto [a, b] = help_link_range(pane, i);
+        if (offset >= a && offset < b) return i;
+    }
+    return -1;
+}
+
+void hypertext_init(gpointer iface, gpointer) {
+    auto* i = static_cast<AtkHypertextIface*>(iface);
+    i->get_link = get_link;
+    i->get_n_links = get_n_links;
+    i->get_link_index = get_link_index;
+}
+
 GType base_type() {
     static GType type = [] {
         GTypeInfo info {};
@@ -909,6 +1007,7 @@ GType type_for(unsigned interfaces) {
     add(Value, ATK_TYPE_VALUE, value_init);
     add(Image, ATK_TYPE_IMAGE, image_init);
     add(Window, ATK_TYPE_WINDOW, window_init);
+    add(Hypertext, ATK_TYPE_HYPERTEXT, hypertext_init);
     types.emplace(interfaces, t);
     return t;
 }
@@ -923,8 +1022,8 @@ unsigned interfaces_of(const Identity& id) {
     case Kind::RadioButton:
     case Kind::MenuItem: return Action;
     case Kind::List: return Selection;
-    case Kind::Label:
-    case Kind::Document: return Text;
+    case Kind::Label: return Text;
+    case Kind::Document: return Text | Hypertext;
     case Kind::Text:
         return (host().get_window_long(id.hwnd, GWL_STYLE) & ES_READONLY) ? Text : Text | EditableText;
     case Kind::ScrollBar: return Value;
@@ -1009,6 +1108,14 @@ int index_of(AtkObject* o) {
 }
 
 void forget(HWND hwnd) {
+    for (auto it = links().begin(); it != links().end();) {
+        if (it->first.first != hwnd) {
+            ++it;
+            continue;
+        }
+        g_object_unref(it->second);
+        it = links().erase(it);
+    }
     auto& r = registry();
     first_seen().erase(hwnd);
     for (auto it = r.begin(); it != r.end();) {
@@ -1041,6 +1148,8 @@ void list_changed(HWND list) {
 }
 
 void forget_all() {
+    for (auto& [key, l] : links()) g_object_unref(l);
+    links().clear();
     for (auto& [key, o] : registry()) {
         data(o).defunct = true;
         g_object_unref(o);

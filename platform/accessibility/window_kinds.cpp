@@ -94,6 +94,38 @@ std::string raw_text_of(HWND hwnd) {
 
 std::string text_of(HWND hwnd) { return cp1252::to_utf8(raw_text_of(hwnd)); }
 
+namespace {
+
+// The help viewer's pane answers these registered messages (help/help_viewer.cpp).
+UINT help_message(const char* name) { return host().register_window_message(name); }
+
+} // namespace
+
+std::string content_of(HWND hwnd) {
+    if (!class_is(hwnd, "HelpTopic")) return raw_text_of(hwnd);
+    UINT msg = help_message("TilvaraHelpTopicText");
+    int n = static_cast<int>(host().send_message(hwnd, msg, 0, 0));
+    if (n <= 0) return {};
+    std::string s(static_cast<size_t>(n) + 1, '\0');
+    host().send_message(hwnd, msg, static_cast<WPARAM>(n + 1), reinterpret_cast<LPARAM>(s.data()));
+    s.resize(static_cast<size_t>(n));
+    return s;
+}
+
+int help_link_count(HWND pane) {
+    return static_cast<int>(host().send_message(pane, help_message("TilvaraHelpTopicLink"), 0, 0));
+}
+
+std::pair<int, int> help_link_range(HWND pane, int i) {
+    int range[2] { -1, -1 };
+    host().send_message(pane, help_message("TilvaraHelpTopicLink"), static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(range));
+    return { range[0], range[1] };
+}
+
+void follow_help_link(HWND pane, int i) {
+    host().post_message(pane, help_message("TilvaraHelpTopicFollow"), static_cast<WPARAM>(i), 0);
+}
+
 std::string list_item_text(HWND list, int i) {
     int n = static_cast<int>(host().send_message(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0));
     if (n <= 0) return {};

@@ -40,6 +40,13 @@ bool class_is(HWND hwnd, const char* name);
 // The window's text as the window holds it (Windows-1252), and in UTF-8.
 std::string raw_text_of(HWND hwnd);
 std::string text_of(HWND hwnd);
+// What a screen reader reads as the window's text (Windows-1252): the help topic's words for the
+// help viewer's pane, the window text for everything else.
+std::string content_of(HWND hwnd);
+// The help pane's links: how many, where link i lies in its text, and following it.
+int help_link_count(HWND pane);
+std::pair<int, int> help_link_range(HWND pane, int i);
+void follow_help_link(HWND pane, int i);
 // Item i of a list box, in UTF-8.
 std::string list_item_text(HWND list, int i);
 Kind kind_of(HWND hwnd);

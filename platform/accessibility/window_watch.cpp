@@ -150,7 +150,7 @@ std::map<HWND, int>& checks() {
 
 EditSeen read_edit(HWND hwnd) {
     EditSeen e;
-    e.text = raw_text_of(hwnd);
+    e.text = content_of(hwnd);
     LRESULT sel = host().send_message(hwnd, EM_GETSEL, 0, 0);
     e.start = LOWORD(sel);
     e.end = HIWORD(sel);
@@ -386,11 +386,11 @@ void watch_message(HWND hwnd, UINT msg, WPARAM wp, LPARAM) {
     bool input = msg == WM_CHAR || msg == WM_KEYDOWN || msg == WM_LBUTTONDOWN || msg == WM_LBUTTONUP ||
                  msg == WM_MOUSEMOVE || msg == WM_LBUTTONDBLCLK || msg == WM_CUT || msg == WM_PASTE ||
                  msg == WM_CLEAR || msg == WM_UNDO;
-    bool control_message = msg >= WM_USER && msg < WM_USER + 0x40;
+    bool control_message = (msg >= WM_USER && msg < WM_USER + 0x40) || msg >= 0xC000;
     if (!text_message && !input && !control_message) return;
     char cls[16] {};
     host().get_class_name(hwnd, cls, sizeof cls);
-    if (strcasecmp(cls, "Edit") == 0) {
+    if (strcasecmp(cls, "Edit") == 0 || strcasecmp(cls, "HelpTopic") == 0) {
         queue(Change::Edit, hwnd);
     } else if (strcasecmp(cls, "ListBox") == 0 || strcasecmp(cls, "ComboLBox") == 0) {
         if (!text_message) queue(Change::List, hwnd);

@@ -415,6 +415,32 @@ class AccessibilityTest(unittest.TestCase):
                    if e[0].startswith("object:state-changed:focused") and e[3] == 1]
         self.assertEqual(focused, ["Zone 2", "Zone 3", "Zone 4", "Zone 5", "Zone 6", "Zone 1"])
 
+    def test_help_topic_is_a_document_with_links(self):
+        self.about_box_closed()
+        self.program.key("Escape")
+        self.program.no_dialog("Planting Zones")
+        frame = find(self.program.app, named("Tilvara", "frame"), 1)
+        click(find(find(frame, named("Help", "menu"), 2), named("Contents", "menu item"), 1))
+        pane = wait_for(lambda: find(self.program.app, lambda n: role(n) == "document frame", 3), "the help topic")
+        text = pane.queryText()
+        contents = text.getText(0, -1)
+        self.assertTrue(contents.strip())
+        hypertext = pane.queryHypertext()
+        self.assertGreater(hypertext.getNLinks(), 0)
+        link = hypertext.getLink(0)
+        start, end = link.startIndex, link.endIndex
+        self.assertLess(start, end)
+        self.assertEqual(hypertext.getLinkIndex(start), 0)
+        self.assertTrue(contents[start:end].strip())
+        self.assertEqual(role(link.getObject(0)), "document frame")
+        # The user follows the first link from the keyboard: the pane shows another topic, and
+        # the screen reader hears the text change.
+        self.events.take()
+        self.program.key("Tab")
+        self.program.key("Enter")
+        wait_for(lambda: pane.queryText().getText(0, -1) != contents, "the linked topic")
+        self.assertIn("object:text-changed:insert", [e[0] for e in self.events.take()])
+
     def test_exit_from_the_menu(self):
         self.about_box_closed()
         self.program.key("Escape")
