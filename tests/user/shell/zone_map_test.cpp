@@ -3,6 +3,7 @@
 #include "steps.h"
 #include <gtest/gtest.h>
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace {
 
@@ -25,6 +26,32 @@ TEST(ZoneMap, AMissingMapIsReportedAndThePlantingZonesStillOpen) {
     WindowInfo map = t.zone_maps().at(0);
     EXPECT_EQ(t.pixel_in(map, 0, 0), kLightGray);
     EXPECT_EQ(t.pixel_in(map, 100, 60), kLightGray);
+}
+
+// A FIFO named usa.bmp (which a blocking open would wait on for good) is a map that cannot be
+// opened, at start-up and when its name is typed in the Open dialog.
+TEST(ZoneMap, AFifoInPlaceOfTheMapIsRefusedAtOnce) {
+    Tilvara t;
+    t.start({.map = false});
+    ASSERT_EQ(mkfifo(t.file("usa.bmp").c_str(), 0600), 0);
+    t.close_about_box();
+    std::optional<MessageBoxInfo> box = t.app.message_box();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->caption, "Could not open DIB file");
+    t.app.key("Enter");
+    t.planting_zones();
+    t.app.key("Escape");
+
+    t.app.post(t.frame().hwnd, "WM_COMMAND", 23); // the zone map's File Open
+    ASSERT_TRUE(t.dialog("Open"));
+    t.app.type(t.file("usa.bmp"));
+    t.app.key("Enter");
+    box = t.app.message_box();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->caption, "Could not open DIB file ");
+    t.app.key("Enter");
+    EXPECT_EQ(t.pixel_in(t.zone_maps().at(0), 0, 0), kLightGray);
+    EXPECT_EQ(t.app.state().loop_depth, 0);
 }
 
 TEST(ZoneMap, VegetableSelectionAsksForAZoneFirstAndReloadsTheMap) {
