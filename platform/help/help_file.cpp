@@ -79,19 +79,26 @@ struct RawRun {
     std::string link_id; // empty: plain text
 };
 
-// Length of a well-formed "[[id|text]]" at the start of s, 0 when there is none.
+// Length of a well-formed "[[id|text]]" at the start of s, 0 when there is none. Reads only as
+// far as the link could reach: the id's characters, then the text up to the first "]]", "|" or
+// "[[", whichever comes first. So a failed start reads nothing past the next "[[", and a line is
+// read a bounded number of times however many starts it holds.
 size_t link_at(std::string_view s, std::string_view& id, std::string_view& text) {
     if (s.substr(0, 2) != "[[") return 0;
-    size_t bar = s.find('|', 2);
-    if (bar == std::string_view::npos) return 0;
-    id = s.substr(2, bar - 2);
-    if (!is_id(id)) return 0;
-    size_t close = s.find("]]", bar + 1);
-    if (close == std::string_view::npos) return 0;
-    text = s.substr(bar + 1, close - bar - 1);
-    if (text.empty() || text.find('|') != std::string_view::npos || text.find("[[") != std::string_view::npos)
-        return 0;
-    return close + 2;
+    size_t bar = 2;
+    while (bar < s.size() && is_id_char(s[bar]))
+        ++bar;
+    if (bar == 2 || bar >= s.size() || s[bar] != '|') return 0;
+    for (size_t close = bar + 1; close + 1 < s.size(); ++close) {
+        if (s[close] == ']' && s[close + 1] == ']') {
+            if (close == bar + 1) return 0; // no link text
+            id = s.substr(2, bar - 2);
+            text = s.substr(bar + 1, close - bar - 1);
+            return close + 2;
+        }
+        if (s[close] == '|' || (s[close] == '[' && s[close + 1] == '[')) return 0;
+    }
+    return 0;
 }
 
 void append_plain(std::vector<RawRun>& runs, std::string_view text) {
