@@ -280,6 +280,37 @@ TEST_F(Printing, LinksPlantedInTheTemporaryFolderAreNotFollowed) {
     EXPECT_EQ(left, planted);
 }
 
+// Cancelling the question where the PDF goes is the user's choice: nothing is printed and
+// nothing said, as for a cancel of the Print dialog.
+TEST_F(PrintingToAFile, CancellingTheQuestionWhereThePagesGoPrintsNothingAndSaysNothing) {
+    open(numbered_lines(5));
+    start_printing();
+    WindowInfo dlg = where_to();
+    r.app.click_window(by_class("Button").with_text("Cancel").in(dlg.hwnd));
+    wait_for_the_job();
+    EXPECT_FALSE(r.app.message_box());
+    EXPECT_TRUE(r.app.window(window.hwnd).enabled);
+    EXPECT_FALSE(std::filesystem::exists(r.app.folder() + "/garden.pdf"));
+}
+
+// A print command while a job runs says so, and the job goes on to its end.
+TEST_F(PrintingToAFile, ASecondPrintCommandWhileAJobRunsSaysOneIsBeingPrinted) {
+    open(numbered_lines(5));
+    start_printing();
+    where_to();
+    r.command(window, kPrint);
+    MessageBoxInfo box = r.box();
+    EXPECT_EQ(box.text, "A write-up is being printed.");
+    EXPECT_EQ(box.icon, "exclamation");
+    r.answer("OK");
+    save_as("garden.pdf");
+    wait_for_the_job();
+    EXPECT_FALSE(r.app.message_box());
+    auto pdf = read_pdf(r.app.folder() + "/garden.pdf");
+    ASSERT_TRUE(pdf);
+    EXPECT_EQ(pdf->pages.size(), 1u);
+}
+
 // With the system's CUPS: a scheduler of the test's own with two printers, one that describes
 // its paper (A4, with margins of its own) and is the default, and one that says nothing of it.
 class PrintingOnACupsPrinter : public Printing {
