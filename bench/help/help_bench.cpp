@@ -8,9 +8,11 @@
 //                           file read, parsed, laid out and drawn
 //
 // After the table the program prints, per pattern, how many times longer 4 MiB took than
-// 1 MiB: about 4 for a linear reader (16 for a quadratic one).
+// 1 MiB (the fastest run of each, the least disturbed by a busy machine): about 4 for a linear
+// reader (16 for a quadratic one).
 #include "help/help_file.h"
 #include "support/app.h"
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
@@ -43,21 +45,21 @@ void record(const std::string& name, double seconds) { seconds_per_run()[name] =
 
 void parse(benchmark::State& state, const char* pattern, size_t mib) {
     const std::string text = help_file(pattern, mib);
-    double total = 0;
+    double fastest = 1e9;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         auto file = platform::help::parse_help_file(
             { reinterpret_cast<const uint8_t*>(text.data()), text.size() });
         benchmark::DoNotOptimize(file);
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        fastest = std::min(fastest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
-    record(std::string("parse/") + pattern + "/" + std::to_string(mib), total / double(state.iterations()));
+    record(std::string("parse/") + pattern + "/" + std::to_string(mib), fastest);
 }
 
 #ifdef TILVARA_EXE
 void open(benchmark::State& state, const char* pattern, size_t mib) {
     const std::string text = help_file(pattern, mib);
-    double total = 0;
+    double fastest = 1e9;
     for (auto _ : state) {
         tilvara_test::TempFolder staging { "help-bench" };
         std::ofstream(staging.file("tvhlp.hlp"), std::ios::binary) << text;
@@ -72,14 +74,14 @@ void open(benchmark::State& state, const char* pattern, size_t mib) {
         app.post(frame, "WM_COMMAND", 17); // Help > Contents, to idle
         double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(took);
-        total += took;
+        fastest = std::min(fastest, took);
         if (!app.try_find_window(tilvara_test::by_class("HelpViewer").visible())) {
             state.SkipWithError("the help viewer did not open");
             break;
         }
     }
     if (state.iterations() > 0)
-        record(std::string("open/") + pattern + "/" + std::to_string(mib), total / double(state.iterations()));
+        record(std::string("open/") + pattern + "/" + std::to_string(mib), fastest);
 }
 #endif
 
