@@ -520,9 +520,7 @@ bool fetch(MSG* out, HWND hwnd, UINT first, UINT last, bool remove, bool block) 
             return true;
         }
         std::erase_if(iq, [](const MSG& m) { return !window(m.hwnd); });
-        if (!(s.posted.empty() && iq.empty() && s.input.empty())) {
-            // Only filtered-out messages wait: fall through to paint.
-        }
+        // Messages that wait now are filtered out: paint next.
         if (HWND p = next_window_to_paint()) {
             Window* w = window(p);
             if (w->update.empty()) {
