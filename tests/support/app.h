@@ -87,6 +87,7 @@ class App {
     Rgb pixel(int x, int y);
 
     bool running() { return m_process.running(); }
+    pid_t pid() const { return m_process.pid(); }
     // The exit code once the program has ended, nothing on time-out.
     std::optional<int> wait_for_exit(std::chrono::milliseconds timeout = std::chrono::seconds(30));
 
