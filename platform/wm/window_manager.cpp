@@ -135,9 +135,12 @@ Region visible_region(HWND hwnd, bool whole_window) {
         cur = p;
     }
     if (w->hwnd == state().desktop || (w->style & WS_CLIPCHILDREN)) {
+        // Children lie in the client area: they never cover their parent's frame, caption,
+        // menu bar or scroll bars, even where their rectangles reach past the client's edges.
+        Rect client = client_rect_screen(w->hwnd);
         for (HWND c : w->children) {
             Window* cw = window(c);
-            if (cw && cw->is_visible_flag()) reg.subtract(window_rect_screen(*cw));
+            if (cw && cw->is_visible_flag()) reg.subtract(window_rect_screen(*cw).intersected(client));
         }
     }
     return reg;

@@ -1,0 +1,108 @@
+// The text windows on the desktop: where they open, what the MDI client's scroll bars make of
+// them, and the zone map's place once they are gone.
+#include "reader.h"
+#include <gtest/gtest.h>
+
+namespace textview_test {
+namespace {
+
+constexpr unsigned kSysCommand = 0x0112;
+constexpr long kMinimize = 0xF020, kMaximize = 0xF030, kRestore = 0xF120;
+constexpr long kVScroll = 0x00200000, kHScroll = 0x00100000;
+
+WindowInfo mdi_client(Reader& r) { return r.app.find_window(by_class("MDICLIENT")); }
+WindowInfo frame(Reader& r) { return r.app.find_window(by_class("MdiFrame")); }
+
+// The zone map is back at its own place, its client area at the MDI client's corner, and the
+// client has no scroll bars left.
+void expect_map_at_home(Reader& r) {
+    WindowInfo client = mdi_client(r);
+    WindowInfo map = r.app.find_window(by_class("MdiYardoChild"));
+    EXPECT_EQ(client.style & (kVScroll | kHScroll), 0) << "scroll bars stay";
+    EXPECT_EQ(map.client.left, client.client.left);
+    EXPECT_EQ(map.client.top, client.client.top);
+}
+
+TEST(Desktop, WriteUpsOpenedOneAfterAnotherCascadeWithinTheClientAndLeaveTheMapInPlace) {
+    Reader r;
+    r.start();
+    int previous_top = 0;
+    bool wrapped = false;
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE("write-up " + std::to_string(i + 1));
+        r.plant_details("Asparagus");
+        WindowInfo text = r.text_window();
+        WindowInfo client = mdi_client(r);
+        EXPECT_LE(text.rect.bottom, client.client.bottom) << "past the client's bottom";
+        EXPECT_GE(text.rect.top, client.client.top);
+        if (i > 0 && text.rect.top < previous_top) {
+            EXPECT_EQ(text.rect.top, client.client.top) << "the cascade starts again at the top left";
+            EXPECT_EQ(text.rect.left, client.client.left);
+            wrapped = true;
+        }
+        previous_top = text.rect.top;
+        r.click_map(); // the write-up closes
+        ASSERT_FALSE(r.try_text_window());
+        expect_map_at_home(r);
+    }
+    EXPECT_TRUE(wrapped);
+}
+
+TEST(Desktop, AfterTheFrameIsMinimisedRestoredAndMaximisedAWriteUpOpensInView) {
+    Reader r;
+    r.start();
+    int hwnd = frame(r).hwnd;
+    for (long command : {kMinimize, kRestore, kMaximize})
+        r.app.post(hwnd, kSysCommand, command);
+    r.plant_details("Asparagus");
+    WindowInfo text = r.text_window();
+    WindowInfo client = mdi_client(r);
+    EXPECT_EQ(text.rect.top, client.client.top) << "the caption is out of view";
+    EXPECT_EQ(client.style & (kVScroll | kHScroll), 0);
+    r.click_map();
+    ASSERT_FALSE(r.try_text_window());
+    expect_map_at_home(r);
+}
+
+// A scroll bar is drawn in the button colours only: black, dark grey, grey and white.
+bool scroll_bar_colour(const Rgb& c) {
+    auto grey = [&](int v) { return c.r == v && c.g == v && c.b == v; };
+    return grey(0) || grey(128) || grey(192) || grey(255);
+}
+
+bool inside(const Rect& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
+
+TEST(Desktop, TheClientsScrollBarsAreDrawnWhereTheMapReachesUnderThem) {
+    Reader r;
+    r.start();
+    // Restored, the frame is smaller than the zone map at its fixed place: the client scrolls.
+    r.app.post(frame(r).hwnd, kSysCommand, kRestore);
+    WindowInfo client = mdi_client(r);
+    ASSERT_EQ(client.style & (kVScroll | kHScroll), kVScroll | kHScroll);
+    std::vector<WindowInfo> dialogs = r.app.find_windows(by_class("Dialog").visible());
+    // Along the middle of each bar, wherever no dialog covers it.
+    struct Line {
+        int x0, y0, dx, dy, n;
+    };
+    const Line lines[] = {
+        {(client.client.right + client.rect.right) / 2, client.rect.top, 0, 1, client.client.bottom - client.rect.top},
+        {client.rect.left, (client.client.bottom + client.rect.bottom) / 2, 1, 0, client.client.right - client.rect.left},
+    };
+    int seen = 0;
+    for (const Line& line : lines) {
+        for (int i = 0; i < line.n; ++i) {
+            int x = line.x0 + i * line.dx, y = line.y0 + i * line.dy;
+            bool covered = false;
+            for (const auto& d : dialogs)
+                covered = covered || inside(d.rect, x, y);
+            if (covered) continue;
+            ++seen;
+            Rgb c = r.app.pixel(x, y);
+            EXPECT_TRUE(scroll_bar_colour(c)) << "at " << x << ", " << y << ": " << c;
+        }
+    }
+    EXPECT_GT(seen, 100);
+}
+
+} // namespace
+} // namespace textview_test
