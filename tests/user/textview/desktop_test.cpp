@@ -104,5 +104,67 @@ TEST(Desktop, TheClientsScrollBarsAreDrawnWhereTheMapReachesUnderThem) {
     EXPECT_GT(seen, 100);
 }
 
+TEST(Wheel, OverTheTextWindowItScrollsThreeLinesANotchAndTheWindowKeepsTheFocus) {
+    Reader r;
+    r.start();
+    r.plant_details("Tomatoes");
+    WindowInfo text = r.text_window();
+    WindowInfo edit = r.app.find_window(by_class("Edit").with_id(1).in(text.hwnd));
+    ASSERT_TRUE(edit.focused);
+    int first = r.text(text).first_line;
+    int x = (edit.client.left + edit.client.right) / 2, y = (edit.client.top + edit.client.bottom) / 2;
+    r.app.wheel(x, y, -2); // toward the user: down
+    EXPECT_EQ(r.text(text).first_line, first + 6);
+    r.app.wheel(x, y, 1);
+    EXPECT_EQ(r.text(text).first_line, first + 3);
+    // The viewer closes when it loses the focus: the wheel takes none.
+    ASSERT_TRUE(r.try_text_window());
+    EXPECT_TRUE(r.app.window(edit.hwnd).focused);
+}
+
+TEST(Wheel, OverAListItScrollsTheListAndLeavesTheSelectionAndTheFocus) {
+    Reader r;
+    r.start();
+    WindowInfo dlg = r.app.find_window(by_class("Dialog").with_text("Vegetable Selection").visible());
+    WindowInfo vegetables = r.app.find_window(by_id(70).in(dlg.hwnd));
+    WindowInfo cancel = r.app.find_window(by_class("Button").with_text("Cancel").in(dlg.hwnd));
+    ListInfo before = r.app.list(vegetables.hwnd);
+    ASSERT_EQ(before.top, 0);
+    bool focused_before = vegetables.focused;
+    r.app.wheel(vegetables.client.left + 10, vegetables.client.top + 10, -1);
+    ListInfo after = r.app.list(vegetables.hwnd);
+    EXPECT_EQ(after.top, 3);
+    EXPECT_EQ(after.selection, before.selection);
+    EXPECT_EQ(r.app.window(vegetables.hwnd).focused, focused_before);
+    EXPECT_EQ(r.app.window(cancel.hwnd).focused, cancel.focused);
+    r.app.wheel(vegetables.client.left + 10, vegetables.client.top + 10, 5);
+    EXPECT_EQ(r.app.list(vegetables.hwnd).top, 0);
+}
+
+TEST(Wheel, TheClientScrollsOnlyOnceTheDialogThatDisablesTheFrameIsGone) {
+    Reader r;
+    r.start();
+    r.app.post(frame(r).hwnd, kSysCommand, kRestore); // the client scrolls the map
+    WindowInfo client = mdi_client(r);
+    ASSERT_EQ(client.style & (kVScroll | kHScroll), kVScroll | kHScroll);
+    Rect map = r.app.find_window(by_class("MdiYardoChild")).rect;
+    // Over the map, clear of Vegetable Selection, which keeps the frame disabled.
+    int x = client.client.left + 20, y = client.client.top + 20;
+    r.app.wheel(x, y, -1);
+    EXPECT_EQ(r.app.find_window(by_class("MdiYardoChild")).rect, map);
+
+    WindowInfo dlg = r.app.find_window(by_class("Dialog").with_text("Vegetable Selection").visible());
+    r.app.click_window(by_class("Button").with_text("Cancel").in(dlg.hwnd));
+    ASSERT_FALSE(r.app.try_find_window(by_class("Dialog").visible()));
+    r.app.wheel(x, y, -1);
+    Rect down = r.app.find_window(by_class("MdiYardoChild")).rect;
+    EXPECT_LT(down.top, map.top);
+    EXPECT_EQ(down.left, map.left);
+    r.app.wheel(x, y, -1, Shift); // sideways
+    Rect right = r.app.find_window(by_class("MdiYardoChild")).rect;
+    EXPECT_LT(right.left, map.left);
+    EXPECT_EQ(right.top, down.top);
+}
+
 } // namespace
 } // namespace textview_test
