@@ -112,6 +112,17 @@ void set_frame_title(ClientState& st) {
 
 void update_scroll_bars(HWND client);
 
+// An icon's title sits just above its icon in z-order, so that it paints after it and what
+// covers the icon covers the title too, never the other way round.
+void raise_icon_title(HWND icon) {
+    HWND title = GetProp(icon, "IconTitle");
+    if (!title || !IsWindow(title)) return;
+    HWND above = GetWindow(icon, GW_HWNDPREV);
+    if (above == title) return;
+    SetWindowPos(title, above ? above : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (!above) SetWindowPos(icon, title, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
 void activate(HWND client, HWND child) {
     ClientState* st = client_state(client);
     if (!st) return;
@@ -129,6 +140,7 @@ void activate(HWND client, HWND child) {
     }
     if (child) {
         SetWindowPos(child, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        raise_icon_title(child);
         if (was_max && old != child) {
             // Maximised state passes to the child that becomes active.
             if (IsWindow(old)) {
@@ -674,6 +686,7 @@ void child_minimized(HWND child) {
         SetProp(child, "IconTitle", title);
     }
     icon_title_follow(child, title);
+    raise_icon_title(child);
     update_scroll_bars(client);
 }
 

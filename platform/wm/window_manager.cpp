@@ -118,8 +118,10 @@ Region visible_region(HWND hwnd, bool whole_window) {
     auto& screen = display::Screen::the();
     Rect r = whole_window ? window_rect_screen(*w) : client_rect_screen(hwnd);
     Region reg(r.intersected(screen.bounds()));
-    for (Window* a = window(w->parent); a && a->hwnd != state().desktop; a = window(a->parent))
+    for (Window* a = window(w->parent); a && a->hwnd != state().desktop; a = window(a->parent)) {
+        if (a->style & WS_MINIMIZE) return {}; // an icon shows none of its children
         reg.intersect(client_rect_screen(a->hwnd));
+    }
     Window* cur = w;
     while (cur && cur->parent) {
         Window* p = window(cur->parent);

@@ -166,5 +166,32 @@ TEST(Wheel, TheClientScrollsOnlyOnceTheDialogThatDisablesTheFrameIsGone) {
     EXPECT_EQ(right.top, down.top);
 }
 
+TEST(Desktop, AMinimisedTextWindowIsAnIconWithItsTitleAboveTheMapAndNoTextInside) {
+    Reader r;
+    r.start();
+    r.plant_details("Tomatoes");
+    WindowInfo text = r.text_window();
+    r.app.post(text.hwnd, kSysCommand, kMinimize);
+    WindowInfo icon = r.app.window(text.hwnd);
+    ASSERT_LE(icon.rect.width(), 32) << "not minimised";
+    // Nothing of the edit control inside it is drawn: no white of its page in the icon.
+    int white = 0;
+    for (int y = icon.rect.top; y < icon.rect.bottom; ++y)
+        for (int x = icon.rect.left; x < icon.rect.right; ++x)
+            white += r.app.pixel(x, y) == Rgb{255, 255, 255} ? 1 : 0;
+    EXPECT_EQ(white, 0) << "the edit control is drawn into the icon";
+    // Its title is above the zone map, which reaches under the icons' row, and shows.
+    std::vector<WindowInfo> all = r.app.windows();
+    auto at = [&](const std::string& cls) {
+        for (size_t i = 0; i < all.size(); ++i)
+            if (all[i].cls == cls) return int(i);
+        return -1;
+    };
+    ASSERT_GE(at("IconTitle"), 0);
+    EXPECT_LT(at("IconTitle"), at("MdiYardoChild")) << "the icon's title is under the map";
+    WindowInfo title = r.app.find_window(by_class("IconTitle"));
+    EXPECT_EQ(r.app.pixel(title.rect.left + 1, title.rect.top + 1), (Rgb{0, 0, 128})) << "not the active title";
+}
+
 } // namespace
 } // namespace textview_test
