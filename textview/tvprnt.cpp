@@ -2,6 +2,7 @@
 // as the user asks for, collated or not, with a printing dialog through which the job can be
 // cancelled while the abort procedure keeps the program's messages flowing.
 #include "textview/tvprnt.h"
+#include "resources/ids.h"
 #include "shell/tilvara.h"
 
 // The Print dialog's record, filled afresh for each job.
@@ -30,7 +31,7 @@ BOOL CALLBACK PRINTDLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam
     return FALSE;
 }
 
-BOOL CALLBACK TVPRNT::ABORTPROC(HDC hPrinterDC, int nCode) {
+BOOL CALLBACK ABORTPROC(HDC hPrinterDC, int nCode) {
     MSG msg;
 
     (void)hPrinterDC;
@@ -118,9 +119,9 @@ BOOL TlvPrntPrintFile(HINSTANCE hInst, HWND hwnd, HWND hwndEdit, LPCSTR szTitleN
 
     lpfnPrintDlgProc = MakeProcInstance((FARPROC)PRINTDLGPROC, hInst);
     hDlgPrint = CreateDialog(hInst, "PrintDlgBox", hwnd, (DLGPROC)lpfnPrintDlgProc);
-    if (hDlgPrint) SetDlgItemText(hDlgPrint, 10, szTitleName);
+    if (hDlgPrint) SetDlgItemText(hDlgPrint, IDC_FILETITLE, szTitleName);
 
-    lpfnAbortProc = MakeProcInstance((FARPROC)TVPRNT::ABORTPROC, hInst);
+    lpfnAbortProc = MakeProcInstance((FARPROC)ABORTPROC, hInst);
     Escape(pd.hDC, SETABORTPROC, 0, (LPCSTR)lpfnAbortProc, NULL);
 
     GetWindowText(hwnd, szJobName, sizeof szJobName);

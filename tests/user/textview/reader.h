@@ -2,7 +2,9 @@
 // plant's or a pest's details, and read, search, change, save and close the text window that
 // opens. The detail files may be replaced by a test's own text before the request.
 #pragma once
+#include "resources/ids.h"
 #include "support/app.h"
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -12,18 +14,18 @@ using namespace tilvara_test;
 
 // The text window's commands.
 enum Command {
-    Open = 23,
-    Clear = 30,
-    Save = 32,
-    SaveUnderName = 33,
-    Undo = 36,
-    Cut = 37,
-    Delete = 40,
-    SelectAll = 41,
-    FindDlg = 42,
-    FindNext = 43,
-    ReplaceDlg = 44,
-    ChooseFont = 45,
+    Open = IDM_OPEN,
+    Clear = IDM_NEW,
+    Save = IDM_SAVE,
+    SaveUnderName = IDM_SAVEFILE,
+    Undo = IDM_UNDO,
+    Cut = IDM_CUT,
+    Delete = IDM_CLEAR,
+    SelectAll = IDM_SELECTALL,
+    FindDlg = IDM_FIND,
+    FindNext = IDM_FINDNEXT,
+    ReplaceDlg = IDM_REPLACE,
+    ChooseFont = IDM_FONT,
 };
 
 class Reader {
@@ -56,6 +58,19 @@ class Reader {
     // File > Close and File > Exit in the frame's menu.
     void menu_close();
     void menu_exit();
+
+    // The text window's popup menu, opened with a right click in the text or with Shift+F10
+    // (which goes to the control that has the focus).
+    enum class PopupBy { RightClick, ShiftF10 };
+    WindowInfo popup_menu(const WindowInfo& window, PopupBy by = PopupBy::RightClick);
+    std::vector<MenuItem> popup_items(const WindowInfo& popup);
+    // Clicks the item of the open popup whose text, without its '&' and key, is label.
+    void choose(const WindowInfo& popup, const std::string& label);
+
+    // The pixels of the window's edit control's client area, from a screenshot.
+    std::vector<uint32_t> edit_pixels(const WindowInfo& window);
+    // The pixels of a screen rectangle, row by row, as 0xRRGGBB.
+    std::vector<uint32_t> screen_pixels(const Rect& rect);
 
     // The open message box; fails the test when there is none.
     MessageBoxInfo box();
