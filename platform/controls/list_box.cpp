@@ -453,6 +453,16 @@ LRESULT CALLBACK list_box_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         if (msg == WM_LBUTTONDBLCLK && i >= 0) notify(hwnd, s, LBN_DBLCLK);
         return 0;
     }
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK: {
+        // A click on the scroll bar gives the list (a combo box's list: its combo box) the focus
+        // first, as a click on an item does, so that the focus change and its notifications
+        // happen before the user scrolls, not at the later click on what was scrolled to.
+        HWND owner = s.combo ? s.combo : hwnd;
+        if (GetFocus() != owner && !IsChild(owner, GetFocus())) SetFocus(owner);
+        if (!IsWindow(hwnd)) return 0;
+        return DefWindowProc(hwnd, msg, wp, lp);
+    }
     case WM_MOUSEMOVE:
         if (s.combo) return combo_mouse(hwnd, s, msg, wp, lp);
         if (s.tracking) drag_to(hwnd, s, mouse_point(lp).y);

@@ -343,7 +343,29 @@ UINT button_message(display::MouseButton b, bool down, bool dbl, bool nc) {
     return m;
 }
 
-// Turns one input event into at most one message.
+// What a turn of the wheel over hwnd scrolls: the window itself or its nearest ancestor with a
+// scroll bar in that direction, or a list box (which scrolls itself), within its top-level
+// window. A scroll-bar control scrolls for its parent.
+struct WheelTarget {
+    HWND hwnd { 0 };
+    HWND bar_control { 0 };
+};
+
+WheelTarget wheel_target(HWND hwnd, bool horizontal) {
+    DWORD bar = horizontal ? WS_HSCROLL : WS_VSCROLL;
+    for (Window* w = window(hwnd); w && w->hwnd != state().desktop; w = window(w->parent)) {
+        if (w->cls && strcasecmp(w->cls->name.c_str(), "ScrollBar") == 0 && w->is_child()) {
+            bool vertical_bar = (w->style & SBS_VERT) != 0;
+            if (vertical_bar != horizontal) return { w->parent, w->hwnd };
+        }
+        if ((w->style & bar) || (!horizontal && w->cls && strcasecmp(w->cls->name.c_str(), "ListBox") == 0))
+            return { w->hwnd, 0 };
+        if (!w->is_child()) break;
+    }
+    return {};
+}
+
+// Turns one input event into messages: one for most, a line-scroll series for the wheel.
 void convert_input(const display::InputEvent& ev) {
     using T = display::InputEvent::Type;
     auto& s = state();
@@ -415,6 +437,28 @@ void convert_input(const display::InputEvent& ev) {
             UINT m = ev.type == T::MouseMove ? WM_NCMOUSEMOVE : button_message(ev.button, down, dbl, true);
             q.push_back(make_msg(target, m, static_cast<WPARAM>(hit), lp, p));
         }
+        return;
+    }
+    case T::Wheel: {
+        // Each notch scrolls three lines, as the wheel does everywhere, and the series ends as a
+        // scroll-bar drag does. Shift turns the wheel sideways. The focus stays where it is.
+        sync_modifiers(ev.modifiers);
+        Point p { ev.x, ev.y };
+        s.cursor_pos = p;
+        if (ev.clicks == 0) return;
+        int hit = HTCLIENT;
+        HWND under = window_at(p, hit);
+        // A window behind a modal dialog is disabled (HTERROR): it gets nothing.
+        if (!under || under == s.desktop || hit == HTERROR) return;
+        bool horizontal = (ev.modifiers & display::ModShift) != 0;
+        WheelTarget t = wheel_target(under, horizontal);
+        if (!t.hwnd) return;
+        UINT msg = horizontal ? WM_HSCROLL : WM_VSCROLL;
+        WPARAM code = ev.clicks > 0 ? SB_LINEUP : SB_LINEDOWN;
+        LPARAM lp = MAKELPARAM(0, t.bar_control);
+        int lines = 3 * std::min(std::abs(ev.clicks), 100);
+        for (int i = 0; i < lines; ++i) q.push_back(make_msg(t.hwnd, msg, code, lp, p));
+        q.push_back(make_msg(t.hwnd, msg, SB_ENDSCROLL, lp, p));
         return;
     }
     case T::KeyDown:

@@ -10,6 +10,19 @@
 
 namespace platform::wm {
 
+// The children of an icon are not on the screen: they keep nothing to paint, and are
+// invalidated again when their window is restored.
+static void forget_paint_below(Window& w) {
+    for (HWND h : w.children) {
+        Window* c = window(h);
+        if (!c) continue;
+        c->update.clear();
+        c->erase = false;
+        c->nc_dirty = false;
+        forget_paint_below(*c);
+    }
+}
+
 static Window* find_paint_in(Window& w) {
     bool visible = w.hwnd == state().desktop || visible_chain(w);
     if (!visible) {
@@ -21,6 +34,10 @@ static Window* find_paint_in(Window& w) {
         return &w;
     }
     if (!visible) return nullptr;
+    if (w.style & WS_MINIMIZE) {
+        forget_paint_below(w);
+        return nullptr;
+    }
     // Siblings paint in z-order, topmost first: where children overlap without clipping each
     // other (a label on a frame's edge), the later one draws over the earlier, as dialogs expect.
     for (auto it = w.children.begin(); it != w.children.end(); ++it) {
@@ -128,7 +145,7 @@ void UpdateWindow(HWND hwnd) {
     }
     if (window(hwnd) && !window(hwnd)->update.empty()) SendMessage(hwnd, paint_message_for(hwnd), 0, 0);
     Window* again = window(hwnd);
-    if (!again) return;
+    if (!again || (again->style & WS_MINIMIZE)) return;
     std::vector<HWND> kids = again->children;
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) UpdateWindow(*it);
 }
