@@ -205,6 +205,8 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
         SendMessage(hwnd, WM_NCPAINT, 0, 0);
         w = window(hwnd);
         if (!w) return 0;
+        // The frame's painting may have placed the caret again (its scroll bars moved it).
+        caret_hide_for(hwnd);
     }
     Region paint = w->update;
     bool erase = w->erase;

@@ -72,6 +72,7 @@ const Step kScrolls[] = {
 // compared with the same view painted whole (WM_ENABLE makes the control repaint all of it).
 void scroll_and_compare(Reader& r, const WindowInfo& edit, const std::function<void()>& between = {}) {
     int first_line = r.app.edit(edit.hwnd).first_line;
+    int n = 0;
     for (const Step& s : kScrolls) {
         SCOPED_TRACE(s.name);
         if (s.code < 0)
@@ -82,9 +83,10 @@ void scroll_and_compare(Reader& r, const WindowInfo& edit, const std::function<v
         int now = r.app.edit(edit.hwnd).first_line;
         EXPECT_NE(now, first_line) << "the step scrolled";
         first_line = now;
-        Shot moved = shot(r.app, edit.client, "moved");
+        std::string at = std::to_string(++n);
+        Shot moved = shot(r.app, edit.client, "moved-" + at);
         r.app.post(edit.hwnd, "WM_ENABLE", 1);
-        Shot whole = shot(r.app, edit.client, "whole");
+        Shot whole = shot(r.app, edit.client, "whole-" + at);
         EXPECT_TRUE(SameShot(r.app, moved, whole, s.name));
     }
 }
@@ -105,8 +107,9 @@ TEST(Repaint, ATextWindowPartlyCoveredWhileItScrollsIsTheWindowPaintedWhole) {
     r.pest_details("Tomatoes", "Tomato hornworms");
     WindowInfo text = r.text_window();
     WindowInfo edit = r.app.find_window(by_class("Edit").with_id(1).in(text.hwnd));
-    // Vegetable Selection stays open over part of the text window: moved to cover its middle.
-    WindowInfo dlg = r.app.find_window(by_class("Dialog").with_text("Vegetable Selection").visible());
+    // The Find dialog stays open over part of the text window: moved to cover its middle.
+    r.command(text, FindDlg);
+    WindowInfo dlg = r.app.find_window(by_class("Dialog").with_text("Find").visible());
     int grab_x = dlg.rect.left + dlg.rect.width() / 2, grab_y = dlg.rect.top + 8;
     int to_x = edit.client.left + edit.client.width() / 2, to_y = edit.client.top + edit.client.height() / 2;
     r.app.drag(grab_x, grab_y, to_x, to_y);
