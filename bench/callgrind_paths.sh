@@ -66,15 +66,14 @@ printf '%-48s %14s\n' "a full repaint of the zone map, headless" "$(per_one "$ma
 printf '%-48s %14s\n' "a line scrolled in the text window, headless" "$(per_one "$scroll0" "$scrollN" "$count")"
 printf '%-48s %14s\n' "a click on Tomatoes or its neighbour, to idle" "$(per_one "$tom0" "$tomN" "$count")"
 if command -v xvfb-run >/dev/null; then
-    export TILVARA_DISPLAY=sdl TILVARA_SCALE=2
-    xvfb-run -a -s "-noreset -screen 0 1920x1200x24" sh -c "
-        set -e
-        wrapper=$work/sdl.sh
-        for n in 0 $count; do
-            printf '#!/bin/sh\nexec valgrind --tool=callgrind --callgrind-out-file=$work/sdl\$n.out $tilvara\n' >\$wrapper
-            chmod +x \$wrapper
-            $driver \$wrapper scroll \$n >/dev/null
-        done"
+    # The wrapper names its output after N, set for each run.
+    printf '#!/bin/sh\nexec valgrind --tool=callgrind --callgrind-out-file=%s/sdl$N.out %s\n' "$work" "$tilvara" \
+        >"$work/sdl.sh"
+    chmod +x "$work/sdl.sh"
+    for n in 0 "$count"; do
+        N=$n TILVARA_DISPLAY=sdl TILVARA_SCALE=2 xvfb-run -a -s "-noreset -screen 0 1920x1200x24" \
+            "$driver" "$work/sdl.sh" scroll "$n" >/dev/null
+    done
     printf '%-48s %14s\n' "a line scrolled in the text window, SDL zoom 2" \
         "$(per_one "$(instructions "$work/sdl0.out")" "$(instructions "$work/sdl$count.out")" "$count")"
 fi

@@ -4,6 +4,7 @@
 #include "gdi/raster.h"
 #include "gdi/region_object.h"
 #include "gdi/screen_dc.h"
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -39,21 +40,21 @@ Region move_pixels(DeviceContext& dc, const Rect& area, int dx, int dy) {
     PixelView px = dc.has_pixels() ? dc.pixels() : PixelView {};
     if (!px) moved.clear();
     if (!moved.empty() && (dx || dy)) {
-        // Every piece is read before any is written: one piece's source may be another's target.
-        std::vector<std::vector<uint32_t>> copies;
-        copies.reserve(moved.rects().size());
-        for (const Rect& r : moved.rects()) {
-            std::vector<uint32_t>& c = copies.emplace_back(size_t(r.width()) * size_t(r.height()));
-            for (int y = r.top; y < r.bottom; ++y)
-                std::memcpy(c.data() + size_t(y - r.top) * size_t(r.width()), px.row(y - dy) + (r.left - dx),
-                            size_t(r.width()) * 4);
-        }
-        for (size_t i = 0; i < copies.size(); ++i) {
-            const Rect& r = moved.rects()[i];
-            for (int y = r.top; y < r.bottom; ++y)
-                std::memcpy(px.row(y) + r.left, copies[i].data() + size_t(y - r.top) * size_t(r.width()),
-                            size_t(r.width()) * 4);
-        }
+        // Row by row, in the order that never reads a row (or, moving sideways, a stretch of
+        // one) after it was written: against the direction of the move.
+        struct Run {
+            int y, left, right;
+        };
+        std::vector<Run> runs;
+        for (const Rect& r : moved.rects())
+            for (int y = r.top; y < r.bottom; ++y) runs.push_back({ y, r.left, r.right });
+        std::sort(runs.begin(), runs.end(), [dx, dy](const Run& a, const Run& b) {
+            if (a.y != b.y) return dy > 0 ? a.y > b.y : a.y < b.y;
+            return dx > 0 ? a.left > b.left : a.left < b.left;
+        });
+        for (const Run& run : runs)
+            std::memmove(px.row(run.y) + run.left, px.row(run.y - dy) + (run.left - dx),
+                         size_t(run.right - run.left) * 4);
         dc.pixels_changed(moved.bounds());
     }
     return difference(allowed, moved);
