@@ -46,31 +46,41 @@ int main(int argc, char** argv) {
         tlv_bench::Session s(argv[1], env);
         const int tomatoes = 51;
         if (mode == "writeups") {
-            auto press = [&](const char* button) {
+            std::string opened;
+            auto press = [&](const char* button, const char* file) {
                 s.app.click_window(tilvara_test::by_class("Button").with_text(button).in(s.dialog.hwnd));
-                s.app.find_window(tilvara_test::by_class("MdiTlvtxtChild"));
+                bool shown = false;
+                for (const auto& w : s.app.find_windows(tilvara_test::by_class("MdiTlvtxtChild")))
+                    shown = shown || w.text.find(file) != std::string::npos;
+                if (!shown) throw tilvara_test::AppError(std::string("no text window shows ") + file);
+                opened += std::string(opened.empty() ? "" : ", ") + file;
             };
             auto dialog_up = [&] {
                 if (!s.app.try_find_window(
-                        tilvara_test::by_class("Dialog").with_text("Vegetable Selection").visible()))
+                        tilvara_test::by_class("Dialog").with_text("Vegetable Selection").visible())) {
+                    // The zone map active again (its lower right corner, clear of the text
+                    // windows), then Vegetable > Vegetable Selection.
+                    auto map = s.app.find_window(tilvara_test::by_class("MdiYardoChild"));
+                    s.app.click(map.client.right - 20, map.client.bottom - 20);
                     s.reopen_dialog();
+                }
             };
-            for (int vegetable : {1, 24, tomatoes}) {
+            const std::pair<int, const char*> plants[] = {{1, "planta_e.txt"}, {24, "plantg_p.txt"},
+                                                          {tomatoes, "plantp_w.txt"}};
+            for (auto [vegetable, file] : plants) {
                 dialog_up();
                 s.select(tlv_bench::kVegetableList, vegetable);
-                press("Plant Details");
+                press("Plant Details", file);
             }
             dialog_up();
             s.select(tlv_bench::kVegetableList, tomatoes);
             s.select(tlv_bench::kPestList, 0);
-            press("Pest Details");
+            press("Pest Details", "pests.txt");
             dialog_up();
             s.select(tlv_bench::kVegetableList, tomatoes);
             s.select(82, 0); // the disease list
-            press("Disease Details");
-            size_t windows = s.app.find_windows(tilvara_test::by_class("MdiTlvtxtChild")).size();
-            std::printf("writeups (%zu text windows): peak RSS %.1f MiB\n", windows,
-                        double(s.program_peak_rss_kib()) / 1024);
+            press("Disease Details", "diseases.txt");
+            std::printf("writeups (%s): peak RSS %.1f MiB\n", opened.c_str(), double(s.program_peak_rss_kib()) / 1024);
             s.exit();
             return 0;
         }
