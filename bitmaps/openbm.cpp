@@ -91,7 +91,6 @@ HDIB ReadBitmapFile(LPSTR filename) {
 }
 
 short WriteBitmapFile(LPSTR filename, HDIB hbm) {
-    OFSTRUCT of;
     HFILE hFile;
     BITMAPFILEHEADER bmfh;
     DWORD dwSize, dwLeft;
@@ -99,7 +98,9 @@ short WriteBitmapFile(LPSTR filename, HDIB hbm) {
     UINT nPiece;
     BOOL bComplete;
 
-    hFile = OpenFile(filename, &of, OF_CREATE | OF_WRITE);
+    // Through the kernel's replacing write: an existing file keeps its old contents until the new
+    // ones are all written, and a failed write leaves it (or, for a new name, no file) behind.
+    hFile = _lreplace(filename);
     if (hFile == HFILE_ERROR) {
         ErrorBox("WriteBitmapFile(): Error opening output file");
         return -1;
@@ -108,8 +109,7 @@ short WriteBitmapFile(LPSTR filename, HDIB hbm) {
     lpDib = hbm ? (BYTE*)GlobalLock(hbm) : NULL;
     if (!lpDib) {
         ErrorBox("WriteBitmapFile(): Error locking bitmap into memory");
-        _lclose(hFile);
-        OpenFile(filename, &of, OF_REOPEN | OF_DELETE);
+        _ldiscard(hFile);
         return -1;
     }
 
@@ -138,12 +138,12 @@ short WriteBitmapFile(LPSTR filename, HDIB hbm) {
     }
 
     GlobalUnlock(hbm);
-    _lclose(hFile);
     if (!bComplete) {
-        OpenFile(filename, &of, OF_REOPEN | OF_DELETE);
+        _ldiscard(hFile);
         return -1;
     }
-    return 0;
+    // The new contents take the old file's place only here; a failure leaves the old file.
+    return _lclose(hFile) == 0 ? 0 : -1;
 }
 
 void OpenImageFile(HWND hwnd) {

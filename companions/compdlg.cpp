@@ -2,14 +2,11 @@
 // one, and the one-line explanation of the selected companion. It keeps nothing between
 // messages: everything is read afresh from the three lists.
 #include "win16.h"
+#include "resources/ids.h"
 #include "companions/ref_companions.h"
 #include "shell/tilvara.h"
 #include "vegetables/ref_tables.h"
 
-#define IDC_VEGLIST 70
-#define IDC_GOODLIST 120
-#define IDC_BADLIST 122
-#define IDC_EXPLANATION 125
 
 BOOL CALLBACK COMPANIONDLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
     (void)lParam;

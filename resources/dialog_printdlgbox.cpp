@@ -2,12 +2,13 @@
 // title; any button cancels the job. The Close item of its system menu is grayed by its
 // procedure, so the button is the one way out.
 #include "win16.h"
+#include "resources/ids.h"
 
 namespace {
 
 const DLGITEMDEF PrintDlgBoxItems[] = {
     {"Static", "Printing", -1, 0, 8, 140, 8, WS_CHILD | WS_VISIBLE | SS_CENTER | WS_GROUP},
-    {"Static", "", 10, 0, 20, 140, 8, WS_CHILD | WS_VISIBLE | SS_CENTER | SS_NOPREFIX},
+    {"Static", "", IDC_FILETITLE, 0, 20, 140, 8, WS_CHILD | WS_VISIBLE | SS_CENTER | SS_NOPREFIX},
     {"Button", "Cancel", IDCANCEL, 48, 36, 44, 14,
      WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP},
 };

@@ -3,48 +3,49 @@
 // The Help popup's text starts with a backspace, which places the popup at the right end of the
 // menu bar.
 #include "win16.h"
+#include "resources/ids.h"
 
 namespace {
 
 // Shown while no child window is active.
 const MENUITEMDEF MdiMenuInit[] = {
     {MF_POPUP, 0, "&File"},
-    {MF_STRING, 12, "New &Tilvara"},
+    {MF_STRING, IDM_NEWYARDO, "New &Tilvara"},
     {MF_SEPARATOR, 0, ""},
-    {MF_STRING | MF_END, 14, "E&xit"},
+    {MF_STRING | MF_END, IDM_EXIT, "E&xit"},
     {MF_POPUP | MF_END, 0, "\b&Help"},
-    {MF_STRING, 17, "&Contents"},
-    {MF_STRING | MF_END, 15, "&About Tilvara..."},
+    {MF_STRING, IDM_HELPCONTENTS, "&Contents"},
+    {MF_STRING | MF_END, IDM_ABOUT, "&About Tilvara..."},
 };
 
 // Shown while a zone-map window is active.
 const MENUITEMDEF MdiMenuYardo[] = {
     {MF_POPUP, 0, "&File"},
-    {MF_STRING | MF_END, 14, "E&xit"},
+    {MF_STRING | MF_END, IDM_EXIT, "E&xit"},
     {MF_POPUP, 0, "&Config"},
-    {MF_STRING | MF_END, 24, "&Planting Zones"},
+    {MF_STRING | MF_END, IDM_PLANTINGZONES, "&Planting Zones"},
     {MF_POPUP, 0, "&Vegetable"},
-    {MF_STRING, 25, "&Vegetable Selection"},
-    {MF_STRING | MF_END, 26, "&Companion Planting"},
+    {MF_STRING, IDM_VEGETABLES, "&Vegetable Selection"},
+    {MF_STRING | MF_END, IDM_COMPANIONS, "&Companion Planting"},
     {MF_POPUP | MF_END, 0, "\b&Help"},
-    {MF_STRING, 17, "&Contents"},
-    {MF_STRING | MF_END, 15, "&About Tilvara..."},
+    {MF_STRING, IDM_HELPCONTENTS, "&Contents"},
+    {MF_STRING | MF_END, IDM_ABOUT, "&About Tilvara..."},
 };
 
 // Shown while a text window is active.
 const MENUITEMDEF MdiMenuTlvtxt[] = {
     {MF_POPUP, 0, "&File"},
-    {MF_STRING, 13, "&Close"},
+    {MF_STRING, IDM_CLOSE, "&Close"},
     {MF_SEPARATOR, 0, ""},
-    {MF_STRING | MF_END, 14, "E&xit"},
+    {MF_STRING | MF_END, IDM_EXIT, "E&xit"},
     {MF_POPUP | MF_END, 0, "\b&Help"},
-    {MF_STRING | MF_END, 15, "&About Tilvara..."},
+    {MF_STRING | MF_END, IDM_ABOUT, "&About Tilvara..."},
 };
 
 // Shift+F5 cascades and Shift+F4 tiles the child windows.
 const ACCELDEF MdiAccel[] = {
-    {FVIRTKEY | FSHIFT, VK_F5, 56},
-    {FVIRTKEY | FSHIFT, VK_F4, 55},
+    {FVIRTKEY | FSHIFT, VK_F5, IDM_CASCADE},
+    {FVIRTKEY | FSHIFT, VK_F4, IDM_TILE},
 };
 
 template <class T, int N> constexpr int count_of(const T (&)[N]) {

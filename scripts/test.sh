@@ -5,6 +5,8 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${TILVARA_TEST_BUILD:-$root/build-test}"
 bash "$root/scripts/setup.sh"
+# The layering the folder READMEs describe, against the includes.
+bash "$root/scripts/check-layering.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTILVARA_SANITIZE=ON >/dev/null
 cmake --build "$build"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:halt_on_error=1"

@@ -1,5 +1,6 @@
 // YARDO, the main module: start-up and the message loop, the frame window with its command
 // routing and child management, and the message helpers.
+#include "resources/ids.h"
 #include "shell/tilvara.h"
 
 // The program-wide variables (see tilvara.h).
@@ -77,9 +78,9 @@ int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLi
 
     // The opening sequence: a zone-map window, the About box, then the map and the Planting
     // Zones dialog. Each call returns only when its dialogs have closed.
-    SendMessage(hwndFrame, WM_COMMAND, 12, 0L);
-    SendMessage(hwndFrame, WM_COMMAND, 15, 0L);
-    SendMessage(hwndFrame, WM_COMMAND, 24, 0L);
+    SendMessage(hwndFrame, WM_COMMAND, IDM_NEWYARDO, 0L);
+    SendMessage(hwndFrame, WM_COMMAND, IDM_ABOUT, 0L);
+    SendMessage(hwndFrame, WM_COMMAND, IDM_PLANTINGZONES, 0L);
 
     while (GetMessage(&msg, 0, 0, 0)) {
         if (hDlgModeless && IsDialogMessage(hDlgModeless, &msg)) continue;
@@ -107,14 +108,14 @@ LRESULT CALLBACK FRAMEWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     switch (message) {
     case WM_CREATE:
         clientcreate.hWindowMenu = hMenuInitWindow;
-        clientcreate.idFirstChild = 100;
+        clientcreate.idFirstChild = IDM_FIRSTCHILD;
         hwndClient = CreateWindow("MDICLIENT", NULL, WS_CHILD | WS_CLIPCHILDREN | WS_VISIBLE, 0, 0, 0, 0,
-                                  hwnd, (HMENU)1, hInst, &clientcreate);
+                                  hwnd, (HMENU)IDC_MDICLIENT, hInst, &clientcreate);
         return 0;
 
     case WM_COMMAND:
         switch (wParam) {
-        case 9: // a text window for a detail request
+        case IDM_NEWTEXTWINDOW: // a text window for a detail request
             mdicreate.szClass = szTlvtxtClass;
             mdicreate.szTitle = "Tlvtxt MDI";
             mdicreate.hOwner = hInst;
@@ -127,7 +128,7 @@ LRESULT CALLBACK FRAMEWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
             SendMessage(hwndClient, WM_MDICREATE, 0, (LPARAM)&mdicreate);
             return 0;
 
-        case 12: // a zone-map window, its client area at the client's top-left corner
+        case IDM_NEWYARDO: // a zone-map window, its client area at the client's top-left corner
             mdicreate.szClass = szYardoClass;
             mdicreate.szTitle = szAppName;
             mdicreate.hOwner = hInst;
@@ -140,37 +141,37 @@ LRESULT CALLBACK FRAMEWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
             SendMessage(hwndClient, WM_MDICREATE, 0, (LPARAM)&mdicreate);
             return 0;
 
-        case 13: // close the active child if it agrees
+        case IDM_CLOSE: // close the active child if it agrees
             hwndChild = (HWND)LOWORD(SendMessage(hwndClient, WM_MDIGETACTIVE, 0, 0L));
             if (IsWindow(hwndChild) && SendMessage(hwndChild, WM_QUERYENDSESSION, 0, 0L))
                 SendMessage(hwndClient, WM_MDIDESTROY, hwndChild, 0L);
             return 0;
 
-        case 14: // exit
+        case IDM_EXIT: // exit
             SendMessage(hwnd, WM_CLOSE, 0, 0L);
             return 0;
 
-        case 15: // About box
+        case IDM_ABOUT: // About box
             lpfnAboutDlgProc = MakeProcInstance((FARPROC)ABOUTDLGPROC, hInst);
             DialogBox(hInst, "AboutBox", hwndClient, (DLGPROC)lpfnAboutDlgProc);
             FreeProcInstance(lpfnAboutDlgProc);
             InvalidateRect(hwndClient, NULL, TRUE);
             return 0;
 
-        case 16: // Planting Zones dialog
+        case IDM_ZONEDIALOG: // Planting Zones dialog
             lpfnZoneDlgProc = MakeProcInstance((FARPROC)ZONEDLGPROC, hInst);
             DialogBox(hInst, "ZoneBox", hwndClient, (DLGPROC)lpfnZoneDlgProc);
             FreeProcInstance(lpfnZoneDlgProc);
             InvalidateRect(hwndClient, NULL, TRUE);
             return 0;
 
-        case 55: SendMessage(hwndClient, WM_MDITILE, 0, 0L); return 0;
+        case IDM_TILE: SendMessage(hwndClient, WM_MDITILE, 0, 0L); return 0;
 
-        case 56: SendMessage(hwndClient, WM_MDICASCADE, 0, 0L); return 0;
+        case IDM_CASCADE: SendMessage(hwndClient, WM_MDICASCADE, 0, 0L); return 0;
 
-        case 57: SendMessage(hwndClient, WM_MDIICONARRANGE, 0, 0L); return 0;
+        case IDM_ARRANGE: SendMessage(hwndClient, WM_MDIICONARRANGE, 0, 0L); return 0;
 
-        case 58: // close every child that agrees
+        case IDM_CLOSEALL: // close every child that agrees
             lpfnEnum = MakeProcInstance((FARPROC)CLOSEENUMPROC, hInst);
             EnumChildWindows(hwndClient, (WNDENUMPROC)lpfnEnum, 0L);
             FreeProcInstance(lpfnEnum);
@@ -185,7 +186,7 @@ LRESULT CALLBACK FRAMEWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
 
     case WM_QUERYENDSESSION:
     case WM_CLOSE:
-        SendMessage(hwnd, WM_COMMAND, 58, 0L);
+        SendMessage(hwnd, WM_COMMAND, IDM_CLOSEALL, 0L);
         if (GetWindow(hwndClient, GW_CHILD)) return 0;
         break;
 
@@ -237,6 +238,6 @@ short AskAboutSave(HWND hwnd, LPCSTR szTitleName) {
     wsprintf(szBuffer, "Save current changes in %s?",
              szTitleName && szTitleName[0] ? szTitleName : szUntitled);
     nReturn = (short)MessageBox(hwnd, szBuffer, szAppName, MB_YESNOCANCEL | MB_ICONQUESTION);
-    if (nReturn == IDYES && !SendMessage(hwnd, WM_COMMAND, 32, 0L)) nReturn = IDCANCEL;
+    if (nReturn == IDYES && !SendMessage(hwnd, WM_COMMAND, IDM_SAVE, 0L)) nReturn = IDCANCEL;
     return nReturn;
 }

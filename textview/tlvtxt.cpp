@@ -5,6 +5,7 @@
 //
 // Every text window keeps its own edit control, file, flags, search offset and font, so that
 // with two of them open each acts on its own text.
+#include "resources/ids.h"
 #include "shell/tilvara.h"
 #include "textview/tvfile.h"
 #include "textview/tvfind.h"
@@ -206,7 +207,7 @@ LRESULT CALLBACK TLVTXTWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
             CreateWindow("edit", NULL,
                          WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE |
                              ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_NOHIDESEL | ES_READONLY,
-                         0, 0, 0, 0, hwnd, (HMENU)1, hInst, NULL);
+                         0, 0, 0, 0, hwnd, (HMENU)IDC_EDIT, hInst, NULL);
         SendMessage(tw.hwndEdit, EM_LIMITTEXT, 32000, 0L);
 
         hwndClient = GetParent(hwnd);
@@ -296,7 +297,7 @@ LRESULT CALLBACK TLVTXTWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
 
     case WM_COMMAND:
         // Notifications of the edit control.
-        if (wParam == 1 && LOWORD(lParam)) {
+        if (wParam == IDC_EDIT && LOWORD(lParam)) {
             switch (HIWORD(lParam)) {
             case EN_KILLFOCUS:
                 // Closing right here would destroy the window in the middle of the focus change
@@ -318,15 +319,15 @@ LRESULT CALLBACK TLVTXTWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
         }
 
         switch (wParam) {
-        case 14: SendMessage(hwnd, WM_CLOSE, 0, 0L); return 0;
+        case IDM_EXIT: SendMessage(hwnd, WM_CLOSE, 0, 0L); return 0;
 
-        case 15: {
+        case IDM_ABOUT: {
             TlvTxtOwnDialog own(tw);
             DialogBox(hInst, "AboutBox", hwnd, (DLGPROC)lpfnAboutDlgProc);
             return 0;
         }
 
-        case 23: { // open a file
+        case IDM_OPEN: { // open a file
             char szOldFile[sizeof(tw.szFileName)], szOldTitle[sizeof(tw.szTitleName)];
             BOOL bChosen;
 
@@ -355,7 +356,7 @@ LRESULT CALLBACK TLVTXTWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
             return 0;
         }
 
-        case 30: // clear the window
+        case IDM_NEW: // clear the window
             if (tw.bNeedSave && TlvTxtAskAboutSave(hwnd, tw) == IDCANCEL) return 0;
             if (tw.bGone) return 0;
             SetWindowText(tw.hwndEdit, "");
@@ -365,14 +366,14 @@ LRESULT CALLBACK TLVTXTWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
             tw.bNeedSave = FALSE;
             return 0;
 
-        case 32: // save; without a file name as 33
+        case IDM_SAVE: // save; without a file name as IDM_SAVEFILE
             if (tw.szFileName[0]) return TlvTxtSave(hwnd, tw);
             [[fallthrough]];
-        case 33: // save under the current name
+        case IDM_SAVEFILE: // save under the current name
             DoCaption(hwnd, tw.szTitleName);
             return TlvTxtSave(hwnd, tw);
 
-        case 34: {
+        case IDM_PRINT: {
             BOOL bPrinted;
             {
                 TlvTxtOwnDialog own(tw);
@@ -384,19 +385,19 @@ LRESULT CALLBACK TLVTXTWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
             return 0;
         }
 
-        case 36: SendMessage(tw.hwndEdit, WM_UNDO, 0, 0L); return 0;
-        case 37: SendMessage(tw.hwndEdit, WM_CUT, 0, 0L); return 0;
-        case 38: SendMessage(tw.hwndEdit, WM_COPY, 0, 0L); return 0;
-        case 39: SendMessage(tw.hwndEdit, WM_PASTE, 0, 0L); return 0;
-        case 40: SendMessage(tw.hwndEdit, WM_CLEAR, 0, 0L); return 0;
-        case 41: SendMessage(tw.hwndEdit, EM_SETSEL, 0, MAKELPARAM(0, 32767)); return 0;
+        case IDM_UNDO: SendMessage(tw.hwndEdit, WM_UNDO, 0, 0L); return 0;
+        case IDM_CUT: SendMessage(tw.hwndEdit, WM_CUT, 0, 0L); return 0;
+        case IDM_COPY: SendMessage(tw.hwndEdit, WM_COPY, 0, 0L); return 0;
+        case IDM_PASTE: SendMessage(tw.hwndEdit, WM_PASTE, 0, 0L); return 0;
+        case IDM_CLEAR: SendMessage(tw.hwndEdit, WM_CLEAR, 0, 0L); return 0;
+        case IDM_SELECTALL: SendMessage(tw.hwndEdit, EM_SETSEL, 0, MAKELPARAM(0, 32767)); return 0;
 
-        case 42: // the Find dialog
+        case IDM_FIND: // the Find dialog
             tw.iOffset = (short)HIWORD(SendMessage(tw.hwndEdit, EM_GETSEL, 0, 0L));
             TlvTxtOpenFindDlg(hwnd, tw, FALSE);
             return 0;
 
-        case 43: // find next, or the Find dialog while there is nothing to find
+        case IDM_FINDNEXT: // find next, or the Find dialog while there is nothing to find
             tw.iOffset = (short)HIWORD(SendMessage(tw.hwndEdit, EM_GETSEL, 0, 0L));
             if (TlvFindValidFind())
                 TlvFindNextText(tw.hwndEdit, &tw.iOffset);
@@ -405,12 +406,12 @@ LRESULT CALLBACK TLVTXTWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
             SendMessage(hwndClient, WM_VSCROLL, SB_PAGEDOWN, 0L);
             return 0;
 
-        case 44: // the Replace dialog
+        case IDM_REPLACE: // the Replace dialog
             tw.iOffset = (short)HIWORD(SendMessage(tw.hwndEdit, EM_GETSEL, 0, 0L));
             TlvTxtOpenFindDlg(hwnd, tw, TRUE);
             return 0;
 
-        case 45: { // the font
+        case IDM_FONT: { // the font
             BOOL bChosen;
             {
                 TlvTxtOwnDialog own(tw);
@@ -426,20 +427,20 @@ LRESULT CALLBACK TLVTXTWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     case WM_INITMENUPOPUP:
         switch (lParam) {
         case 1: // Edit
-            EnableMenuItem((HMENU)wParam, 36,
+            EnableMenuItem((HMENU)wParam, IDM_UNDO,
                            SendMessage(tw.hwndEdit, EM_CANUNDO, 0, 0L) ? MF_ENABLED : MF_GRAYED);
-            EnableMenuItem((HMENU)wParam, 39, IsClipboardFormatAvailable(CF_TEXT) ? MF_ENABLED : MF_GRAYED);
+            EnableMenuItem((HMENU)wParam, IDM_PASTE, IsClipboardFormatAvailable(CF_TEXT) ? MF_ENABLED : MF_GRAYED);
             dwSel = (DWORD)SendMessage(tw.hwndEdit, EM_GETSEL, 0, 0L);
             wEnable = HIWORD(dwSel) == LOWORD(dwSel) ? MF_GRAYED : MF_ENABLED;
-            EnableMenuItem((HMENU)wParam, 37, wEnable);
-            EnableMenuItem((HMENU)wParam, 38, wEnable);
-            EnableMenuItem((HMENU)wParam, 40, wEnable);
+            EnableMenuItem((HMENU)wParam, IDM_CUT, wEnable);
+            EnableMenuItem((HMENU)wParam, IDM_COPY, wEnable);
+            EnableMenuItem((HMENU)wParam, IDM_CLEAR, wEnable);
             break;
         case 2: // Search
             wEnable = hDlgModeless ? MF_GRAYED : MF_ENABLED;
-            EnableMenuItem((HMENU)wParam, 42, wEnable);
-            EnableMenuItem((HMENU)wParam, 43, wEnable);
-            EnableMenuItem((HMENU)wParam, 44, wEnable);
+            EnableMenuItem((HMENU)wParam, IDM_FIND, wEnable);
+            EnableMenuItem((HMENU)wParam, IDM_FINDNEXT, wEnable);
+            EnableMenuItem((HMENU)wParam, IDM_REPLACE, wEnable);
             break;
         }
         return 0;

@@ -2,6 +2,7 @@
 // as the user asks for, collated or not, with a printing dialog through which the job can be
 // cancelled while the abort procedure keeps the program's messages flowing.
 #include "textview/tvprnt.h"
+#include "resources/ids.h"
 #include "shell/tilvara.h"
 
 // The Print dialog's record, filled afresh for each job.
@@ -118,7 +119,7 @@ BOOL TlvPrntPrintFile(HINSTANCE hInst, HWND hwnd, HWND hwndEdit, LPCSTR szTitleN
 
     lpfnPrintDlgProc = MakeProcInstance((FARPROC)PRINTDLGPROC, hInst);
     hDlgPrint = CreateDialog(hInst, "PrintDlgBox", hwnd, (DLGPROC)lpfnPrintDlgProc);
-    if (hDlgPrint) SetDlgItemText(hDlgPrint, 10, szTitleName);
+    if (hDlgPrint) SetDlgItemText(hDlgPrint, IDC_FILETITLE, szTitleName);
 
     lpfnAbortProc = MakeProcInstance((FARPROC)TVPRNT::ABORTPROC, hInst);
     Escape(pd.hDC, SETABORTPROC, 0, (LPCSTR)lpfnAbortProc, NULL);

@@ -2,6 +2,7 @@
 // zone, its pests and diseases, the picture of the selected pest, and requests for the longer
 // write-ups, which a text window opens.
 #include "win16.h"
+#include "resources/ids.h"
 #include "shell/tilvara.h"
 #include "vegetables/ref_records.h"
 #include "vegetables/ref_tables.h"
@@ -16,21 +17,6 @@ char szBugBuf[cchBugBuf];
 static HWND hCtrlBlock;   // the picture field, control 86
 static HWND hwndReceiver; // the window that opens the text child: the frame, which owns the dialog
 
-#define IDC_VEGLIST 70
-#define IDC_PERIOD 71
-#define IDC_DEPTH 74
-#define IDC_SPACING 76
-#define IDC_PESTLIST 81
-#define IDC_DISEASELIST 82
-#define IDC_PICTURE 86
-#define IDC_PLANTDETAILS 88
-#define IDC_PH 90
-#define IDC_PESTDETAILS 91
-#define IDC_DISEASEDETAILS 92
-
-#define IDM_NEWTEXTWINDOW 9
-#define IDM_FINDENTRY 43
-
 // Names file and entry in the shared buffers, has the frame open a text window on the file and
 // find the entry in it, and closes the dialog. Both sends return only once the text window exists
 // and has searched.
@@ -38,7 +24,7 @@ static void VegDetailRequest(HWND hDlg, LPCSTR lpszFile, LPCSTR lpszEntry) {
     lstrcpyn(szTxtBuf, lpszFile, sizeof szTxtBuf);
     lstrcpyn(szTestBuf, lpszEntry, sizeof szTestBuf);
     SendMessage(hwndReceiver, WM_COMMAND, IDM_NEWTEXTWINDOW, 0L);
-    SendMessage(hwndReceiver, WM_COMMAND, IDM_FINDENTRY, 0L);
+    SendMessage(hwndReceiver, WM_COMMAND, IDM_FINDNEXT, 0L);
     EndDialog(hDlg, 0);
 }
 

@@ -1,5 +1,6 @@
 // The zone-map window: shows the map of planting zones and opens the reference dialogs. Its
 // state is static, so every zone-map window shows the same picture.
+#include "resources/ids.h"
 #include "shell/tilvara.h"
 #include "zones/readdib.h"
 
@@ -97,16 +98,16 @@ LRESULT CALLBACK YARDOWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     case WM_COMMAND:
         hMenu = GetMenu(hwndFrame);
         switch (wParam) {
-        case 15: // About box
+        case IDM_ABOUT: // About box
             DialogBox(hInstance, "AboutBox", hwnd, (DLGPROC)lpfnAboutDlgProc);
             InvalidateRect(hwnd, NULL, TRUE);
             return 0;
 
-        case 17: // help contents
+        case IDM_HELPCONTENTS: // help contents
             WinHelp(hwnd, "tvhlp.hlp", HELP_CONTENTS, 0L);
             return 0;
 
-        case 23: // another picture, chosen in the open-file dialog
+        case IDM_OPEN: // another picture, chosen in the open-file dialog
             if (GetOpenFileName(&ofn)) {
                 YardoFreeDib(&lpDib);
                 lpDib = ReadDib(szFileName);
@@ -115,7 +116,7 @@ LRESULT CALLBACK YARDOWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
             }
             return 0;
 
-        case 24: // reload the map, then choose a zone
+        case IDM_PLANTINGZONES: // reload the map, then choose a zone
             lstrcpy(szFileName, "usa.bmp");
             YardoFreeDib(&lpDib);
             lpDib = ReadDib(szFileName);
@@ -124,21 +125,21 @@ LRESULT CALLBACK YARDOWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
             DialogBox(hInstance, "ZoneBox", hwnd, (DLGPROC)lpfnZoneDlgProc);
             return 0;
 
-        case 25: // Vegetable Selection, once a zone is chosen
+        case IDM_VEGETABLES: // Vegetable Selection, once a zone is chosen
             if (z) {
                 DialogBox(hInstance, "VegBox", hwnd, (DLGPROC)lpfnVegDlgProc);
             } else {
                 MessageBox(hwnd, "Please enter your Planting Zone first", szAppName, MB_ICONEXCLAMATION);
-                SendMessage(hwnd, WM_COMMAND, 24, 0L);
+                SendMessage(hwnd, WM_COMMAND, IDM_PLANTINGZONES, 0L);
             }
             return 0;
 
-        case 26: // Companion Planting
+        case IDM_COMPANIONS: // Companion Planting
             DialogBox(hInstance, "CompanionBox", hwnd, (DLGPROC)lpfnCompanionDlgProc);
             return 0;
 
-        case 28: // the map at its own size
-        case 29: // the map stretched to the window
+        case IDM_ACTUALSIZE: // the map at its own size
+        case IDM_STRETCH: // the map stretched to the window
             CheckMenuItem(hMenu, wDisplay, MF_UNCHECKED);
             wDisplay = wParam;
             CheckMenuItem(hMenu, wDisplay, MF_CHECKED);

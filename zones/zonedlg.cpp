@@ -1,5 +1,6 @@
 // The Planting Zones dialog: a zone button over each of six zone swatches. Choosing a zone sets
 // z and asks for the Vegetable Selection dialog at once.
+#include "resources/ids.h"
 #include "shell/tilvara.h"
 
 static const char* const szZoneBmp[6] = {"ZONE1BMP", "ZONE2BMP", "ZONE3BMP",
@@ -25,7 +26,7 @@ BOOL CALLBACK ZONEDLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam)
         for (k = 1; k <= 6; k++) {
             hBitmap = LoadBitmap(hInst, szZoneBmp[k - 1]);
             if (!hBitmap) continue;
-            DisplayBitmapControl(PaintDC, hDlg, hBitmap, 101 + k);
+            DisplayBitmapControl(PaintDC, hDlg, hBitmap, IDC_SWATCH1 - 1 + k);
             DeleteObject(hBitmap);
         }
         EndPaint(hDlg, &ps);
@@ -36,15 +37,15 @@ BOOL CALLBACK ZONEDLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam)
         case IDOK:
         case IDCANCEL: EndDialog(hDlg, 0); return TRUE;
 
-        case 60:
-        case 61:
-        case 62:
-        case 63:
-        case 64:
-        case 65:
-            z = wParam - 59;
+        case IDC_ZONE1:
+        case IDC_ZONE2:
+        case IDC_ZONE3:
+        case IDC_ZONE4:
+        case IDC_ZONE5:
+        case IDC_ZONE6:
+            z = wParam - IDC_ZONE1 + 1;
             EndDialog(hDlg, 0);
-            SendMessage(hwndYardo, WM_COMMAND, 25, 0L);
+            SendMessage(hwndYardo, WM_COMMAND, IDM_VEGETABLES, 0L);
             return TRUE;
         }
         break;

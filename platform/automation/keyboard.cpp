@@ -1,6 +1,7 @@
 #include "automation/keyboard.h"
 #include "common/cp1252.h"
 #include "win16/user.h"
+#include "wm/us_keyboard.h"
 #include <array>
 #include <cstdio>
 #include <strings.h>
@@ -23,40 +24,6 @@ constexpr NamedKey kNamedKeys[] = {
     {"Right", VK_RIGHT},    {"Up", VK_UP},           {"Down", VK_DOWN},     {"Shift", VK_SHIFT},
     {"Ctrl", VK_CONTROL},   {"Control", VK_CONTROL}, {"Alt", VK_MENU},
 };
-
-// ASCII punctuation: the key that makes it and whether Shift is held.
-struct CharKey {
-    char ch;
-    uint16_t vkey;
-    bool shift;
-};
-
-constexpr CharKey kPunctuation[] = {
-    {';', VK_OEM_1, false},     {':', VK_OEM_1, true},      {'=', VK_OEM_PLUS, false},
-    {'+', VK_OEM_PLUS, true},   {',', VK_OEM_COMMA, false}, {'<', VK_OEM_COMMA, true},
-    {'-', VK_OEM_MINUS, false}, {'_', VK_OEM_MINUS, true},  {'.', VK_OEM_PERIOD, false},
-    {'>', VK_OEM_PERIOD, true}, {'/', VK_OEM_2, false},     {'?', VK_OEM_2, true},
-    {'`', VK_OEM_3, false},     {'~', VK_OEM_3, true},      {'[', VK_OEM_4, false},
-    {'{', VK_OEM_4, true},      {'\\', VK_OEM_5, false},    {'|', VK_OEM_5, true},
-    {']', VK_OEM_6, false},     {'}', VK_OEM_6, true},      {'\'', VK_OEM_7, false},
-    {'"', VK_OEM_7, true},      {' ', VK_SPACE, false},     {'\n', VK_RETURN, false},
-    {'\r', VK_RETURN, false},   {'\t', VK_TAB, false},      {'\b', VK_BACK, false},
-    {'\x1b', VK_ESCAPE, false},
-};
-
-// Shift with a digit key.
-constexpr std::string_view kShiftedDigits = ")!@#$%^&*(";
-
-std::optional<CharKey> key_for_ascii(char c) {
-    if (c >= 'a' && c <= 'z') return CharKey{c, static_cast<uint16_t>(c - 'a' + 'A'), false};
-    if (c >= 'A' && c <= 'Z') return CharKey{c, static_cast<uint16_t>(c), true};
-    if (c >= '0' && c <= '9') return CharKey{c, static_cast<uint16_t>(c), false};
-    if (auto at = kShiftedDigits.find(c); at != std::string_view::npos)
-        return CharKey{c, static_cast<uint16_t>('0' + at), true};
-    for (auto& k : kPunctuation)
-        if (k.ch == c) return k;
-    return std::nullopt;
-}
 
 InputEvent key_event(InputEvent::Type type, uint16_t vkey, uint8_t modifiers) {
     InputEvent e;
@@ -144,7 +111,7 @@ Result<std::vector<InputEvent>> typing_events(std::string_view utf8) {
         i += length;
         if (cp == '\r' && i < utf8.size() && utf8[i] == '\n') continue; // one Enter for CR LF
         if (cp < 0x80) {
-            if (auto key = key_for_ascii(static_cast<char>(cp))) {
+            if (auto key = wm::us_key_for_char(static_cast<char>(cp))) {
                 auto press = key_press_events(key->vkey, key->shift ? display::ModShift : 0);
                 events.insert(events.end(), press.begin(), press.end());
                 continue;

@@ -32,22 +32,7 @@ std::string class_of(HWND hwnd) {
     return cp1252::to_utf8(std::string_view(buffer, static_cast<size_t>(n > 0 ? n : 0)));
 }
 
-// Reads text with a length message and a get message that fills a buffer, as WM_GETTEXT and
-// LB_GETTEXT do.
-std::string text_by_messages(HWND hwnd, UINT length_msg, WPARAM length_wp, UINT get_msg, WPARAM get_wp,
-                             bool size_in_wparam) {
-    LRESULT length = SendMessage(hwnd, length_msg, length_wp, 0);
-    if (length <= 0) return {};
-    std::vector<char> buffer(static_cast<size_t>(length) + 1, '\0');
-    WPARAM wp = size_in_wparam ? static_cast<WPARAM>(std::min<size_t>(buffer.size(), 0xFFFF)) : get_wp;
-    LRESULT got = SendMessage(hwnd, get_msg, wp, reinterpret_cast<LPARAM>(buffer.data()));
-    size_t n = got > 0 ? std::min(static_cast<size_t>(got), buffer.size() - 1) : 0;
-    return cp1252::to_utf8(std::string_view(buffer.data(), n));
-}
-
-std::string window_text(HWND hwnd) {
-    return text_by_messages(hwnd, WM_GETTEXTLENGTH, 0, WM_GETTEXT, 0, true);
-}
+std::string window_text(HWND hwnd) { return cp1252::to_utf8(wm::text_of(hwnd)); }
 
 Json rect_json(const RECT& r) {
     return Json(Json::Array{r.left, r.top, r.right, r.bottom});
@@ -132,8 +117,7 @@ Outcome list(HWND h) {
     if (count < 0) return {error_reply("list box " + std::to_string(h) + " does not give its count")};
     Json items = Json::array();
     for (LRESULT i = 0; i < count; ++i)
-        items.push_back(text_by_messages(h, LB_GETTEXTLEN, static_cast<WPARAM>(i), LB_GETTEXT,
-                                         static_cast<WPARAM>(i), false));
+        items.push_back(cp1252::to_utf8(wm::list_text(h, static_cast<int>(i))));
     LRESULT selection = SendMessage(h, LB_GETCURSEL, 0, 0);
     Json reply = ok_reply();
     reply.set("items", std::move(items));

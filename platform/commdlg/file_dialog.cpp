@@ -7,6 +7,7 @@
 #include "commdlg/placement.h"
 #include "kernel/ansi_case.h"
 #include "win16.h"
+#include "wm/wm.h"
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -43,15 +44,6 @@ std::string current_folder() {
     std::error_code ec;
     auto p = fs::current_path(ec);
     return ec ? std::string("/") : p.string();
-}
-
-std::string list_text(HWND list, int index) {
-    int len = static_cast<int>(SendMessage(list, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0));
-    if (len < 0) return "";
-    std::string s(static_cast<size_t>(len) + 1, '\0');
-    SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(s.data()));
-    s.resize(strnlen(s.c_str(), s.size()));
-    return s;
 }
 
 void fill_list(HWND list, const std::vector<std::string>& items) {
@@ -131,9 +123,9 @@ void FileDialog::on_command(int id, int code) {
         HWND files = GetDlgItem(m_dlg, kFiles);
         int sel = static_cast<int>(SendMessage(files, LB_GETCURSEL, 0, 0));
         if (sel < 0) return;
-        if (code == LBN_SELCHANGE) set_name_text(list_text(files, sel));
+        if (code == LBN_SELCHANGE) set_name_text(wm::list_text(files, sel));
         if (code == LBN_DBLCLK) {
-            set_name_text(list_text(files, sel));
+            set_name_text(wm::list_text(files, sel));
             on_ok();
         }
         return;
@@ -172,7 +164,7 @@ void FileDialog::enter_selected_folder() {
     HWND folders = GetDlgItem(m_dlg, kFolders);
     int sel = static_cast<int>(SendMessage(folders, LB_GETCURSEL, 0, 0));
     if (sel < 0) return;
-    std::string name = folder_entry_name(list_text(folders, sel));
+    std::string name = folder_entry_name(wm::list_text(folders, sel));
     if (name.empty()) return;
     move_to(join_path(m_folder, name, m_home));
 }
@@ -193,7 +185,7 @@ void FileDialog::on_ok() {
             MessageBeep(0);
             return;
         }
-        typed = list_text(files, sel);
+        typed = wm::list_text(files, sel);
     }
     std::string full = join_path(m_folder, typed, m_home);
     std::string typed_title(title_of(typed));
@@ -311,14 +303,7 @@ void FileDialog::show_folder() {
     SetWindowText(label, shown.c_str());
 }
 
-std::string FileDialog::name_text() const {
-    HWND edit = GetDlgItem(m_dlg, kName);
-    int len = GetWindowTextLength(edit);
-    std::string s(static_cast<size_t>(len > 0 ? len : 0) + 1, '\0');
-    GetWindowText(edit, s.data(), static_cast<int>(s.size()));
-    s.resize(strnlen(s.c_str(), s.size()));
-    return s;
-}
+std::string FileDialog::name_text() const { return wm::text_of(GetDlgItem(m_dlg, kName)); }
 
 void FileDialog::set_name_text(const std::string& text) {
     SetDlgItemText(m_dlg, kName, text.c_str());

@@ -4,6 +4,7 @@
 #include "commdlg/extended_error.h"
 #include "commdlg/placement.h"
 #include "win16.h"
+#include "wm/wm.h"
 #include <cstring>
 #include <map>
 #include <memory>
@@ -23,14 +24,7 @@ std::map<HWND, std::unique_ptr<FindDialog>>& open_dialogs() {
 // The dialog being created, between CreateDialogParam and its WM_INITDIALOG.
 std::unique_ptr<FindDialog> g_creating;
 
-std::string item_text(HWND dlg, int id) {
-    HWND c = GetDlgItem(dlg, id);
-    int len = GetWindowTextLength(c);
-    std::string s(static_cast<size_t>(len > 0 ? len : 0) + 1, '\0');
-    GetWindowText(c, s.data(), static_cast<int>(s.size()));
-    s.resize(strnlen(s.c_str(), s.size()));
-    return s;
-}
+std::string item_text(HWND dlg, int id) { return wm::text_of(GetDlgItem(dlg, id)); }
 
 // Copies text into a buffer of size bytes, cut to fit with its terminating zero.
 void copy_bounded(char* buffer, WORD size, const std::string& text) {

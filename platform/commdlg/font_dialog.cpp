@@ -7,6 +7,7 @@
 #include "commdlg/placement.h"
 #include "kernel/ansi_case.h"
 #include "win16.h"
+#include "wm/wm.h"
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -60,15 +61,6 @@ void subclass_edit(HWND edit) {
     if (!original) return;
     subclassed_edits()[edit] = original;
     SetWindowLongPtr(edit, GWL_WNDPROC, reinterpret_cast<intptr_t>(LISTEDITPROC));
-}
-
-std::string list_text(HWND list, int index) {
-    int len = static_cast<int>(SendMessage(list, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0));
-    if (len < 0) return "";
-    std::string s(static_cast<size_t>(len) + 1, '\0');
-    SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(s.data()));
-    s.resize(strnlen(s.c_str(), s.size()));
-    return s;
 }
 
 std::string trimmed(std::string s) {
@@ -148,7 +140,7 @@ void FontDialog::init() {
     m_syncing = true;
     int face = static_cast<int>(SendMessage(faces, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(m_choice.face.c_str())));
     SendMessage(faces, LB_SETCURSEL, static_cast<WPARAM>(face), 0);
-    if (face >= 0) m_choice.face = list_text(faces, face);
+    if (face >= 0) m_choice.face = wm::list_text(faces, face);
     SetDlgItemText(m_dlg, kFace, m_choice.face.c_str());
     int style = style_index(m_choice.bold, m_choice.italic);
     SendDlgItemMessage(m_dlg, kStyles, LB_SETCURSEL, static_cast<WPARAM>(style), 0);
@@ -214,7 +206,7 @@ void FontDialog::list_changed(int list_id) {
     HWND list = GetDlgItem(m_dlg, list_id);
     int sel = static_cast<int>(SendMessage(list, LB_GETCURSEL, 0, 0));
     if (sel < 0) return;
-    std::string text = list_text(list, sel);
+    std::string text = wm::list_text(list, sel);
     set_edit(list_id - 1, text);
     edit_changed(list_id - 1);
 }
@@ -252,11 +244,7 @@ void FontDialog::set_edit(int edit_id, const std::string& text) {
     m_syncing = false;
 }
 
-std::string FontDialog::text_of(int id) const {
-    char buf[64] {};
-    GetDlgItemText(m_dlg, id, buf, sizeof buf);
-    return buf;
-}
+std::string FontDialog::text_of(int id) const { return wm::text_of(GetDlgItem(m_dlg, id)); }
 
 void FontDialog::refresh_sample() { InvalidateRect(GetDlgItem(m_dlg, kSample), nullptr, TRUE); }
 

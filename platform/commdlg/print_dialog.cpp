@@ -15,6 +15,7 @@
 #include <system_error>
 #ifdef TILVARA_HAVE_CUPS
 #include "commdlg/cups_library.h"
+#include "wm/wm.h"
 #endif
 
 namespace platform::commdlg {
@@ -167,15 +168,6 @@ bool submit_to_cups(const std::string& destination, const gdi::FinishedDocument&
 }
 #endif
 
-std::string list_text(HWND list, int index) {
-    int len = static_cast<int>(SendMessage(list, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0));
-    if (len < 0) return "";
-    std::string s(static_cast<size_t>(len) + 1, '\0');
-    SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(s.data()));
-    s.resize(strnlen(s.c_str(), s.size()));
-    return s;
-}
-
 } // namespace
 
 std::optional<PageSize> parse_page_size(std::string_view text) {
@@ -302,7 +294,7 @@ void PrintDialog::on_ok() {
         return;
     }
     const PrinterInfo& p = m_printers[static_cast<size_t>(m_printer)];
-    m_choice.name = list_text(GetDlgItem(m_dlg, kPrinters), m_printer);
+    m_choice.name = wm::list_text(GetDlgItem(m_dlg, kPrinters), m_printer);
     if (m_choice.name.empty()) m_choice.name = p.name;
     m_choice.is_pdf = p.is_pdf;
     m_choice.media = p.media;

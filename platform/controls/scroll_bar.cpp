@@ -3,7 +3,6 @@
 #include "controls/scroll_geometry.h"
 #include "controls/window_states.h"
 #include "wm/nonclient.h"
-#include "wm/state.h"
 #include "wm/wm.h"
 #include "win16.h"
 #include <algorithm>

@@ -4,6 +4,7 @@
 #include "controls/window_states.h"
 #include "wm/window.h"
 #include "win16.h"
+#include "wm/wm.h"
 #include <cstdlib>
 #include <string>
 
@@ -41,11 +42,6 @@ int shape_color(int kind) {
     case SS_GRAYFRAME: return COLOR_BACKGROUND;
     default: return COLOR_WINDOW;
     }
-}
-
-std::string text_of(HWND hwnd) {
-    auto* w = wm::window(hwnd);
-    return w ? w->text : std::string();
 }
 
 // The icon named by a static's text: a resource name, or "#n" for a number.
@@ -98,7 +94,7 @@ void paint(HWND hwnd, HDC hdc, const StaticState& s) {
         return;
     }
     FontScope font(hdc, s.font);
-    std::string text = text_of(hwnd);
+    std::string text = wm::text_of(hwnd);
     SetBkMode(hdc, TRANSPARENT);
     if (!IsWindowEnabled(hwnd)) SetTextColor(hdc, GetSysColor(COLOR_GRAYTEXT));
     RECT tr = to_RECT(rc);
@@ -116,7 +112,7 @@ LRESULT CALLBACK static_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_NCDESTROY: states().destroy(hwnd); return DefWindowProc(hwnd, msg, wp, lp);
     case WM_CREATE:
         if (kind_of(hwnd) == SS_ICON) {
-            s->icon = load_named_icon(hwnd, text_of(hwnd));
+            s->icon = load_named_icon(hwnd, wm::text_of(hwnd));
             // An icon static takes the icon's size.
             if (s->icon) SetWindowPos(hwnd, 0, 0, 0, 32, 32, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         }
@@ -133,7 +129,7 @@ LRESULT CALLBACK static_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     }
     case WM_SETTEXT: {
         LRESULT r = DefWindowProc(hwnd, msg, wp, lp);
-        if (kind_of(hwnd) == SS_ICON) s->icon = load_named_icon(hwnd, text_of(hwnd));
+        if (kind_of(hwnd) == SS_ICON) s->icon = load_named_icon(hwnd, wm::text_of(hwnd));
         InvalidateRect(hwnd, nullptr, TRUE);
         return r;
     }

@@ -3,7 +3,6 @@
 #include "dialogs/dialog.h"
 #include "kernel/resource_registry.h"
 #include "wm/nonclient.h"
-#include "wm/state.h"
 #include "wm/wm.h"
 #include "win16.h"
 #include <cctype>
@@ -33,12 +32,6 @@ char mnemonic_of(const char* t) {
         }
     }
     return 0;
-}
-
-std::string text_of(HWND hwnd) {
-    char buf[256];
-    GetWindowText(hwnd, buf, sizeof buf);
-    return buf;
 }
 
 bool class_is(HWND hwnd, const char* name) {
@@ -99,7 +92,7 @@ bool handle_mnemonic(HWND dlg, char ch) {
         if (!IsWindowVisible(k)) continue;
         LONG style = GetWindowLong(k, GWL_STYLE);
         if (class_is(k, "Static") && (style & SS_NOPREFIX)) continue;
-        if (mnemonic_of(text_of(k).c_str()) != c) continue;
+        if (mnemonic_of(wm::text_of(k).c_str()) != c) continue;
         if (class_is(k, "Static") || (class_is(k, "Button") && (style & 0x0F) == BS_GROUPBOX)) {
             // A label gives the focus to the next control that can take it.
             HWND next = GetWindow(k, GW_HWNDNEXT);

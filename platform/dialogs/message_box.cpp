@@ -3,7 +3,6 @@
 #include "dialogs/dialog.h"
 #include "display/screen.h"
 #include "wm/nonclient.h"
-#include "wm/state.h"
 #include "wm/wm.h"
 #include "win16.h"
 #include <algorithm>

@@ -82,8 +82,4 @@ public:
     virtual std::optional<std::string> clipboard_text() = 0;
 };
 
-// Chooses the backend from TILVARA_DISPLAY ("headless", or "sdl", the default). Returns null with
-// a message in error when no backend can start (for instance SDL without a display).
-std::unique_ptr<Backend> create_backend(std::string& error);
-
 } // namespace platform::display

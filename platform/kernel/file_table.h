@@ -5,6 +5,7 @@
 #pragma once
 #include "win16/types.h"
 #include <map>
+#include <string>
 #include <sys/types.h>
 
 namespace platform {
@@ -23,7 +24,13 @@ public:
     // access is READ, WRITE or READ_WRITE; share an OF_SHARE_ mode. With Create::Truncate the file
     // is created (with mode, less the umask) or emptied, but only once the share modes allow it.
     Opened open(const char* path, int access, int share, Create create = Create::No, mode_t mode = 0666);
-    bool close(int fd);
+    // close, for a handle of open_replacing: with keep, puts the new contents in place (false
+    // when that failed); without, leaves the target as it was.
+    bool close(int fd, bool keep = true);
+    // The replacement of a file (_lreplace): see win16/kernel.h.
+    Opened open_replacing(const char* path);
+    // A write to fd failed: a replacement is then not kept.
+    void write_failed(int fd);
     // Only descriptors opened here are HFILEs.
     bool owns(int fd) const { return m_open.contains(fd); }
     bool is_open(const char* path) const;
@@ -42,7 +49,16 @@ private:
     };
     static bool conflict(const Record& a, const Record& b);
 
+    struct Replacement {
+        std::string target;
+        std::string temp;    // empty when written in place
+        int held { -1 };     // the target, held open exclusively meanwhile (-1: it is new)
+        bool failed { false };
+    };
+    Opened finish_replacing(int fd, const std::string& target, const std::string& temp, int held);
+
     std::map<int, Record> m_open;
+    std::map<int, Replacement> m_replacing;
 };
 
 } // namespace platform

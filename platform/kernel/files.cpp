@@ -40,7 +40,10 @@ UINT _lwrite(HFILE f, const void* buffer, UINT count) {
     if (count == 0) {
         // As on the original system, writing nothing cuts the file where it stands.
         off_t here = ::lseek(f, 0, SEEK_CUR);
-        if (here < 0 || ::ftruncate(f, here) != 0) return static_cast<UINT>(HFILE_ERROR);
+        if (here < 0 || ::ftruncate(f, here) != 0) {
+            FileTable::the().write_failed(f);
+            return static_cast<UINT>(HFILE_ERROR);
+        }
         return 0;
     }
     if (!buffer) return static_cast<UINT>(HFILE_ERROR);
@@ -49,7 +52,10 @@ UINT _lwrite(HFILE f, const void* buffer, UINT count) {
     while (total < count) {
         ssize_t n = ::write(f, in + total, count - total);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return total > 0 ? static_cast<UINT>(total) : static_cast<UINT>(HFILE_ERROR);
+        if (n <= 0) {
+            FileTable::the().write_failed(f);
+            return total > 0 ? static_cast<UINT>(total) : static_cast<UINT>(HFILE_ERROR);
+        }
         total += static_cast<size_t>(n);
     }
     return static_cast<UINT>(total);
@@ -69,6 +75,13 @@ LONG _llseek(HFILE f, LONG offset, int origin) {
 }
 
 HFILE _lclose(HFILE f) { return FileTable::the().close(f) ? 0 : HFILE_ERROR; }
+
+HFILE _lreplace(LPCSTR path) {
+    auto opened = FileTable::the().open_replacing(path);
+    return opened ? opened.fd : HFILE_ERROR;
+}
+
+HFILE _ldiscard(HFILE f) { return FileTable::the().close(f, false) ? 0 : HFILE_ERROR; }
 
 HFILE OpenFile(LPCSTR name, OFSTRUCT* of, UINT style) {
     if (!of) return HFILE_ERROR;

@@ -4,7 +4,6 @@
 #include "mdi/mdi_client.h"
 #include "menus/menu.h"
 #include "wm/nonclient.h"
-#include "wm/state.h"
 #include "wm/wm.h"
 #include "win16.h"
 #include <algorithm>
@@ -38,12 +37,6 @@ ClientState* client_state(HWND client) {
     return it == clients().end() ? nullptr : &it->second;
 }
 
-std::string text_of(HWND hwnd) {
-    char buf[256];
-    GetWindowText(hwnd, buf, sizeof buf);
-    return buf;
-}
-
 Rect client_area(HWND client) {
     RECT rc;
     GetClientRect(client, &rc);
@@ -68,7 +61,7 @@ void build_window_list(ClientState& st) {
     m->items.push_back({ MF_SEPARATOR, 0, "", 0, 0 });
     ++st.listed_items;
     for (size_t i = 0; i < st.children.size() && i < 9; ++i) {
-        std::string label = "&" + std::to_string(i + 1) + " " + text_of(st.children[i]);
+        std::string label = "&" + std::to_string(i + 1) + " " + wm::text_of(st.children[i]);
         UINT flags = MF_STRING | (st.children[i] == st.active ? MF_CHECKED : 0);
         m->items.push_back({ flags, st.first_id + static_cast<UINT>(i), label, 0, 0 });
         ++st.listed_items;
@@ -103,7 +96,7 @@ void add_child_buttons(ClientState& st, HWND child) {
 void set_frame_title(ClientState& st) {
     if (!IsWindow(st.frame)) return;
     std::string t = st.frame_title;
-    if (st.maximized && st.active) t += " - [" + text_of(st.active) + "]";
+    if (st.maximized && st.active) t += " - [" + wm::text_of(st.active) + "]";
     // Set through the default procedure so the saved title is not disturbed.
     DefWindowProc(st.frame, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(t.c_str()));
 }
@@ -436,7 +429,7 @@ LRESULT CALLBACK MDICLIENTPROC(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             st.window_menu = ccs->hWindowMenu;
             st.first_id = ccs->idFirstChild;
         }
-        st.frame_title = text_of(st.frame);
+        st.frame_title = wm::text_of(st.frame);
         clients()[hwnd] = st;
         return 0;
     }
@@ -561,7 +554,7 @@ LRESULT CALLBACK ICONTITLEPROC(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         SetBkMode(hdc, TRANSPARENT);
         SetTextColor(hdc, GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_WINDOWTEXT));
         HGDIOBJ old = SelectObject(hdc, GetStockObject(ANSI_VAR_FONT));
-        std::string t = text_of(icon);
+        std::string t = wm::text_of(icon);
         DrawText(hdc, t.c_str(), static_cast<int>(t.size()), &rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
         SelectObject(hdc, old);
         EndPaint(hwnd, &ps);

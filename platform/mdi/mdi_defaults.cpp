@@ -1,6 +1,5 @@
 // The default procedures of MDI frames and document windows, and the MDI keyboard.
 #include "mdi/mdi_client.h"
-#include "wm/state.h"
 #include "win16.h"
 
 using namespace platform;

@@ -2,7 +2,6 @@
 #include "menus/menu.h"
 #include "kernel/resource_registry.h"
 #include "wm/nonclient.h"
-#include "wm/state.h"
 #include "wm/wm.h"
 #include "win16.h"
 #include <algorithm>

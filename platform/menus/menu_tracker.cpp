@@ -3,8 +3,6 @@
 #include "display/screen.h"
 #include "menus/menu.h"
 #include "wm/nonclient.h"
-#include "wm/state.h"
-#include "wm/system_classes.h"
 #include "wm/wm.h"
 #include "win16.h"
 #include <algorithm>

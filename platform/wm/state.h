@@ -2,6 +2,7 @@
 #pragma once
 #include "display/backend.h"
 #include "wm/window.h"
+#include "wm/wm.h"
 #include <deque>
 #include <map>
 #include <memory>
@@ -56,19 +57,15 @@ State& state();
 
 // Internal helpers shared by the window manager's files.
 Point client_origin_screen(const Window& w);
-Point window_origin_screen(const Window& w);
 Rect window_rect_screen(const Window& w);
 bool visible_chain(const Window& w);
-HWND top_level_of(HWND hwnd);
 void invalidate_client(Window& w, const Rect& client_rect, bool erase);
-void invalidate_window_tree(Window& w); // the window, its frame and every descendant
 void expose_screen_rect(const Rect& screen_rect);
 void activate_window(HWND hwnd, bool by_click);
 void activate_another(HWND leaving);
 void caret_hide_for(HWND hwnd);
 void caret_show_for(HWND hwnd);
 DWORD now_ms();
-void send_size_and_move(Window& w);
 void update_backend_title();
 void resize_screen(int width, int height);
 

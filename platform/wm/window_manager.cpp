@@ -23,6 +23,8 @@ HWND desktop() { return state().desktop; }
 
 display::Backend* backend() { return state().backend.get(); }
 
+void set_backend(std::unique_ptr<display::Backend> backend) { state().backend = std::move(backend); }
+
 int loop_depth() { return state().loop_depth; }
 
 ModalLoopScope::ModalLoopScope() { ++state().loop_depth; }
@@ -832,6 +834,32 @@ int GetWindowText(HWND hwnd, LPSTR buffer, int size) {
 }
 
 int GetWindowTextLength(HWND hwnd) { return static_cast<int>(SendMessage(hwnd, WM_GETTEXTLENGTH, 0, 0)); }
+
+namespace platform::wm {
+
+namespace {
+
+// Text read with a length message, then a message that fills a buffer of that length.
+std::string text_by_messages(HWND hwnd, UINT length_msg, UINT get_msg, WPARAM wp, bool size_in_wparam) {
+    LRESULT len = SendMessage(hwnd, length_msg, wp, 0);
+    if (len <= 0) return {};
+    std::string s(static_cast<size_t>(len) + 1, '\0');
+    // A size in wParam is 16 bits wide, as WM_GETTEXT's is.
+    WPARAM get_wp = size_in_wparam ? static_cast<WPARAM>(std::min<size_t>(s.size(), 0xFFFF)) : wp;
+    SendMessage(hwnd, get_msg, get_wp, reinterpret_cast<LPARAM>(s.data()));
+    s.resize(strnlen(s.c_str(), s.size()));
+    return s;
+}
+
+} // namespace
+
+std::string text_of(HWND hwnd) { return text_by_messages(hwnd, WM_GETTEXTLENGTH, WM_GETTEXT, 0, true); }
+
+std::string list_text(HWND list, int index) {
+    return text_by_messages(list, LB_GETTEXTLEN, LB_GETTEXT, static_cast<WPARAM>(index), false);
+}
+
+} // namespace platform::wm
 
 BOOL EnableWindow(HWND hwnd, BOOL enable) {
     auto& s = state();

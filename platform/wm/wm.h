@@ -4,11 +4,20 @@
 #include "common/geometry.h"
 #include "display/backend.h"
 #include "win16/types.h"
+#include <memory>
+#include <string>
 
 namespace platform::wm {
 
+struct Window;
+
 // The backend in use (null before run_program started one).
 display::Backend* backend();
+// Start-up and shut-down (platform/entry): the backend the window manager shows its screen
+// through (null to drop it), the desktop window, and every window left at the end.
+void set_backend(std::unique_ptr<display::Backend> backend);
+void create_desktop();
+void destroy_all_windows();
 
 // Queues an input event as if it came from the backend (used by the automation driver). It is
 // turned into window messages the next time a message loop asks for input.
@@ -42,5 +51,19 @@ Rect client_rect_screen(HWND hwnd);
 // whole-window DCs), less what covers it (siblings above it, ancestors' siblings, and children
 // when it has WS_CLIPCHILDREN), clipped to every ancestor's client area. Screen coordinates.
 Region visible_region(HWND hwnd, bool whole_window);
+
+// A window's whole text (WM_GETTEXTLENGTH, then WM_GETTEXT), and the whole text of a list box's
+// item (LB_GETTEXTLEN, then LB_GETTEXT); empty for no window or no item.
+std::string text_of(HWND hwnd);
+std::string list_text(HWND list, int index);
+
+// Screen origin of a window's outer rectangle.
+Point window_origin_screen(const Window& w);
+// The top-level window (no WS_CHILD) a window belongs to; 0 for no window.
+HWND top_level_of(HWND hwnd);
+// Invalidates the window, its frame and every descendant (after a change of frame or menu).
+void invalidate_window_tree(Window& w);
+// Sends WM_SIZE and WM_MOVE for the window's current rectangle.
+void send_size_and_move(Window& w);
 
 } // namespace platform::wm

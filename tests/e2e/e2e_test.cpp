@@ -2,6 +2,7 @@
 // the test's own, driven with real X input (xdotool) and read off the X screen (XGetImage) and
 // the X clipboard. The automation driver only tells where windows are and when the program has
 // taken the input in; nothing is clicked or typed through it.
+#include "resources/ids.h"
 #include "command.h"
 #include "kernel/resource_registry.h"
 #include "picture.h"
@@ -25,14 +26,14 @@ using namespace shipped_test;
 using namespace std::chrono_literals;
 
 // Control identifiers of the Vegetable Selection dialog.
-constexpr int kVegetables = 70;
-constexpr int kPeriod = 71;
-constexpr int kPeriodLabel = 72;
-constexpr int kPests = 81;
-constexpr int kPicture = 86;
+constexpr int kVegetables = IDC_VEGLIST;
+constexpr int kPeriod = IDC_PERIOD;
+constexpr int kPeriodLabel = IDC_PERIODLABEL;
+constexpr int kPests = IDC_PESTLIST;
+constexpr int kPicture = IDC_PICTURE;
 // The Planting Zones dialog's hidden controls 102 to 107 mark where the swatches of zones 1 to 6
 // are painted; each one's top-left corner is its swatch's.
-constexpr int kFirstSwatchAnchor = 102;
+constexpr int kFirstSwatchAnchor = IDC_SWATCH1;
 
 constexpr int kXWidth = 1024;
 constexpr int kXHeight = 768;

@@ -1,5 +1,6 @@
 // What the soak test found, each replayed as the few steps that lead to it: the program must
 // come through them still answering and end cleanly.
+#include "resources/ids.h"
 #include "support/app.h"
 #include "win16.h"
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ class Finding : public testing::Test {
     void expect_clean_end() {
         EXPECT_EQ(app.state().loop_depth, 0);
         app.expect_exit();
-        app.post(frame().hwnd, "WM_COMMAND", 14);
+        app.post(frame().hwnd, "WM_COMMAND", IDM_EXIT);
         auto code = app.wait_for_exit();
         ASSERT_TRUE(code) << "the program did not end";
         EXPECT_EQ(*code, 0) << app.log();

@@ -101,6 +101,18 @@ UINT _lread(HFILE f, void* buffer, UINT count); // the count read; (UINT)HFILE_E
 UINT _lwrite(HFILE f, const void* buffer, UINT count);
 LONG _llseek(HFILE f, LONG offset, int origin); // origin 0 start, 1 current, 2 end
 HFILE _lclose(HFILE f);                         // 0 on success
+
+// The platform's own calls, not Windows 3.1's: writing a file anew without ever costing its old
+// contents. _lreplace opens path (through symbolic links, to the file they name) for writing its
+// new contents, which go to a temporary file beside it; _lclose then syncs that file and renames
+// it over path (0), or, for a handle with a failed _lwrite, discards it (HFILE_ERROR). _ldiscard
+// closes such a handle and leaves path as it was. The new file keeps the old one's permissions (and owner,
+// where allowed). Refused: an empty name, a path that is no plain file, an existing file that is
+// read-only or that another holds open exclusively (it is held exclusively until _lclose). In a
+// folder that refuses the temporary file, a file the user may write is written in place instead
+// (emptied, written, synced at _lclose): then a failed write or _ldiscard leaves it cut.
+HFILE _lreplace(LPCSTR path);
+HFILE _ldiscard(HFILE f); // 0 on success
 // Opens, creates or tests a file; a name without a path is searched for in the current
 // directory, the program's directory, then each PATH entry (OF_CREATE does not search). The full
 // name goes to szPathName; a full name longer than it holds is an error. On failure nErrCode

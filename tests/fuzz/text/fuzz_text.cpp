@@ -4,7 +4,7 @@
 // first zero byte); then every match is found in turn, and Replace All runs, each step checked
 // against a plain model of the text; the control paints after each stage.
 #include "textview/tvfind.h"
-#include "wm/platform_init.h"
+#include "entry/platform_init.h"
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>

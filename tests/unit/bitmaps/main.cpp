@@ -1,6 +1,6 @@
 // The tests run inside the platform, headless, so that message boxes and dialogs are real.
 #include "modal_helper.h"
-#include "wm/platform_init.h"
+#include "entry/platform_init.h"
 #include <cstdlib>
 #include <gtest/gtest.h>
 

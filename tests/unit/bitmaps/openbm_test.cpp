@@ -232,26 +232,31 @@ class FileSizeLimit {
     void (*m_old_handler)(int);
 };
 
-TEST_F(BitmapFiles, AFailedWriteLeavesNoFile) {
+// A failed write costs no file: an existing one keeps its old bytes, a new name gets no file.
+TEST_F(BitmapFiles, AFailedWriteLeavesTheOldFileAsItWas) {
     enum Fault { NoFolder, Unlockable, HeaderCut, DibCut };
     struct Case {
         const char* name;
         Fault fault;
+        bool existing;
         const char* message;
     };
     const Case cases[] = {
-        {"no such folder", NoFolder, "WriteBitmapFile(): Error opening output file"},
-        {"a block that cannot be locked", Unlockable, "WriteBitmapFile(): Error locking bitmap into memory"},
-        {"the header cut short", HeaderCut, "WriteBitmapFile(): Error writing BITMAPFILEHEADER"},
-        {"the DIB cut short", DibCut, "WriteBitmapFiile(): Error writing DIB"},
+        {"no such folder", NoFolder, false, "WriteBitmapFile(): Error opening output file"},
+        {"a block that cannot be locked", Unlockable, true, "WriteBitmapFile(): Error locking bitmap into memory"},
+        {"the header cut short", HeaderCut, true, "WriteBitmapFile(): Error writing BITMAPFILEHEADER"},
+        {"the DIB cut short", DibCut, true, "WriteBitmapFiile(): Error writing DIB"},
+        {"the DIB cut short, a new name", DibCut, false, "WriteBitmapFiile(): Error writing DIB"},
     };
+    const Bytes old(10, 1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Block block(dib_of_size(3 * 16384));
         HDIB freed = GlobalAlloc(GMEM_MOVEABLE, 64);
         GlobalFree(freed);
         std::string name = c.fault == NoFolder ? "nowhere/out.bmp" : "out.bmp";
-        if (c.fault != NoFolder) write_file(name, Bytes(10, 1));
+        fs::remove(name);
+        if (c.existing) write_file(name, old);
         short result;
         {
             FileSizeLimit limit(c.fault == HeaderCut ? 10 : c.fault == DibCut ? 20000 : RLIM_INFINITY);
@@ -259,7 +264,12 @@ TEST_F(BitmapFiles, AFailedWriteLeavesNoFile) {
         }
         EXPECT_EQ(result, -1);
         EXPECT_TRUE(ReportedOnce(c.message));
-        EXPECT_FALSE(fs::exists(name));
+        if (c.existing)
+            EXPECT_EQ(read_file(name), old);
+        else
+            EXPECT_FALSE(fs::exists(name));
+        for (const auto& entry : fs::directory_iterator("."))
+            EXPECT_EQ(entry.path().filename().string().find(".save-"), std::string::npos) << "left " << entry.path();
         EXPECT_EQ(GlobalFlags(block.handle()) & GMEM_LOCKCOUNT, 0u) << "left locked";
     }
 }

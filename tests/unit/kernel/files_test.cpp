@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -246,6 +248,110 @@ TEST_F(Files, FullNameNeverOverflowsPathBuffer) {
         EXPECT_EQ(std::string(g.guard, sizeof g.guard), std::string(sizeof g.guard, '#'));
     }
     EXPECT_EQ(slurp(m_dir / too_long), "2"); // the refused create touched nothing
+}
+
+// _lreplace: the new contents go to a new file renamed over the old one, which the old file's
+// readers never see half-written; a failed write or _ldiscard leaves the old file as it was.
+TEST_F(Files, ReplacingWriteKeepsTheOldFileUntilTheNewOneIsWhole) {
+    put("./notes.txt", "the old contents, longer than the new");
+    ASSERT_EQ(chmod("notes.txt", 0640), 0);
+    struct stat before {};
+    ASSERT_EQ(stat("notes.txt", &before), 0);
+
+    HFILE f = _lreplace("notes.txt");
+    ASSERT_NE(f, HFILE_ERROR);
+    EXPECT_EQ(_lwrite(f, "new", 3), 3u);
+    EXPECT_EQ(slurp("notes.txt"), "the old contents, longer than the new") << "replaced before the close";
+    EXPECT_EQ(_lreplace("notes.txt"), HFILE_ERROR) << "the file is held exclusively meanwhile";
+    EXPECT_EQ(_lclose(f), 0);
+    EXPECT_EQ(slurp("notes.txt"), "new");
+    struct stat after {};
+    ASSERT_EQ(stat("notes.txt", &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino) << "written in place";
+    EXPECT_EQ(after.st_mode & 07777, 0640u);
+
+    f = _lreplace("notes.txt");
+    ASSERT_NE(f, HFILE_ERROR);
+    EXPECT_EQ(_lwrite(f, "discarded", 9), 9u);
+    EXPECT_EQ(_ldiscard(f), 0);
+    EXPECT_EQ(slurp("notes.txt"), "new");
+
+    // A link stays a link; the file it names is replaced.
+    ASSERT_EQ(symlink("notes.txt", "link.txt"), 0);
+    f = _lreplace("link.txt");
+    ASSERT_NE(f, HFILE_ERROR);
+    EXPECT_EQ(_lwrite(f, "through the link", 16), 16u);
+    EXPECT_EQ(_lclose(f), 0);
+    EXPECT_TRUE(fs::is_symlink("link.txt"));
+    EXPECT_EQ(slurp("notes.txt"), "through the link");
+
+    // Refused: a read-only file, a folder, an empty name; a new name is made.
+    put("./kept.txt", "kept");
+    ASSERT_EQ(chmod("kept.txt", 0444), 0);
+    EXPECT_EQ(_lreplace("kept.txt"), HFILE_ERROR);
+    EXPECT_EQ(slurp("kept.txt"), "kept");
+    fs::create_directory("folder");
+    EXPECT_EQ(_lreplace("folder"), HFILE_ERROR);
+    EXPECT_EQ(_lreplace(""), HFILE_ERROR);
+    f = _lreplace("fresh.txt");
+    ASSERT_NE(f, HFILE_ERROR);
+    EXPECT_FALSE(fs::exists("fresh.txt")) << "a new file shows only once it is whole";
+    EXPECT_EQ(_lclose(f), 0);
+    EXPECT_EQ(slurp("fresh.txt"), "");
+
+    for (const auto& entry : fs::directory_iterator("."))
+        EXPECT_EQ(entry.path().filename().string().find(".save-"), std::string::npos) << "left " << entry.path();
+}
+
+// As a user who may write the file but not its folder, the temporary file is refused and the
+// file is written in place instead; with the folder writable too, it is replaced. The tests run
+// as root, whom no folder refuses: the write is done by a child process as the user nobody.
+TEST_F(Files, ReplacingWriteInAFolderTheUserMayNotWriteIsDoneInPlace) {
+    const uid_t kNobody = 65534;
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to write as another user (the user nobody)";
+    struct Case {
+        const char* name;
+        mode_t folder_mode;
+        bool in_place;
+    };
+    const Case cases[] = {
+        { "a folder the user may not write", 0755, true },
+        { "a folder the user may write", 0777, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::path folder = fs::absolute(std::string("shared") + (c.in_place ? "-closed" : "-open"));
+        fs::create_directory(folder);
+        fs::path file = folder / "notes.txt";
+        put(file, "the old contents, longer than the new");
+        ASSERT_EQ(chmod(file.c_str(), 0666), 0);
+        // The test's own folder (mkdtemp's 0700) must let nobody through.
+        ASSERT_EQ(chmod(".", 0755), 0);
+        ASSERT_EQ(chmod(folder.c_str(), c.folder_mode), 0);
+        struct stat before {};
+        ASSERT_EQ(stat(file.c_str(), &before), 0);
+
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(2);
+            HFILE f = _lreplace(file.c_str());
+            if (f == HFILE_ERROR) _exit(3);
+            if (_lwrite(f, "new", 3) != 3) _exit(4);
+            _exit(_lclose(f) == 0 ? 0 : 5);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_NE(WEXITSTATUS(status), 2) << "could not become the user nobody";
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_EQ(slurp(file), "new");
+        struct stat after {};
+        ASSERT_EQ(stat(file.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino == before.st_ino, c.in_place);
+        for (const auto& entry : fs::directory_iterator(folder))
+            EXPECT_EQ(entry.path().filename().string().find(".save-"), std::string::npos) << "left " << entry.path();
+    }
 }
 
 TEST(ModuleFileName, IsTheProgramsFullPathCutToTheBuffer) {

@@ -1,5 +1,5 @@
 // The tests run inside the platform, headless, so that they can make real edit controls.
-#include "wm/platform_init.h"
+#include "entry/platform_init.h"
 #include <cstdlib>
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // The About box as a gardener meets it: first thing at every start, with the garden picture from
 // "about.bmp" in its top-left corner; Escape closes it; it reads the picture again whenever it is
 // uncovered; a missing picture is reported once.
+#include "resources/ids.h"
 #include "gdi/dib_decoder.h"
 #include "support/app.h"
 #include "win16.h"
@@ -161,7 +162,7 @@ class AboutBox : public ::testing::Test {
     // while the first is open, but the command reaches it).
     void open_another_about_box() {
         WindowInfo frame = app.find_window(by_class("MdiFrame"));
-        app.post(frame.hwnd, "WM_COMMAND", 15);
+        app.post(frame.hwnd, "WM_COMMAND", IDM_ABOUT);
     }
 
     App app;

@@ -3,7 +3,7 @@
 #include "printer_page.h"
 #include "support/temp_folder.h"
 #include "textview/tvprnt.h"
-#include "wm/platform_init.h"
+#include "entry/platform_init.h"
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>

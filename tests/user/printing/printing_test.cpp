@@ -1,5 +1,6 @@
 // A gardener prints a write-up: the text window's print command, the Print dialog, the printing
 // dialog, and the pages that come out of the "PDF file" printer.
+#include "resources/ids.h"
 #include "printer_page.h"
 #include "reader.h"
 #include "support/cups_server.h"
@@ -14,7 +15,7 @@ namespace {
 
 using namespace textview_test;
 
-constexpr int kPrint = 34;
+constexpr int kPrint = IDM_PRINT;
 
 // Letter wide, and 60 lines of the printer's font high.
 constexpr char kPage[] = "612x732";
@@ -191,7 +192,7 @@ TEST_F(Printing, CancelInThePrintingDialogEndsTheJobWithNothingWritten) {
     // Enough sheets that the job is still running when the user gets to its dialog.
     start_printing(999);
     WindowInfo printing = printing_dialog().value();
-    EXPECT_EQ(r.app.find_window(by_id(10).in(printing.hwnd)).text, "planta_e.txt");
+    EXPECT_EQ(r.app.find_window(by_id(IDC_FILETITLE).in(printing.hwnd)).text, "planta_e.txt");
     r.app.click_window(by_class("Button").with_text("Cancel").in(printing.hwnd));
     MessageBoxInfo box = r.box();
     EXPECT_EQ(box.text, "Could not print file planta_e.txt");
@@ -228,7 +229,7 @@ TEST_F(PrintingToAFile, ThePagesGoToTheFileTheUserNamesAndTheWindowStaysOpenMean
     // The window is printing: neither File > Close at the frame nor a close of its own ends it.
     EXPECT_FALSE(r.app.window(window.hwnd).enabled);
     int frame = r.app.find_window(by_class("MdiFrame")).hwnd;
-    r.app.post(frame, "WM_COMMAND", 13);
+    r.app.post(frame, "WM_COMMAND", IDM_CLOSE);
     r.app.post(window.hwnd, "WM_CLOSE");
     save_as("garden.pdf");
     wait_for_the_job();

@@ -1,5 +1,6 @@
 // The frame: the menus it shows for each kind of active child and for none, tiling and
 // cascading, commands with no child to take them, a shutdown request and Exit.
+#include "resources/ids.h"
 #include "steps.h"
 #include <filesystem>
 #include <fstream>
@@ -52,7 +53,7 @@ TEST(Menus, ATextWindowShowsItsOwnWhileItIsActive) {
     t.app.click_window(by_class("Button").with_text("Zone 3").in(t.planting_zones().hwnd));
     WindowInfo veg = t.app.find_window(by_class("Dialog").with_text("Vegetable Selection").visible());
     // The first vegetable, then its write-up.
-    WindowInfo list = t.app.find_window(by_id(70).in(veg.hwnd));
+    WindowInfo list = t.app.find_window(by_id(IDC_VEGLIST).in(veg.hwnd));
     t.app.click(list.client.left + 10, list.client.top + 4);
     t.app.click_window(by_class("Button").with_text("Plant Details").in(veg.hwnd));
     WindowInfo text = t.app.find_window(by_class("MdiTlvtxtChild"));
@@ -75,7 +76,7 @@ WindowInfo open_text_window(Tilvara& t) {
     t.close_about_box();
     t.app.click_window(by_class("Button").with_text("Zone 3").in(t.planting_zones().hwnd));
     WindowInfo veg = t.app.find_window(by_class("Dialog").with_text("Vegetable Selection").visible());
-    WindowInfo list = t.app.find_window(by_id(70).in(veg.hwnd));
+    WindowInfo list = t.app.find_window(by_id(IDC_VEGLIST).in(veg.hwnd));
     t.app.click(list.client.left + 10, list.client.top + 4);
     t.app.click_window(by_class("Button").with_text("Plant Details").in(veg.hwnd));
     return t.app.find_window(by_class("MdiTlvtxtChild"));
@@ -85,7 +86,7 @@ WindowInfo open_text_window(Tilvara& t) {
 // command 44 on to it): the first "the" after the selected entry becomes "THE".
 WindowInfo open_changed_text_window(Tilvara& t) {
     open_text_window(t);
-    t.app.post(t.frame().hwnd, "WM_COMMAND", 44);
+    t.app.post(t.frame().hwnd, "WM_COMMAND", IDM_REPLACE);
     WindowInfo replace = t.app.find_window(by_class("Dialog").with_text("Replace").visible());
     WindowInfo find_what = t.app.find_window(by_id(201).in(replace.hwnd));
     t.app.click_window(find_what);
@@ -182,7 +183,7 @@ TEST(Frame, ShiftF4TilesAndShiftF5CascadesOnlyInTheMainLoop) {
 TEST(Frame, TheOpenReplaceDialogTakesItsKeysFirst) {
     Tilvara t;
     open_text_window(t);
-    t.app.post(t.frame().hwnd, "WM_COMMAND", 44);
+    t.app.post(t.frame().hwnd, "WM_COMMAND", IDM_REPLACE);
     WindowInfo replace = t.app.find_window(by_class("Dialog").with_text("Replace").visible());
     WindowInfo find_what = t.app.find_window(by_id(201).in(replace.hwnd));
     EXPECT_TRUE(find_what.focused);
@@ -200,10 +201,10 @@ TEST(MessageHelpers, AnEmptyTitleReadsUntitled) {
     WindowInfo text = open_text_window(t);
     EXPECT_EQ(text.text, "Tilvara - planta_e.txt");
     // The text window's "clear" (command 30) leaves it with no file: its caption says so.
-    t.app.post(t.frame().hwnd, "WM_COMMAND", 30);
+    t.app.post(t.frame().hwnd, "WM_COMMAND", IDM_NEW);
     EXPECT_EQ(t.app.window(text.hwnd).text, "Tilvara - (untitled)");
     // Saving with no file name fails, and the message names no file either.
-    t.app.post(t.frame().hwnd, "WM_COMMAND", 32);
+    t.app.post(t.frame().hwnd, "WM_COMMAND", IDM_SAVE);
     std::optional<MessageBoxInfo> box = t.app.message_box();
     ASSERT_TRUE(box);
     EXPECT_EQ(box->caption, "Tilvara");
@@ -248,7 +249,7 @@ TEST(Frame, WithNoChildCloseAndContentsDoNothingAndExitEnds) {
     t.app.key("F4", Ctrl);
     ASSERT_TRUE(t.zone_maps().empty());
     size_t windows = t.app.windows().size();
-    t.app.post(t.frame().hwnd, "WM_COMMAND", 13); // Close
+    t.app.post(t.frame().hwnd, "WM_COMMAND", IDM_CLOSE); // Close
     t.choose("H", 0);                             // Help > Contents
     EXPECT_EQ(t.app.windows().size(), windows);
     EXPECT_FALSE(t.app.try_find_window(by_class("HelpViewer")));

@@ -1,5 +1,6 @@
 // The zone-map window and the Planting Zones dialog: a missing map, Vegetable Selection before a
 // zone is chosen, Escape, and what a chosen zone opens.
+#include "resources/ids.h"
 #include "steps.h"
 #include <gtest/gtest.h>
 #include <filesystem>
@@ -89,13 +90,13 @@ TEST(ZoneMap, StretchedItFillsTheWindowAtEverySize) {
     const std::vector<Rgb> stretched{kCorner, kMapFill, kMapFill};
 
     // Commands 29 (stretched) and 28 (own size) reach the zone map through the frame.
-    t.app.post(t.frame().hwnd, "WM_COMMAND", 29);
+    t.app.post(t.frame().hwnd, "WM_COMMAND", IDM_STRETCH);
     EXPECT_EQ(corners_of(t.zone_maps().at(0)), stretched);
     t.app.key("F4", Shift); // tiled: a new size
     WindowInfo tiled = t.zone_maps().at(0);
     ASSERT_NE(tiled.client.width(), 640);
     EXPECT_EQ(corners_of(tiled), stretched);
-    t.app.post(t.frame().hwnd, "WM_COMMAND", 28);
+    t.app.post(t.frame().hwnd, "WM_COMMAND", IDM_ACTUALSIZE);
     EXPECT_EQ(corners_of(t.zone_maps().at(0)), own_size);
     // Neither command is in a menu, so no item takes a check mark.
     EXPECT_EQ(t.menu_bar(), menus);

@@ -1,4 +1,5 @@
 // The text window's commands, sent to it the way the frame passes them on.
+#include "resources/ids.h"
 #include "reader.h"
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ class OpenWriteUp : public ::testing::Test {
 
     // The pixels of the edit control's client area, from a screenshot.
     std::vector<uint32_t> edit_pixels() {
-        WindowInfo edit = r.app.find_window(by_class("Edit").with_id(1).in(window.hwnd));
+        WindowInfo edit = r.app.find_window(by_class("Edit").with_id(IDC_EDIT).in(window.hwnd));
         std::string png = r.app.folder() + "/edit.png";
         r.app.screenshot(png);
         std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> s(

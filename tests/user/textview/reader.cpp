@@ -1,3 +1,4 @@
+#include "resources/ids.h"
 #include "reader.h"
 #include <filesystem>
 #include <fstream>
@@ -97,7 +98,7 @@ std::optional<WindowInfo> Reader::try_text_window() {
 }
 
 EditInfo Reader::text(const WindowInfo& window) {
-    return app.edit(app.find_window(by_class("Edit").with_id(1).in(window.hwnd)).hwnd);
+    return app.edit(app.find_window(by_class("Edit").with_id(IDC_EDIT).in(window.hwnd)).hwnd);
 }
 
 void Reader::click_map() {

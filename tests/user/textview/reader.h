@@ -2,6 +2,7 @@
 // plant's or a pest's details, and read, search, change, save and close the text window that
 // opens. The detail files may be replaced by a test's own text before the request.
 #pragma once
+#include "resources/ids.h"
 #include "support/app.h"
 #include <optional>
 #include <string>
@@ -12,18 +13,18 @@ using namespace tilvara_test;
 
 // The text window's commands.
 enum Command {
-    Open = 23,
-    Clear = 30,
-    Save = 32,
-    SaveUnderName = 33,
-    Undo = 36,
-    Cut = 37,
-    Delete = 40,
-    SelectAll = 41,
-    FindDlg = 42,
-    FindNext = 43,
-    ReplaceDlg = 44,
-    ChooseFont = 45,
+    Open = IDM_OPEN,
+    Clear = IDM_NEW,
+    Save = IDM_SAVE,
+    SaveUnderName = IDM_SAVEFILE,
+    Undo = IDM_UNDO,
+    Cut = IDM_CUT,
+    Delete = IDM_CLEAR,
+    SelectAll = IDM_SELECTALL,
+    FindDlg = IDM_FIND,
+    FindNext = IDM_FINDNEXT,
+    ReplaceDlg = IDM_REPLACE,
+    ChooseFont = IDM_FONT,
 };
 
 class Reader {

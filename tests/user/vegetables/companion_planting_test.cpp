@@ -1,5 +1,6 @@
 // The Companion Planting dialog as a gardener uses it: select a vegetable, read its good and bad
 // companions, select one to read why.
+#include "resources/ids.h"
 #include "companions/ref_companions.h"
 #include "steps.h"
 #include "vegetables/ref_tables.h"
@@ -10,10 +11,10 @@ namespace {
 
 using namespace veg_test;
 
-constexpr int kVegetables = 70;
-constexpr int kGood = 120;
-constexpr int kBad = 122;
-constexpr int kExplanation = 125;
+constexpr int kVegetables = IDC_VEGLIST;
+constexpr int kGood = IDC_GOODLIST;
+constexpr int kBad = IDC_BADLIST;
+constexpr int kExplanation = IDC_EXPLANATION;
 
 using Names = std::vector<std::string>;
 

@@ -1,5 +1,6 @@
 // The Vegetable Selection dialog as a gardener uses it: choose a zone, select a vegetable, read
 // its facts, pests and diseases, look at the pest's picture and ask for the longer write-ups.
+#include "resources/ids.h"
 #include "steps.h"
 #include "vegetables/ref_records.h"
 #include "vegetables/ref_tables.h"
@@ -10,15 +11,15 @@ namespace {
 
 using namespace veg_test;
 
-constexpr int kVegetables = 70;
-constexpr int kPeriod = 71;
-constexpr int kZoneLabel = 72;
-constexpr int kDepth = 74;
-constexpr int kSpacing = 76;
-constexpr int kPests = 81;
-constexpr int kDiseases = 82;
-constexpr int kPicture = 86;
-constexpr int kPH = 90;
+constexpr int kVegetables = IDC_VEGLIST;
+constexpr int kPeriod = IDC_PERIOD;
+constexpr int kZoneLabel = IDC_PERIODLABEL;
+constexpr int kDepth = IDC_DEPTH;
+constexpr int kSpacing = IDC_SPACING;
+constexpr int kPests = IDC_PESTLIST;
+constexpr int kDiseases = IDC_DISEASELIST;
+constexpr int kPicture = IDC_PICTURE;
+constexpr int kPH = IDC_PH;
 
 std::vector<std::string> all_vegetables() {
     return {szVegName, szVegName + cVegName};

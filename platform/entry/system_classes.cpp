@@ -1,4 +1,4 @@
-#include "wm/system_classes.h"
+#include "entry/system_classes.h"
 #include "commdlg/templates.h"
 #include "controls/edit.h"
 #include "controls/register_controls.h"
@@ -10,7 +10,6 @@
 namespace platform {
 
 void register_system_classes() {
-    // Each subsystem adds its registration call here as it lands.
     menus::register_menus();
     controls::register_controls();
     controls::register_edit();

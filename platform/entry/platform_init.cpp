@@ -1,17 +1,14 @@
-#include "wm/platform_init.h"
+#include "entry/platform_init.h"
 #include "automation/driver.h"
 #include "display/screen.h"
+#include "entry/backend_choice.h"
+#include "entry/system_classes.h"
+#include "kernel/handle_table.h"
 #include "wm/idle_hooks.h"
-#include "wm/state.h"
-#include "wm/system_classes.h"
+#include "wm/wm.h"
 #include "win16.h"
 #include <cstdio>
 #include <string>
-
-namespace platform::wm {
-void create_desktop();
-void destroy_all_windows();
-} // namespace platform::wm
 
 namespace platform {
 
@@ -32,14 +29,14 @@ bool automation_has_work() {
 
 int run_program(int argc, char** argv, const ProgramMain& main) {
     std::string error;
-    auto backend = display::create_backend(error);
+    auto backend = create_backend(error);
     if (!backend) {
         fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
     Point size = backend->initial_size();
     display::Screen::the().resize(size.x, size.y);
-    wm::state().backend = std::move(backend);
+    wm::set_backend(std::move(backend));
     wm::create_desktop();
     register_system_classes();
 
@@ -63,7 +60,7 @@ int run_program(int argc, char** argv, const ProgramMain& main) {
     wm::destroy_all_windows();
     wm::idle_hooks() = {};
     automation::Driver::stop();
-    wm::state().backend.reset();
+    wm::set_backend(nullptr);
     return code;
 }
 

@@ -1,16 +1,16 @@
-#include "display/backend.h"
+#include "entry/backend_choice.h"
 #include "display/display_settings.h"
 #include "display/headless/headless_backend.h"
 #include "display/sdl/sdl_backend.h"
 #include <cstdlib>
 #include <string_view>
 
-namespace platform::display {
+namespace platform {
 
-std::unique_ptr<Backend> create_backend(std::string& error) {
-    Point size = default_screen_size;
+std::unique_ptr<display::Backend> create_backend(std::string& error) {
+    Point size = display::default_screen_size;
     if (const char* text = std::getenv("TILVARA_SCREEN")) {
-        auto parsed = parse_screen_size(text);
+        auto parsed = display::parse_screen_size(text);
         if (!parsed) {
             error = parsed.error();
             return nullptr;
@@ -19,18 +19,18 @@ std::unique_ptr<Backend> create_backend(std::string& error) {
     }
 
     const char* which = std::getenv("TILVARA_DISPLAY");
-    if (which && std::string_view(which) == "headless") return std::make_unique<HeadlessBackend>(size);
+    if (which && std::string_view(which) == "headless") return std::make_unique<display::HeadlessBackend>(size);
 
     std::optional<int> scale;
     if (const char* text = std::getenv("TILVARA_SCALE")) {
-        auto parsed = parse_scale(text);
+        auto parsed = display::parse_scale(text);
         if (!parsed) {
             error = parsed.error();
             return nullptr;
         }
         scale = *parsed;
     }
-    auto sdl = SdlBackend::create(size, scale);
+    auto sdl = display::SdlBackend::create(size, scale);
     if (!sdl) {
         error = sdl.error();
         return nullptr;
@@ -38,4 +38,4 @@ std::unique_ptr<Backend> create_backend(std::string& error) {
     return std::move(sdl.value());
 }
 
-} // namespace platform::display
+} // namespace platform
