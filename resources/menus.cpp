@@ -42,10 +42,18 @@ const MENUITEMDEF MdiMenuTlvtxt[] = {
     {MF_STRING | MF_END, IDM_ABOUT, "&About Tilvara..."},
 };
 
-// Shift+F5 cascades and Shift+F4 tiles the child windows.
+// Shift+F5 cascades and Shift+F4 tiles the child windows. The others are the text window's
+// commands, which the frame passes on to the active child: Find, Find Next, Replace, Print,
+// Save and Select All. The zone-map window ignores them.
 const ACCELDEF MdiAccel[] = {
     {FVIRTKEY | FSHIFT, VK_F5, IDM_CASCADE},
     {FVIRTKEY | FSHIFT, VK_F4, IDM_TILE},
+    {FVIRTKEY | FCONTROL, 'F', IDM_FIND},
+    {FVIRTKEY, VK_F3, IDM_FINDNEXT},
+    {FVIRTKEY | FCONTROL, 'H', IDM_REPLACE},
+    {FVIRTKEY | FCONTROL, 'P', IDM_PRINT},
+    {FVIRTKEY | FCONTROL, 'S', IDM_SAVEFILE},
+    {FVIRTKEY | FCONTROL, 'A', IDM_SELECTALL},
 };
 
 template <class T, int N> constexpr int count_of(const T (&)[N]) {

@@ -5,12 +5,16 @@
 //
 // Every text window keeps its own edit control, file, flags, search offset and font, so that
 // with two of them open each acts on its own text.
+//
+// The commands a reader needs are within reach of the keys (the frame's accelerators) and of a
+// popup menu that a right click or Shift+F10 in the edit control opens.
 #include "resources/ids.h"
 #include "shell/tilvara.h"
 #include "textview/tvfile.h"
 #include "textview/tvfind.h"
 #include "textview/tvfont.h"
 #include "textview/tvprnt.h"
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>
@@ -28,6 +32,25 @@ static_assert(sizeof(szFilterList) == 72 && !szFilterList[18] && !szFilterList[2
 static const char* const szFilter[7] = {szFilterList,      szFilterList + 19, szFilterList + 25,
                                         szFilterList + 45, szFilterList + 51, szFilterList + 67,
                                         szFilterList + 71};
+
+// The text window's popup menu: command, text (the key after \a, flush right), 0 for a
+// separator. Ctrl+C is the edit control's own key for Copy; the others are the frame's
+// accelerators.
+static const struct {
+    UINT wId;
+    const char* szText;
+} TlvTxtPopupItems[] = {
+    {IDM_COPY, "&Copy\aCtrl+C"},
+    {IDM_SELECTALL, "Select &All\aCtrl+A"},
+    {0, NULL},
+    {IDM_FIND, "&Find...\aCtrl+F"},
+    {IDM_FINDNEXT, "Find &Next\aF3"},
+    {IDM_REPLACE, "&Replace...\aCtrl+H"},
+    {0, NULL},
+    {IDM_FONT, "F&ont..."},
+    {IDM_PRINT, "&Print...\aCtrl+P"},
+    {IDM_SAVEFILE, "&Save\aCtrl+S"},
+};
 
 // One text window's state.
 struct TLVTXTWND {
@@ -53,6 +76,9 @@ struct TLVTXTWND {
     // Print jobs now reading its edit control: while there is one, it does not close.
     int nPrinting;
 };
+
+// The edit control's own procedure, under TLVEDITPROC.
+static WNDPROC lpfnEditProc;
 
 // The text windows by handle. A call running for a window keeps its state alive even when the
 // window is destroyed under it (a message box's loop can close it).
@@ -133,6 +159,25 @@ static LRESULT TlvTxtSave(HWND hwnd, TLVTXTWND& tw) {
     return 0;
 }
 
+// The Find and Replace dialogs' own procedure, under TLVFINDDLGPROC.
+static WNDPROC lpfnFindDlgProc;
+
+// A Find or Replace dialog of a text window that loses the activation tells its window, which
+// closes once the focus has settled outside it and all its dialogs, as when the focus leaves
+// its edit control.
+static LRESULT CALLBACK TLVFINDDLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_ACTIVATE && LOWORD(wParam) == WA_INACTIVE) {
+        // The dialog's owner is the frame, the top-level window above the text window.
+        for (const auto& [hwnd, ptw] : mapTxtWnd) {
+            if (std::find(ptw->hwndFindDlgs.begin(), ptw->hwndFindDlgs.end(), hDlg) == ptw->hwndFindDlgs.end())
+                continue;
+            if (ptw->szDoneBuf[0] && !ptw->nOwnDialogs) PostMessage(hwnd, WM_TLVFOCUSLOST, 0, (LPARAM)ptw->dwSerial);
+            break;
+        }
+    }
+    return CallWindowProc(lpfnFindDlgProc, hDlg, message, wParam, lParam);
+}
+
 static void TlvTxtOpenFindDlg(HWND hwnd, TLVTXTWND& tw, BOOL bReplace) {
     HWND hDlg;
 
@@ -141,6 +186,92 @@ static void TlvTxtOpenFindDlg(HWND hwnd, TLVTXTWND& tw, BOOL bReplace) {
     if (!hDlg) return;
     std::erase_if(tw.hwndFindDlgs, [](HWND h) { return !IsWindow(h); });
     tw.hwndFindDlgs.push_back(hDlg);
+    WNDPROC lpfnOld = (WNDPROC)SetWindowLongPtr(hDlg, GWL_WNDPROC, (intptr_t)TLVFINDDLGPROC);
+    if (lpfnOld != TLVFINDDLGPROC) lpfnFindDlgProc = lpfnOld;
+}
+
+// The line that holds the start of the selection becomes the first visible line, or comes as
+// near to it as the end of the text allows: a found heading opens the view, its text below it.
+static void TlvTxtSelectionToTop(const TLVTXTWND& tw) {
+    DWORD dwSel = (DWORD)SendMessage(tw.hwndEdit, EM_GETSEL, 0, 0L);
+    int nLine = (int)SendMessage(tw.hwndEdit, EM_LINEFROMCHAR, LOWORD(dwSel), 0L);
+    int nFirst = (int)SendMessage(tw.hwndEdit, EM_GETFIRSTVISIBLELINE, 0, 0L);
+    SendMessage(tw.hwndEdit, EM_LINESCROLL, 0, MAKELPARAM(nLine - nFirst, 0));
+}
+
+// The popup menu at a screen point, with the items that cannot act now grayed. The window stays
+// open while it is up; the chosen command comes to the window as WM_COMMAND.
+static void TlvTxtPopupMenu(HWND hwnd, std::shared_ptr<TLVTXTWND> ptw, int x, int y) {
+    HMENU hMenu;
+    DWORD dwSel;
+    UINT wFlags;
+
+    hMenu = CreatePopupMenu();
+    if (!hMenu) return;
+    dwSel = (DWORD)SendMessage(ptw->hwndEdit, EM_GETSEL, 0, 0L);
+    for (const auto& item : TlvTxtPopupItems) {
+        if (!item.wId) {
+            AppendMenu(hMenu, MF_SEPARATOR, 0, NULL);
+            continue;
+        }
+        wFlags = MF_STRING | MF_ENABLED;
+        if ((item.wId == IDM_COPY && LOWORD(dwSel) == HIWORD(dwSel)) ||
+            (item.wId == IDM_FINDNEXT && !TlvFindValidFind()) || (item.wId == IDM_SAVEFILE && !ptw->bNeedSave))
+            wFlags |= MF_GRAYED;
+        AppendMenu(hMenu, wFlags, item.wId, item.szText);
+    }
+    {
+        TlvTxtOwnDialog own(*ptw);
+        TrackPopupMenu(hMenu, TPM_LEFTALIGN | TPM_RIGHTBUTTON, x, y, 0, hwnd, NULL);
+    }
+    DestroyMenu(hMenu);
+}
+
+// The height of a line in the edit control's font.
+static int TlvTxtLineHeight(HWND hwndEdit) {
+    HDC hdc = GetDC(hwndEdit);
+    HFONT hFont = (HFONT)SendMessage(hwndEdit, WM_GETFONT, 0, 0L);
+    HGDIOBJ hOld = SelectObject(hdc, hFont ? hFont : GetStockObject(SYSTEM_FONT));
+    TEXTMETRIC tm;
+
+    GetTextMetrics(hdc, &tm);
+    SelectObject(hdc, hOld);
+    ReleaseDC(hwndEdit, hdc);
+    return tm.tmHeight;
+}
+
+// The edit control of a text window: a right click opens the popup menu at the pointer,
+// Shift+F10 at the caret. Everything else is the control's own.
+static LRESULT CALLBACK TLVEDITPROC(HWND hwndEdit, UINT message, WPARAM wParam, LPARAM lParam) {
+    HWND hwnd = GetParent(hwndEdit);
+    std::shared_ptr<TLVTXTWND> ptw = TlvTxtState(hwnd);
+    POINT pt;
+    RECT rc;
+
+    if (ptw && ptw->hwndEdit == hwndEdit) {
+        switch (message) {
+        case WM_RBUTTONDOWN: return 0;
+        case WM_RBUTTONUP:
+            pt.x = (short)LOWORD(lParam);
+            pt.y = (short)HIWORD(lParam);
+            ClientToScreen(hwndEdit, &pt);
+            TlvTxtPopupMenu(hwnd, ptw, pt.x, pt.y);
+            return 0;
+        case WM_SYSKEYDOWN:
+        case WM_KEYDOWN:
+            if (wParam != VK_F10 || GetKeyState(VK_SHIFT) >= 0) break;
+            // Below the caret's line, kept within the control when the caret is scrolled away.
+            GetCaretPos(&pt);
+            GetClientRect(hwndEdit, &rc);
+            pt.y += TlvTxtLineHeight(hwndEdit);
+            pt.x = pt.x < rc.left ? rc.left : pt.x > rc.right ? rc.right : pt.x;
+            pt.y = pt.y < rc.top ? rc.top : pt.y > rc.bottom ? rc.bottom : pt.y;
+            ClientToScreen(hwndEdit, &pt);
+            TlvTxtPopupMenu(hwnd, ptw, pt.x, pt.y);
+            return 0;
+        }
+    }
+    return CallWindowProc(lpfnEditProc, hwndEdit, message, wParam, lParam);
 }
 
 // The focus is back in the window, or in one of its own Find and Replace dialogs.
@@ -209,6 +340,7 @@ LRESULT CALLBACK TLVTXTWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
                              ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_NOHIDESEL | ES_READONLY,
                          0, 0, 0, 0, hwnd, (HMENU)IDC_EDIT, hInst, NULL);
         SendMessage(tw.hwndEdit, EM_LIMITTEXT, 32000, 0L);
+        lpfnEditProc = (WNDPROC)SetWindowLongPtr(tw.hwndEdit, GWL_WNDPROC, (intptr_t)TLVEDITPROC);
 
         hwndClient = GetParent(hwnd);
         hwndFrame = GetParent(hwndClient);
@@ -338,7 +470,10 @@ LRESULT CALLBACK TLVTXTWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
             tw.ofn.nMaxFile = sizeof(tw.szFileName);
             tw.ofn.lpstrFileTitle = tw.szTitleName;
             tw.ofn.nMaxFileTitle = sizeof(tw.szTitleName);
-            tw.ofn.Flags = OFN_CREATEPROMPT;
+            // The detail files and the map are read from the program's folder by their names:
+            // the dialog must not move the current directory away from them. It opens next time
+            // in the folder of the file chosen now, which szFileName then names.
+            tw.ofn.Flags = OFN_CREATEPROMPT | OFN_NOCHANGEDIR;
             lstrcpy(szOldFile, tw.szFileName);
             lstrcpy(szOldTitle, tw.szTitleName);
             {
@@ -399,11 +534,12 @@ LRESULT CALLBACK TLVTXTWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
 
         case IDM_FINDNEXT: // find next, or the Find dialog while there is nothing to find
             tw.iOffset = (short)HIWORD(SendMessage(tw.hwndEdit, EM_GETSEL, 0, 0L));
-            if (TlvFindValidFind())
-                TlvFindNextText(tw.hwndEdit, &tw.iOffset);
-            else
+            // A found entry opens the view; the MDI client, and the zone map in it, stay put.
+            if (TlvFindValidFind()) {
+                if (TlvFindNextText(tw.hwndEdit, &tw.iOffset)) TlvTxtSelectionToTop(tw);
+            } else {
                 TlvTxtOpenFindDlg(hwnd, tw, FALSE);
-            SendMessage(hwndClient, WM_VSCROLL, SB_PAGEDOWN, 0L);
+            }
             return 0;
 
         case IDM_REPLACE: // the Replace dialog

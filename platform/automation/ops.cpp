@@ -1,6 +1,7 @@
 #include "automation/ops.h"
 #include "common/cp1252.h"
 #include "display/screen.h"
+#include "menus/menu.h"
 #include "win16.h"
 #include "wm/wm.h"
 #include <algorithm>
@@ -173,6 +174,13 @@ Json menu_items(HMENU menu, int depth) {
 
 Outcome menu(HWND h) {
     if (!IsWindow(h)) return {error_reply(no_window(h))};
+    // An open popup (a popup menu, or a menu-bar popup while it is tracked): one popup with an
+    // empty text.
+    if (HMENU shown = menus::menu_of_popup_window(h)) {
+        Json reply = ok_reply();
+        reply.set("menu", Json::Array{Json(Json::Object{{"text", ""}, {"items", menu_items(shown, 1)}})});
+        return {std::move(reply)};
+    }
     // A child's menu handle is its control identifier.
     HMENU bar = (GetWindowLong(h, GWL_STYLE) & WS_CHILD) ? 0 : GetMenu(h);
     if (!bar) return {error_reply("window " + std::to_string(h) + " has no menu bar")};

@@ -34,6 +34,9 @@ int find_item(HMENU h, UINT item, UINT flags, HMENU* owner);
 bool is_child_sysmenu_item(const MenuItem& item);
 bool is_restore_item(const MenuItem& item);
 
+// The menu an open popup window of the tracking loop shows, 0 for any other window.
+HMENU menu_of_popup_window(HWND popup);
+
 void register_menus();
 
 } // namespace platform::menus

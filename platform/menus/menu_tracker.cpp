@@ -67,12 +67,14 @@ char mnemonic_of(const std::string& t) {
 struct TextParts {
     std::string label;
     std::string accel;
+    bool flush_right { false }; // after \a: the text ends at the column's right edge
 };
 
+// An item's label, and the key after a tab (a column of its own) or after \a (flush right).
 TextParts split_tab(const std::string& t) {
-    auto tab = t.find('\t');
-    if (tab == std::string::npos) return { t, "" };
-    return { t.substr(0, tab), t.substr(tab + 1) };
+    auto tab = t.find_first_of("\t\a");
+    if (tab == std::string::npos) return { t, "", false };
+    return { t.substr(0, tab), t.substr(tab + 1), t[tab] == '\a' };
 }
 
 int text_width(HDC hdc, const std::string& t) {
@@ -263,8 +265,8 @@ void paint_popup(HWND hwnd, HDC hdc) {
         RECT lr { r.left + kCheckColumn, r.top, r.right, r.bottom };
         draw_label(hdc, parts.label, lr, DT_LEFT, grayed, hot);
         if (!parts.accel.empty()) {
-            RECT ar { r.left + l.accel_x, r.top, r.right, r.bottom };
-            draw_label(hdc, parts.accel, ar, DT_LEFT | DT_NOPREFIX, grayed, hot);
+            RECT ar { r.left + l.accel_x, r.top, r.right - kCheckColumn, r.bottom };
+            draw_label(hdc, parts.accel, ar, (parts.flush_right ? DT_RIGHT : DT_LEFT) | DT_NOPREFIX, grayed, hot);
         }
         COLORREF mark = hot ? GetSysColor(COLOR_HIGHLIGHTTEXT) : GetSysColor(COLOR_MENUTEXT);
         if (it.flags & MF_CHECKED) {
@@ -715,6 +717,11 @@ void track_system(HWND hwnd, bool) {
 } // namespace tracking
 
 using namespace tracking;
+
+HMENU menu_of_popup_window(HWND popup) {
+    Level* lv = popup ? level_of_window(popup) : nullptr;
+    return lv ? lv->menu : 0;
+}
 
 void register_menus() {
     WNDCLASS wc {};

@@ -291,6 +291,13 @@ void SetCaretPos(int x, int y) {
     caret_show_for(h);
 }
 
+void GetCaretPos(POINT* pt) {
+    if (!pt) return;
+    const auto& c = state().caret;
+    pt->x = c.pos.x;
+    pt->y = c.pos.y;
+}
+
 void ShowCaret(HWND hwnd) {
     auto& c = state().caret;
     if (!c.hwnd || (hwnd && hwnd != c.hwnd)) return;

@@ -320,3 +320,56 @@ TEST_F(OnTheXScreen, CopyFromTheTextWindowReachesTheXClipboard) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(OnTheXScreen, FindAndFindNextByTheirKeys) {
+    WindowInfo edit = open_pest_details(tomatoes_with_hornworms(close_about_box()));
+    EditInfo text = app.edit(edit.hwnd);
+    ASSERT_EQ(selected_text(text), kHornworms);
+
+    // Ctrl+F: the Find dialog on the entry name; Escape closes it and the text window stays.
+    keys({"ctrl+f"});
+    WindowInfo find = await_dialog("Find");
+    EXPECT_EQ(app.find_window(by_class("Edit").in(find.hwnd)).text, kHornworms);
+    keys({"Escape"});
+    eventually([&] { return !visible_dialog("Find"); }, "the Find dialog closed");
+    eventually([&] { return app.edit(edit.hwnd).text == text.text; }, "the text window still open");
+
+    // F3: the next place the name occurs, its line at the top; or, when there is none, the
+    // selection where it was.
+    size_t next = text.text.find(kHornworms, static_cast<size_t>(text.selection_end));
+    keys({"F3"});
+    int expected = next == std::string::npos ? text.selection_start : static_cast<int>(next);
+    eventually([&] { return app.edit(edit.hwnd).selection_start == expected; }, "Find Next found the name again");
+    if (next != std::string::npos) {
+        int line = static_cast<int>(std::count(text.text.begin(), text.text.begin() + static_cast<long>(next), '\n'));
+        EXPECT_EQ(app.edit(edit.hwnd).first_line, line);
+    }
+    EXPECT_FALSE(app.message_box());
+}
+
+} // namespace
+
+namespace {
+
+// While the "Print to File" dialog asks where the PDF goes, the printing dialog behind it is
+// painted and on the X screen like every other window.
+TEST_F(OnTheXScreen, ThePrintingDialogBehindPrintToFileIsPainted) {
+    open_pest_details(tomatoes_with_hornworms(close_about_box()));
+    keys({"ctrl+p"});
+    // "PDF file", the last printer of the list, whatever printers this machine has.
+    WindowInfo print = await_dialog("Print");
+    click(control(print, 403));
+    keys({"End", "Return"});
+    WindowInfo to_file = await_dialog("Print to File");
+    WindowInfo printing = await_dialog("Tilvara");
+    ASSERT_LT(printing.rect.left, to_file.rect.left) << "the printing dialog is all under Print to File";
+    expect_presented("print-to-file");
+    // Its uncovered strip is the dialog's: its white face, not the write-up's text under it.
+    Picture strip = framebuffer().crop(Area{printing.client.left + 2, printing.client.top + 2, to_file.rect.left,
+                                            printing.client.bottom - 2});
+    EXPECT_EQ(marks_on(strip, strip.at(0, 0)).width(), 0) << "the printing dialog shows something else";
+}
+
+} // namespace

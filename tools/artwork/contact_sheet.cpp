@@ -39,6 +39,19 @@ bool write_contact_sheet(const std::filesystem::path& path, const std::vector<Sh
             }
         cairo_rectangle(cr, x0 - 0.5, y0 - 0.5, img.width * scale + 1, img.height * scale + 1);
         stroke(cr, 0xB0B0B0, 1.0);
+        if (entries[i].shown_width < img.width || entries[i].shown_height < img.height) {
+            // The part the picture field shows: a red frame, and the rest veiled.
+            const int sw = std::min(entries[i].shown_width, img.width) * scale;
+            const int sh = std::min(entries[i].shown_height, img.height) * scale;
+            cairo_rectangle(cr, x0, y0, img.width * scale, img.height * scale);
+            cairo_rectangle(cr, x0, y0, sw, sh);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+            set_colour(cr, 0x808080, 0.35);
+            cairo_fill(cr);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+            cairo_rectangle(cr, x0 + 0.5, y0 + 0.5, sw - 1, sh - 1);
+            stroke(cr, 0xD02020, 1.0);
+        }
         const std::string& label = entries[i].label;
         const size_t newline = label.find('\n');
         const std::string lines[] = {label.substr(0, newline), newline == std::string::npos

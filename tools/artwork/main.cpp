@@ -90,7 +90,8 @@ int run(int argc, char** argv) {
         for (size_t i = 0; i < pests.size(); ++i) {
             const artwork::PestPicture& p = artwork::pest_pictures()[i];
             if (!wanted(p.name)) continue;
-            entries.push_back({std::string(p.name) + "  " + describe(pests[i]) + "\n" + p.pest, &pests[i]});
+            entries.push_back({std::string(p.name) + "  " + describe(pests[i]) + "\n" + p.pest, &pests[i],
+                               artwork::kShownWidth, artwork::kShownHeight});
         }
         if (!artwork::write_contact_sheet(contact_sheet, entries, 6, scale)) {
             std::fprintf(stderr, "tilvara_artwork_gen: cannot write %s\n", contact_sheet.c_str());

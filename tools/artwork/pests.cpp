@@ -3,6 +3,7 @@
 #include "canvas.h"
 #include "pictures.h"
 #include "quantize.h"
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -88,6 +89,27 @@ void dot(cairo_t* cr, double x, double y, double r, std::uint32_t rgb, double al
 void eye(cairo_t* cr, double x, double y, double r, std::uint32_t rgb) {
     dot(cr, x, y, r, rgb);
     dot(cr, x - r * 0.35, y - r * 0.35, r * 0.35, 0xFFFFFF, 0.8);
+}
+
+// How render_pest fits a pest into the part of the picture the picture field shows. A drawing
+// with a scene around its pest (a stalk, a leaf) draws the scene only when scene() says so and then
+// calls begin_pest(): the scene keeps the whole picture, only the pest is moved and scaled. Any
+// other drawing is fitted whole.
+struct PestFit {
+    bool measuring = false; // the pest alone, without its scene
+    bool has_scene = false; // the drawing calls begin_pest
+    double scale = 1, dx = 0, dy = 0;
+};
+PestFit g_fit;
+
+bool scene() {
+    return !g_fit.measuring;
+}
+
+void begin_pest(cairo_t* cr) {
+    g_fit.has_scene = true;
+    cairo_translate(cr, g_fit.dx, g_fit.dy);
+    cairo_scale(cr, g_fit.scale, g_fit.scale);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -357,10 +379,12 @@ void draw_asparagb(cairo_t* cr) {
     cairo_stroke(cr);
     smooth_closed(cr, covers);
     stroke(cr, 0x000000, 1.0);
-    for (double y : {21.0, 30.0, 39.0})
+    // three pale spots a side, square and as large as the covers allow, each kept apart from the
+    // rim and from its neighbours by solid black, so that one bit still shows the pattern
+    for (double y : {20.0, 29.0, 38.0})
         for (int side : {-1, 1}) {
-            const double x = ax + side * 5.0;
-            cairo_rectangle(cr, std::round(x - 2), y, 4, y > 35 ? 5 : 5);
+            const double x = side < 0 ? ax - 7.5 : ax + 1.5;
+            cairo_rectangle(cr, x, y, 6, 6);
             fill(cr, 0xFFFFFF);
         }
     cairo_move_to(cr, ax, 18);
@@ -832,13 +856,16 @@ void draw_tomhornw(cairo_t* cr) {
 // Cabbage looper: a slender pale green caterpillar arched in a loop, thin white lines along it,
 // on the edge of a cabbage leaf.
 void draw_calooper(cairo_t* cr) {
-    smooth_closed(cr, {{0, 39}, {30, 37}, {60, 38}, {99, 36}, {99, 44}, {0, 44}});
-    fill_outline(cr, 0xA8C890, 0x6A9A5A, 0.8);
-    for (double x : {20.0, 50.0, 80.0}) {
-        cairo_move_to(cr, x, 44);
-        cairo_line_to(cr, x + 8, 38.5);
-        stroke(cr, 0xD8E8C8, 1.0);
+    if (scene()) {
+        smooth_closed(cr, {{0, 39}, {30, 37}, {60, 38}, {99, 36}, {99, 44}, {0, 44}});
+        fill_outline(cr, 0xA8C890, 0x6A9A5A, 0.8);
+        for (double x : {20.0, 50.0, 80.0}) {
+            cairo_move_to(cr, x, 44);
+            cairo_line_to(cr, x + 8, 38.5);
+            stroke(cr, 0xD8E8C8, 1.0);
+        }
     }
+    begin_pest(cr);
     const Tube body(
         {{9, 33}, {20, 33}, {32, 29}, {42, 15}, {54, 9}, {66, 13}, {75, 24}, {83, 32}, {93, 33.5}},
         {3.6, 4.6, 5.2, 5.4, 5.5, 5.5, 5.4, 5.2, 4.2});
@@ -871,33 +898,36 @@ void draw_calooper(cairo_t* cr) {
 // Corn earworm: a caterpillar striped lengthwise in light and dark bands, on the tip of an ear
 // of corn among the silks.
 void draw_cornearw(cairo_t* cr) {
-    // the ear
-    cairo_save(cr);
-    cairo_translate(cr, 60, 47);
-    cairo_rotate(cr, -0.04);
-    ellipse(cr, 0, 0, 56, 10);
-    cairo_restore(cr);
-    fill_outline(cr, 0xF2CE4A, 0xB8902A, 0.8);
-    cairo_save(cr);
-    cairo_translate(cr, 60, 47);
-    cairo_rotate(cr, -0.04);
-    ellipse(cr, 0, 0, 55, 9.5);
-    cairo_clip(cr);
-    for (int row = -2; row <= 2; ++row)
-        for (int col = -14; col <= 14; ++col) {
-            const double x = col * 4.0 + (row % 2 ? 2 : 0);
-            ellipse(cr, x, row * 4.0, 1.7, 1.6);
-            fill_shiny(cr, 0xF2CE4A, x - 0.6, row * 4.0 - 0.6, 2.2, 0.5, 0.25);
+    if (scene()) {
+        // the ear
+        cairo_save(cr);
+        cairo_translate(cr, 60, 47);
+        cairo_rotate(cr, -0.04);
+        ellipse(cr, 0, 0, 56, 10);
+        cairo_restore(cr);
+        fill_outline(cr, 0xF2CE4A, 0xB8902A, 0.8);
+        cairo_save(cr);
+        cairo_translate(cr, 60, 47);
+        cairo_rotate(cr, -0.04);
+        ellipse(cr, 0, 0, 55, 9.5);
+        cairo_clip(cr);
+        for (int row = -2; row <= 2; ++row)
+            for (int col = -14; col <= 14; ++col) {
+                const double x = col * 4.0 + (row % 2 ? 2 : 0);
+                ellipse(cr, x, row * 4.0, 1.7, 1.6);
+                fill_shiny(cr, 0xF2CE4A, x - 0.6, row * 4.0 - 0.6, 2.2, 0.5, 0.25);
+            }
+        cairo_restore(cr);
+        // husk at the left, silk at the right
+        smooth_closed(cr, {{0, 38}, {22, 40}, {40, 46}, {26, 52}, {0, 56}});
+        fill_outline(cr, 0x7AAA48, 0x4E7A2A, 0.8);
+        for (int k = 0; k < 7; ++k) {
+            cairo_move_to(cr, 110 - 5, 46 + k * 0.6);
+            cairo_curve_to(cr, 98, 40 - k * 2, 102, 36 - k, 96 + k * 1.5, 30 - k * 2.5);
+            stroke(cr, k % 2 ? 0x9A6A3A : 0xC89A5A, 0.8);
         }
-    cairo_restore(cr);
-    // husk at the left, silk at the right
-    smooth_closed(cr, {{0, 38}, {22, 40}, {40, 46}, {26, 52}, {0, 56}});
-    fill_outline(cr, 0x7AAA48, 0x4E7A2A, 0.8);
-    for (int k = 0; k < 7; ++k) {
-        cairo_move_to(cr, 110 - 5, 46 + k * 0.6);
-        cairo_curve_to(cr, 98, 40 - k * 2, 102, 36 - k, 96 + k * 1.5, 30 - k * 2.5);
-        stroke(cr, k % 2 ? 0x9A6A3A : 0xC89A5A, 0.8);
     }
+    begin_pest(cr);
     const Tube body({{84, 30}, {70, 34}, {52, 32}, {34, 30}, {20, 27}}, {3.8, 6, 6.8, 6.6, 5.2});
     for (double t : {0.05, 0.12, 0.3, 0.4, 0.5, 0.6}) {
         const Pt p = body.at(t, -1);
@@ -997,26 +1027,29 @@ void draw_cutworm(cairo_t* cr) {
 // European corn borer: a pale, faintly spotted caterpillar with a dark head, in its tunnel in a
 // split corn stalk.
 void draw_cornbore(cairo_t* cr) {
-    cairo_rectangle(cr, 0, 2, 108, 26);
-    fill(cr, 0xCACB8C);
-    for (double y = 4; y < 28; y += 2.6) {
-        cairo_move_to(cr, 0, y);
-        cairo_line_to(cr, 108, y);
-        stroke(cr, 0xB4B878, 0.5);
+    if (scene()) {
+        cairo_rectangle(cr, 0, 2, 108, 26);
+        fill(cr, 0xCACB8C);
+        for (double y = 4; y < 28; y += 2.6) {
+            cairo_move_to(cr, 0, y);
+            cairo_line_to(cr, 108, y);
+            stroke(cr, 0xB4B878, 0.5);
+        }
+        cairo_rectangle(cr, 99, 2, 5, 26);
+        fill(cr, 0xA8A868);
+        cairo_move_to(cr, 0, 2);
+        cairo_line_to(cr, 108, 2);
+        cairo_move_to(cr, 0, 28);
+        cairo_line_to(cr, 108, 28);
+        stroke(cr, 0x8A8A4A, 1.0);
+        smooth_closed(cr,
+                      {{4, 15}, {10, 7.5}, {50, 6.5}, {92, 7.5}, {98, 15}, {92, 22.5}, {50, 23.5}, {10, 22.5}});
+        fill_outline(cr, 0xA8875A, 0x7A5A3A, 0.8);
+        Lcg rng{9};
+        for (int k = 0; k < 24; ++k)
+            dot(cr, rng.range(82, 96), rng.range(10, 20), rng.range(0.6, 1.2), 0x6A4A2A);
     }
-    cairo_rectangle(cr, 99, 2, 5, 26);
-    fill(cr, 0xA8A868);
-    cairo_move_to(cr, 0, 2);
-    cairo_line_to(cr, 108, 2);
-    cairo_move_to(cr, 0, 28);
-    cairo_line_to(cr, 108, 28);
-    stroke(cr, 0x8A8A4A, 1.0);
-    smooth_closed(cr,
-                  {{4, 15}, {10, 7.5}, {50, 6.5}, {92, 7.5}, {98, 15}, {92, 22.5}, {50, 23.5}, {10, 22.5}});
-    fill_outline(cr, 0xA8875A, 0x7A5A3A, 0.8);
-    Lcg rng{9};
-    for (int k = 0; k < 24; ++k)
-        dot(cr, rng.range(82, 96), rng.range(10, 20), rng.range(0.6, 1.2), 0x6A4A2A);
+    begin_pest(cr);
     const Tube body({{13, 15}, {40, 15.5}, {66, 15}, {88, 15.5}}, {4.6, 6.2, 6.2, 4.6});
     body.fill_shaded(cr, 0xE4C8B6, 0x8A6A5A, 0.8, -0.5);
     cairo_save(cr);
@@ -1042,31 +1075,34 @@ void draw_cornbore(cairo_t* cr) {
 
 // Squash vine borer: a fat white larva with a brown head, tunnelling in a green squash vine.
 void draw_squashvb(cairo_t* cr) {
-    cairo_rectangle(cr, 0, 3, 101, 25);
-    fill(cr, 0x78A848);
-    for (double y : {6.0, 10.0, 21.0, 25.0}) {
-        cairo_move_to(cr, 0, y);
-        cairo_line_to(cr, 101, y);
-        stroke(cr, 0x5E8E36, 0.8);
+    if (scene()) {
+        cairo_rectangle(cr, 0, 3, 101, 25);
+        fill(cr, 0x78A848);
+        for (double y : {6.0, 10.0, 21.0, 25.0}) {
+            cairo_move_to(cr, 0, y);
+            cairo_line_to(cr, 101, y);
+            stroke(cr, 0x5E8E36, 0.8);
+        }
+        Lcg rng{13};
+        for (int k = 0; k < 40; ++k) {
+            const double x = rng.range(0, 101);
+            const double y = rng.next() < 0.5 ? rng.range(3.5, 7) : rng.range(24, 27.5);
+            cairo_move_to(cr, x, y);
+            cairo_line_to(cr, x + 1.2, y - 1.0);
+            stroke(cr, 0xC8E0A8, 0.5);
+        }
+        cairo_move_to(cr, 0, 3);
+        cairo_line_to(cr, 101, 3);
+        cairo_move_to(cr, 0, 28);
+        cairo_line_to(cr, 101, 28);
+        stroke(cr, 0x4A7A2A, 1.0);
+        smooth_closed(cr, {{5, 15.5}, {12, 7.5}, {50, 6.5}, {90, 7.5}, {97, 15.5}, {90, 24}, {50, 25}, {12, 24}});
+        fill_outline(cr, 0xE6D8A8, 0x9A8A5A, 0.8);
+        for (int k = 0; k < 30; ++k)
+            dot(cr, rng.range(80, 95), rng.range(10, 21), rng.range(0.6, 1.3),
+                rng.next() < 0.5 ? 0xA87A3A : 0x8A6030);
     }
-    Lcg rng{13};
-    for (int k = 0; k < 40; ++k) {
-        const double x = rng.range(0, 101);
-        const double y = rng.next() < 0.5 ? rng.range(3.5, 7) : rng.range(24, 27.5);
-        cairo_move_to(cr, x, y);
-        cairo_line_to(cr, x + 1.2, y - 1.0);
-        stroke(cr, 0xC8E0A8, 0.5);
-    }
-    cairo_move_to(cr, 0, 3);
-    cairo_line_to(cr, 101, 3);
-    cairo_move_to(cr, 0, 28);
-    cairo_line_to(cr, 101, 28);
-    stroke(cr, 0x4A7A2A, 1.0);
-    smooth_closed(cr, {{5, 15.5}, {12, 7.5}, {50, 6.5}, {90, 7.5}, {97, 15.5}, {90, 24}, {50, 25}, {12, 24}});
-    fill_outline(cr, 0xE6D8A8, 0x9A8A5A, 0.8);
-    for (int k = 0; k < 30; ++k)
-        dot(cr, rng.range(80, 95), rng.range(10, 21), rng.range(0.6, 1.3),
-            rng.next() < 0.5 ? 0xA87A3A : 0x8A6030);
+    begin_pest(cr);
     const Tube body({{14, 15.5}, {34, 16}, {58, 16}, {84, 15.5}}, {5.2, 7.2, 7.4, 5.4});
     body.fill_shaded(cr, 0xF6F0E0, 0xA89C80, 0.9, -0.5);
     cairo_save(cr);
@@ -1235,11 +1271,14 @@ void draw_leafmine(cairo_t* cr) {
     pair_y(cr, fy, {{fx - 1, fy}, {fx - 3, fy - 5}}, 0x1A1A1A, 0.7);
     pair_y(cr, fy, {{fx + 1, fy}, {fx + 1, fy - 5}}, 0x1A1A1A, 0.7);
     pair_y(cr, fy, {{fx + 3, fy}, {fx + 6, fy - 4.5}}, 0x1A1A1A, 0.7);
-    ellipse(cr, fx + 3, fy, 4, 2.2);
+    // a small shiny black fly, yellow only on its face and in the small shield at the back of its
+    // thorax: no bands across the abdomen
+    ellipse(cr, fx + 3.5, fy, 4, 2.2);
     fill(cr, 0x1E1E1E);
-    ellipse(cr, fx - 1, fy, 2.2, 2.2);
+    ellipse(cr, fx - 0.5, fy, 2.4, 2.3);
     fill(cr, 0x1E1E1E);
-    dot(cr, fx + 1.5, fy, 1.1, 0xF0D030);
+    dot(cr, fx + 1.6, fy - 0.2, 0.7, 0xF0D030);
+    dot(cr, fx + 3.5, fy - 0.8, 0.6, 0x8A8A8A);
     ellipse(cr, fx - 4, fy, 1.7, 2.0);
     fill(cr, 0xE8C030);
     dot(cr, fx - 4.6, fy - 1.3, 0.8, 0xA02010);
@@ -1701,10 +1740,14 @@ void draw_slug(cairo_t* cr) {
     // mantle
     ellipse(cr, 83, 23.5, 16, 9);
     fill_shiny_outline(cr, 0x9A8A74, 80, 18, 17, 0.8, 0.35, 0.25);
-    for (double r : {3.0, 6.0, 9.0}) {
-        ellipse(cr, 85, 23.5, r * 1.4, r * 0.75);
-        stroke(cr, 0x7A6A58, 0.5);
-    }
+    // the mantle is smooth and finely granular, not ringed like a shell
+    cairo_save(cr);
+    ellipse(cr, 83, 23.5, 15, 8);
+    cairo_clip(cr);
+    Lcg grain{17};
+    for (int k = 0; k < 40; ++k)
+        dot(cr, grain.range(69, 98), grain.range(16, 31), grain.range(0.4, 0.8), 0x7A6A58, 0.6);
+    cairo_restore(cr);
     ellipse(cr, 72.5, 29, 2.0, 1.6);
     fill(cr, 0x2A2018);
     // keel along the tail
@@ -1850,11 +1893,71 @@ std::span<const PestPicture> pest_pictures() {
     return kPests;
 }
 
+namespace {
+
+std::uint32_t background_of(const PestPicture& picture) {
+    return picture.bits_per_pixel == 1 ? 0xFFFFFF : kBackground;
+}
+
+// Draws the picture, or with pest_only its pest alone, the pest moved by fit (the whole drawing,
+// where it has no scene).
+std::vector<std::uint32_t> draw_pest(const PestPicture& picture, bool pest_only, const PestFit& fit) {
+    g_fit = fit;
+    g_fit.measuring = pest_only;
+    Canvas canvas(picture.width, picture.height, background_of(picture));
+    cairo_t* cr = canvas.cr();
+    if (!fit.has_scene) {
+        cairo_translate(cr, fit.dx, fit.dy);
+        cairo_scale(cr, fit.scale, fit.scale);
+    }
+    picture.draw(cr);
+    return canvas.pixels();
+}
+
+// The smallest rectangle that holds every pixel unlike the background; empty if there is none.
+PixelRect ink_bounds(const PestPicture& picture, const std::vector<std::uint32_t>& rgb) {
+    const std::uint32_t background = background_of(picture) & 0xFFFFFF;
+    PixelRect r{picture.width, picture.height, 0, 0};
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            if ((rgb[static_cast<size_t>(y * picture.width + x)] & 0xFFFFFF) != background) {
+                r.left = std::min(r.left, x);
+                r.top = std::min(r.top, y);
+                r.right = std::max(r.right, x + 1);
+                r.bottom = std::max(r.bottom, y + 1);
+            }
+    if (r.right <= r.left) return {};
+    return r;
+}
+
+// How the pest is placed so that it lies within the part the picture field shows, one pixel in
+// from that part's right edge: the pest is drawn once as it is and measured, then moved left and,
+// where it is too large, scaled about the middle of its height.
+PestFit fit_of(const PestPicture& picture) {
+    const std::vector<std::uint32_t> rgb = draw_pest(picture, true, PestFit{});
+    PestFit fit;
+    fit.has_scene = g_fit.has_scene;
+    const PixelRect ink = ink_bounds(picture, rgb);
+    const int right = kShownWidth - 1, bottom = kShownHeight - 1;
+    if (ink.right <= right && ink.bottom <= bottom) return fit;
+    const double w = ink.right - ink.left, h = ink.bottom - ink.top;
+    // Keep the left margin where the pest then fits; shrink it where it does not.
+    const double left = std::min<double>(ink.left, std::max(1.0, right - w));
+    fit.scale = std::min({1.0, (right - left) / w, (bottom - 1) / h});
+    const double cy = (ink.top + ink.bottom) / 2.0;
+    fit.dx = left - ink.left * fit.scale;
+    fit.dy = cy - cy * fit.scale;
+    return fit;
+}
+
+} // namespace
+
+PixelRect placed_pest_bounds(const PestPicture& picture) {
+    return ink_bounds(picture, draw_pest(picture, true, fit_of(picture)));
+}
+
 IndexedImage render_pest(const PestPicture& picture) {
-    const std::uint32_t background = picture.bits_per_pixel == 1 ? 0xFFFFFF : kBackground;
-    Canvas canvas(picture.width, picture.height, background);
-    picture.draw(canvas.cr());
-    const std::vector<std::uint32_t> rgb = canvas.pixels();
+    const std::vector<std::uint32_t> rgb = draw_pest(picture, false, fit_of(picture));
     if (picture.bits_per_pixel == 1)
         return map_to_palette(rgb, picture.width, picture.height, 1, {0x000000, 0xFFFFFF});
     return quantize(rgb, picture.width, picture.height, 8, 256);

@@ -17,9 +17,24 @@ struct PestPicture {
     void (*draw)(cairo_t* cr);
 };
 
+// The part of a pest picture the picture field of Vegetable Selection shows (62 x 147 dialog units
+// at 6 / 4 x 13 / 8 pixels a unit): the left kShownWidth columns and the top kShownHeight rows.
+inline constexpr int kShownWidth = 93;
+inline constexpr int kShownHeight = 239;
+
 // In the order of the pest picture table; NOBUG last.
 std::span<const PestPicture> pest_pictures();
+// Each picture is composed so that its pest, whole, lies within the shown part; a scene around the
+// pest (a stalk, a leaf) may go on beyond it.
 IndexedImage render_pest(const PestPicture& picture);
+
+// A rectangle of pixels, right and bottom exclusive; empty when right <= left.
+struct PixelRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+// Where the pest lies in its picture as render_pest places it (the whole drawing, for a picture
+// with no scene around its pest).
+PixelRect placed_pest_bounds(const PestPicture& picture);
 
 struct SwatchSize {
     int width;

@@ -1,11 +1,12 @@
-// Generates the planting-zone map of the United States, data/usa.bmp: each county filled with the
-// fill of its planting zone, state outlines drawn, Alaska and Hawaii as insets. See README.md.
+// Generates the planting-zone map of the United States, data/usa.bmp: each land pixel filled with
+// the fill of its planting zone, interpolated from the measured freeze dates of the weather stations
+// around it, state outlines drawn, Alaska and Hawaii as insets. See README.md.
 //
 //   node generate.mjs [--out FILE] [--preview FILE.png [--zoom N] [--dialog]] [--report]
 //
 // --preview also writes the picture as a PNG, --zoom times as large; --dialog outlines, on the
-// preview only, where the Planting Zones dialog covers the map; --report prints each county's
-// estimate.
+// preview only, where the Planting Zones dialog covers the map; --report prints, for each station,
+// its zone and the zone of its pixel where they differ.
 import { readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -17,7 +18,8 @@ import { encodePng } from './lib/png.mjs';
 import { fillRings, projectPaths, strokePath } from './lib/raster.mjs';
 import { zoneFill, GREEN, BLACK, YELLOW, RED } from './lib/fills.mjs';
 import { drawText } from './lib/font.mjs';
-import { estimateCounties, parseTowns, warmCoastCounties, zoneOfDay } from './lib/frost.mjs';
+import { readStations, zoneOfDay } from './lib/stations.mjs';
+import { conicEqualArea } from './lib/conic.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const require = createRequire(import.meta.url);
@@ -46,17 +48,34 @@ const STATE_HAWAII = '15';
 // Mariana Islands, Puerto Rico and the U.S. Virgin Islands.
 const NOT_DRAWN = new Set(['60', '66', '69', '72', '78']);
 
-// Alaska's southeastern coast (the panhandle boroughs) is milder than the rest of the state.
-const ALASKA_PANHANDLE = new Set(['02100', '02105', '02110', '02130', '02195', '02198', '02220', '02230', '02275', '02282']);
+// The postal codes the freeze normals name the states by, by the boundaries' state code.
+const POSTAL = {
+    '01': 'AL', '02': 'AK', '04': 'AZ', '05': 'AR', '06': 'CA', '08': 'CO', '09': 'CT', '10': 'DE', '11': 'DC', '12': 'FL',
+    '13': 'GA', '15': 'HI', '16': 'ID', '17': 'IL', '18': 'IN', '19': 'IA', '20': 'KS', '21': 'KY', '22': 'LA', '23': 'ME',
+    '24': 'MD', '25': 'MA', '26': 'MI', '27': 'MN', '28': 'MS', '29': 'MO', '30': 'MT', '31': 'NE', '32': 'NV', '33': 'NH',
+    '34': 'NJ', '35': 'NM', '36': 'NY', '37': 'NC', '38': 'ND', '39': 'OH', '40': 'OK', '41': 'OR', '42': 'PA', '44': 'RI',
+    '45': 'SC', '46': 'SD', '47': 'TN', '48': 'TX', '49': 'UT', '50': 'VT', '51': 'VA', '53': 'WA', '54': 'WV', '55': 'WI',
+    '56': 'WY',
+};
 
-// Days by which the shore of the warm coasts is ahead of the inland towns (lib/frost.mjs).
-const WARM_COAST_DAYS = -8;
+// The interpolation (README.md): a land pixel's date is the mean of the dates of the NEAREST
+// stations of its own state nearest to the pixel's centre, weighted by 1 / distance^POWER, the
+// distance in pixels of the map (so in the lower 48 about 9.9 km a pixel), softened by SOFTEN
+// pixels so that a station right at the centre does not take all the weight. A state with no
+// station of its own (the District of Columbia) takes the nearest of its part of the map.
+const NEAREST = 6;
+const POWER = 3;
+const SOFTEN = 0.5;
+// A pixel within OWN_RADIUS pixels of a station of its state takes the date of the nearest such
+// station: each station is drawn over about 20 px around it, large enough for its fill to be seen.
+const OWN_RADIUS = 2.5;
 
 function parseArgs(argv) {
-    const args = { out: join(here, '..', '..', 'data', 'usa.bmp'), preview: null, zoom: 1, dialog: false, report: false };
+    const args = { out: join(here, '..', '..', 'data', 'usa.bmp'), layout: join(here, 'data', 'layout.json'), preview: null, zoom: 1, dialog: false, report: false };
     for (let i = 0; i < argv.length; i++) {
         const a = argv[i];
         if (a === '--out') args.out = argv[++i];
+        else if (a === '--layout') args.layout = argv[++i];
         else if (a === '--preview') args.preview = argv[++i];
         else if (a === '--zoom') args.zoom = Number(argv[++i]);
         else if (a === '--dialog') args.dialog = true;
@@ -70,6 +89,11 @@ function multiPoint(points) {
     return { type: 'MultiPoint', coordinates: points };
 }
 
+// A d3-geo conic projection's parameters, for lib/conic.mjs.
+function projectionParameters(projection) {
+    return { rotate: projection.rotate(), center: projection.center(), parallels: projection.parallels(), scale: projection.scale(), translate: projection.translate() };
+}
+
 function boxClip([[x0, y0], [x1, y1]]) {
     return { x0, y0, x1, y1 };
 }
@@ -77,7 +101,6 @@ function boxClip([[x0, y0], [x1, y1]]) {
 function main() {
     const args = parseArgs(process.argv.slice(2));
     const us = JSON.parse(readFileSync(require.resolve('us-atlas/counties-10m.json'), 'utf8'));
-    const allCounties = topojson.feature(us, us.objects.counties).features.filter((c) => !NOT_DRAWN.has(c.id.slice(0, 2)));
     const allStates = topojson.feature(us, us.objects.states).features.filter((s) => !NOT_DRAWN.has(s.id));
 
     const isLower48 = (id) => id !== STATE_ALASKA && id !== STATE_HAWAII;
@@ -89,40 +112,69 @@ function main() {
     const projHawaii = geoConicEqualArea().rotate([157, 0]).center([-3, 19.9]).parallels([8, 18]).precision(0)
         .fitExtent(HAWAII_BOX, multiPoint([[-160.3, 22.3], [-159.3, 22.25], [-154.8, 19.5], [-155.7, 18.9], [-156.1, 20.3]]));
     const parts = [
-        { states: (id) => isLower48(id), projection: projLower48, clip: { x0: 0, y0: 0, x1: WIDTH, y1: HEIGHT }, frame: null },
-        { states: (id) => id === STATE_ALASKA, projection: projAlaska, clip: boxClip(ALASKA_BOX), frame: ALASKA_BOX },
-        { states: (id) => id === STATE_HAWAII, projection: projHawaii, clip: boxClip(HAWAII_BOX), frame: HAWAII_BOX },
+        { name: 'lower 48', states: (id) => isLower48(id), projection: projLower48, clip: { x0: 0, y0: 0, x1: WIDTH, y1: HEIGHT }, frame: null },
+        { name: 'Alaska', states: (id) => id === STATE_ALASKA, projection: projAlaska, clip: boxClip(ALASKA_BOX), frame: ALASKA_BOX },
+        { name: 'Hawaii', states: (id) => id === STATE_HAWAII, projection: projHawaii, clip: boxClip(HAWAII_BOX), frame: HAWAII_BOX },
     ];
+    for (const part of parts) part.plain = conicEqualArea(projectionParameters(part.projection));
 
-    // Zones.
-    const towns = parseTowns();
-    const lowerCounties = allCounties.filter((c) => isLower48(c.id.slice(0, 2)));
-    const warmCoast = warmCoastCounties(us, us.objects.counties);
-    const estimates = estimateCounties(lowerCounties, towns, (c) => (warmCoast.has(c.id) ? WARM_COAST_DAYS : 0));
-    const zoneOf = new Map();
-    lowerCounties.forEach((c, i) => {
-        zoneOf.set(c.id, zoneOfDay(estimates[i].doy));
-    });
-    for (const c of allCounties) {
-        const st = c.id.slice(0, 2);
-        if (st === STATE_ALASKA) zoneOf.set(c.id, ALASKA_PANHANDLE.has(c.id) ? 2 : 1);
-        if (st === STATE_HAWAII) zoneOf.set(c.id, 6);
-    }
-    if (args.report) {
-        lowerCounties.forEach((c, i) => {
-            const e = estimates[i];
-            console.log(`${c.id} ${c.properties.name.padEnd(24)} day ${e.doy.toFixed(0).padStart(3)}${e.shift ? ` (${e.shift})` : ''} zone ${zoneOf.get(c.id)}` +
-                (e.towns.length ? `  (${e.towns.join(', ')})` : ''));
+    // Which state each pixel lies in (-1 for the sea and outside the map), by its centre.
+    const stateAt = new Int16Array(WIDTH * HEIGHT).fill(-1);
+    const stateCodes = allStates.map((s) => s.id);
+    parts.forEach((part, p) => {
+        allStates.forEach((st, i) => {
+            if (!part.states(st.id)) return;
+            fillRings(projectPaths(part.projection, st), part.clip, (x, y) => { stateAt[y * WIDTH + x] = i; });
         });
-    }
+    });
 
-    // Rasterise: zones per pixel (0 = sea or outside), then the picture's colours.
+    // The stations, placed on the picture by the projection of their part.
+    const stations = readStations();
+    const partOfState = (postal) => (postal === 'AK' ? 1 : postal === 'HI' ? 2 : 0);
+    const placed = parts.map(() => []);
+    for (const s of stations) {
+        const p = partOfState(s.state);
+        const [x, y] = parts[p].projection([s.lon, s.lat]);
+        const mine = parts[p].plain([s.lon, s.lat]);
+        if (Math.abs(mine[0] - x) > 1e-6 || Math.abs(mine[1] - y) > 1e-6) throw new Error(`lib/conic.mjs disagrees with d3-geo at ${s.id}`);
+        placed[p].push({ ...s, x, y });
+    }
+    const candidates = stateCodes.map((code, i) => {
+        const p = parts.findIndex((part) => part.states(code));
+        if (p < 0) return [];
+        const own = placed[p].filter((s) => s.state === POSTAL[code]);
+        return own.length ? own : placed[p];
+    });
+
+    // Zones per pixel (0 = sea or outside).
     const zone = new Uint8Array(WIDTH * HEIGHT);
-    for (const part of parts) {
-        for (const c of allCounties) {
-            if (!part.states(c.id.slice(0, 2))) continue;
-            const z = zoneOf.get(c.id);
-            fillRings(projectPaths(part.projection, c), part.clip, (x, y) => { zone[y * WIDTH + x] = z; });
+    const nearest = [];
+    for (let y = 0; y < HEIGHT; y++) {
+        for (let x = 0; x < WIDTH; x++) {
+            const st = stateAt[y * WIDTH + x];
+            if (st < 0) continue;
+            nearest.length = 0;
+            for (const s of candidates[st]) {
+                const d2 = (s.x - x - 0.5) ** 2 + (s.y - y - 0.5) ** 2;
+                if (nearest.length < NEAREST || d2 < nearest[nearest.length - 1].d2) {
+                    let k = Math.min(nearest.length, NEAREST - 1);
+                    while (k > 0 && nearest[k - 1].d2 > d2) k--;
+                    nearest.splice(k, 0, { d2, doy: s.doy });
+                    if (nearest.length > NEAREST) nearest.pop();
+                }
+            }
+            if (nearest[0].d2 <= OWN_RADIUS * OWN_RADIUS) {
+                zone[y * WIDTH + x] = zoneOfDay(nearest[0].doy);
+                continue;
+            }
+            let sum = 0;
+            let weights = 0;
+            for (const { d2, doy } of nearest) {
+                const w = 1 / (d2 + SOFTEN * SOFTEN) ** (POWER / 2);
+                sum += w * doy;
+                weights += w;
+            }
+            zone[y * WIDTH + x] = zoneOfDay(sum / weights);
         }
     }
 
@@ -153,6 +205,22 @@ function main() {
 
     writeFileSync(args.out, encodeBmp8(WIDTH, HEIGHT, pixels, palette));
     console.log(`wrote ${args.out} (${WIDTH} x ${HEIGHT})`);
+    // Where each part lies and how it is projected, for the checks that place the stations on the
+    // picture (test/).
+    const layout = parts.map((part) => ({ name: part.name, clip: part.clip, projection: projectionParameters(part.projection) }));
+    writeFileSync(args.layout, `${JSON.stringify(layout, null, 2)}\n`);
+
+    if (args.report) {
+        placed.forEach((list, p) => {
+            for (const s of list) {
+                const x = Math.floor(s.x);
+                const y = Math.floor(s.y);
+                const c = parts[p].clip;
+                const z = x >= c.x0 && x < c.x1 && y >= c.y0 && y < c.y1 ? zone[y * WIDTH + x] : 'off the map';
+                if (z !== s.zone) console.log(`${s.id} ${s.state} ${s.name.padEnd(30)} zone ${s.zone}, pixel ${x}, ${y}: ${z}`);
+            }
+        });
+    }
 
     if (args.preview) {
         const rgb = new Uint8Array(WIDTH * HEIGHT * 3);

@@ -49,6 +49,12 @@ BOOL RemoveMenu(HMENU menu, UINT pos, UINT flags);
 BOOL CheckMenuItem(HMENU menu, UINT item, UINT flags); // returns the previous state
 BOOL EnableMenuItem(HMENU menu, UINT item, UINT flags);
 BOOL HiliteMenuItem(HWND hwnd, HMENU menu, UINT item, UINT flags);
+// Opens the popup at a screen point and tracks it until the user chooses or leaves; the chosen
+// command is posted to owner as WM_COMMAND. Items and their states are as the menu holds them;
+// text after a tab shows in a column, text after \a ends flush right.
+#define TPM_LEFTBUTTON 0x0000
+#define TPM_RIGHTBUTTON 0x0002
+#define TPM_LEFTALIGN 0x0000
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner, const RECT* rc);
 
 // Accelerators.

@@ -597,6 +597,7 @@ BOOL KillTimer(HWND hwnd, UINT id);
 void CreateCaret(HWND hwnd, HBITMAP bmp, int w, int h);
 void DestroyCaret();
 void SetCaretPos(int x, int y);
+void GetCaretPos(POINT* pt); // client coordinates of the caret's window
 void ShowCaret(HWND hwnd);
 void HideCaret(HWND hwnd);
 

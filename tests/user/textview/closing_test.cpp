@@ -57,6 +57,66 @@ TEST(SaveQuestion, ANewWindowStartsUnchanged) {
     EXPECT_FALSE(r.try_text_window());
 }
 
+// The transient viewer: it goes once the focus has left it and all its own dialogs, whichever
+// of them held the focus last, and its Find or Replace dialog goes with it.
+TEST(FocusLeaving, ClosesTheWindowAndItsDialogWhicheverHeldTheFocusLast) {
+    struct Path {
+        const char* name;
+        const char* dialog; // the dialog the focus passes through, none for the direct path
+        bool back_to_text;  // the focus comes back to the text before it leaves
+    };
+    const Path paths[] = {
+        {"from the text straight to the map", nullptr, false},
+        {"from the text to its Find dialog, then to the map", "Find", false},
+        {"from the text to its Replace dialog, then to the map", "Replace", false},
+        {"to its Find dialog, back to the text, then to the map", "Find", true},
+    };
+    for (const auto& p : paths) {
+        SCOPED_TRACE(p.name);
+        Reader r;
+        r.start();
+        r.put_file("planta_e.txt", kPlants);
+        r.plant_details("Asparagus");
+        WindowInfo window = r.text_window();
+        if (p.dialog) {
+            r.app.key(std::string(p.dialog) == "Find" ? "F" : "H", Ctrl);
+            WindowInfo dlg = r.app.find_window(by_class("Dialog").with_text(p.dialog).visible());
+            r.app.click_window(r.app.find_windows(by_class("Edit").in(dlg.hwnd)).at(0));
+            ASSERT_TRUE(r.try_text_window()) << "its own dialog took the focus";
+            if (p.back_to_text) {
+                r.click_clear_of_dialogs(window);
+                ASSERT_TRUE(r.try_text_window());
+                EXPECT_TRUE(r.app.try_find_window(by_class("Dialog").with_text(p.dialog).visible()));
+            }
+        }
+        r.click_map();
+        EXPECT_FALSE(r.try_text_window());
+        EXPECT_FALSE(r.app.try_find_window(by_class("Dialog").visible()));
+        EXPECT_FALSE(r.app.message_box());
+        EXPECT_TRUE(r.app.find_window(by_class("MdiYardoChild")).active);
+    }
+}
+
+TEST(FocusLeaving, AChangedWindowLeftFromItsReplaceDialogAsksFirst) {
+    Reader r;
+    r.start();
+    r.put_file("planta_e.txt", kPlants);
+    r.plant_details("Asparagus");
+    r.app.key("H", Ctrl);
+    WindowInfo replace = r.app.find_window(by_class("Dialog").with_text("Replace").visible());
+    r.set_field(replace, 0, "spears");
+    r.set_field(replace, 1, "shoots");
+    r.app.click_window(by_class("Button").with_text("Replace All").in(replace.hwnd));
+    std::string changed = r.text(r.text_window()).text;
+
+    r.click_map();
+    EXPECT_EQ(r.box().text, "Save current changes in planta_e.txt?");
+    r.answer("Yes");
+    EXPECT_FALSE(r.try_text_window());
+    EXPECT_FALSE(r.app.try_find_window(by_class("Dialog").with_text("Replace")));
+    EXPECT_EQ(r.file("planta_e.txt"), changed);
+}
+
 TEST(EndRule, FileCloseAsksOnlyAboutChangesAndExitWaitsForTheAnswer) {
     Reader r;
     r.start();

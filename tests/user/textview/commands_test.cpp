@@ -1,9 +1,8 @@
 // The text window's commands, sent to it the way the frame passes them on.
 #include "resources/ids.h"
 #include "reader.h"
-#include <cairo.h>
+#include <filesystem>
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace textview_test {
 namespace {
@@ -19,23 +18,6 @@ class OpenWriteUp : public ::testing::Test {
         r.put_file("planta_e.txt", kPlants);
         r.plant_details("Asparagus");
         window = r.text_window();
-    }
-
-    // The pixels of the edit control's client area, from a screenshot.
-    std::vector<uint32_t> edit_pixels() {
-        WindowInfo edit = r.app.find_window(by_class("Edit").with_id(IDC_EDIT).in(window.hwnd));
-        std::string png = r.app.folder() + "/edit.png";
-        r.app.screenshot(png);
-        std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> s(
-            cairo_image_surface_create_from_png(png.c_str()), cairo_surface_destroy);
-        EXPECT_EQ(cairo_surface_status(s.get()), CAIRO_STATUS_SUCCESS);
-        const unsigned char* data = cairo_image_surface_get_data(s.get());
-        int stride = cairo_image_surface_get_stride(s.get());
-        std::vector<uint32_t> pixels;
-        for (int y = edit.client.top; y < edit.client.bottom; ++y)
-            for (int x = edit.client.left; x < edit.client.right; ++x)
-                pixels.push_back(*reinterpret_cast<const uint32_t*>(data + y * stride + x * 4) & 0xFFFFFF);
-        return pixels;
     }
 
     Reader r;
@@ -120,21 +102,21 @@ TEST_F(OpenWriteUp, SavingUnderTheCurrentNameWritesTheTextAndShowsNoDialog) {
 }
 
 TEST_F(OpenWriteUp, TheFontDialogKeepsTheWindowOpenAndOnlyItsOkChangesTheLettering) {
-    std::vector<uint32_t> system_font = edit_pixels();
+    std::vector<uint32_t> system_font = r.edit_pixels(window);
 
     r.command(window, ChooseFont);
     WindowInfo font = r.app.find_window(by_class("Dialog").with_text("Font").visible());
     r.app.click_window(by_class("Button").with_text("Underline").in(font.hwnd));
     r.app.click_window(by_class("Button").with_text("Cancel").in(font.hwnd));
     ASSERT_TRUE(r.try_text_window());
-    EXPECT_EQ(edit_pixels(), system_font);
+    EXPECT_EQ(r.edit_pixels(window), system_font);
 
     r.command(window, ChooseFont);
     font = r.app.find_window(by_class("Dialog").with_text("Font").visible());
     r.app.click_window(by_class("Button").with_text("Underline").in(font.hwnd));
     r.app.click_window(by_class("Button").with_text("OK").in(font.hwnd));
     ASSERT_TRUE(r.try_text_window());
-    EXPECT_NE(edit_pixels(), system_font);
+    EXPECT_NE(r.edit_pixels(window), system_font);
 }
 
 TEST_F(OpenWriteUp, ItsReplaceDialogStaysWithItAndClosesWithIt) {
@@ -171,6 +153,37 @@ TEST_F(OpenWriteUp, OpenLoadsTheChosenFileAndItsCancelChangesNothing) {
     r.click_map();
     EXPECT_FALSE(r.app.message_box());
     EXPECT_FALSE(r.try_text_window());
+}
+
+TEST_F(OpenWriteUp, OpeningAFileFromAnotherFolderLeavesTheDetailFilesWithinReach) {
+    std::filesystem::create_directory(r.app.folder() + "/notes");
+    r.put_file("notes/peas.txt", "Peas\r\n----\r\nSow peas early.\r\n");
+    r.command(window, Open);
+    WindowInfo open = r.app.find_window(by_class("Dialog").with_text("Open").visible());
+    r.set_field(open, 0, "notes/peas.txt");
+    r.app.click_window(by_class("Button").with_text("OK").in(open.hwnd));
+    ASSERT_FALSE(r.app.message_box());
+    EXPECT_EQ(r.app.window(window.hwnd).text, "Tilvara - peas.txt");
+
+    // The next opening starts in the folder the file came from.
+    r.command(window, Open);
+    open = r.app.find_window(by_class("Dialog").with_text("Open").visible());
+    EXPECT_EQ(r.app.find_windows(by_class("ListBox").in(open.hwnd)).size(), 2u);
+    EXPECT_EQ(r.app.list(r.app.find_windows(by_class("ListBox").in(open.hwnd)).at(0).hwnd).items,
+              std::vector<std::string>{"peas.txt"});
+    r.app.click_window(by_class("Button").with_text("Cancel").in(open.hwnd));
+
+    // The program's own files are still found by their names.
+    r.click_map();
+    ASSERT_FALSE(r.try_text_window());
+    r.pest_details("Tomatoes", "Tomato hornworms");
+    EXPECT_FALSE(r.app.message_box());
+    EXPECT_EQ(r.text_window().text, "Tilvara - pests.txt");
+    r.click_map();
+    r.app.key("C", Alt);
+    r.app.key("Enter"); // Config > Planting Zones reloads usa.bmp
+    EXPECT_FALSE(r.app.message_box());
+    EXPECT_TRUE(r.app.try_find_window(by_class("Dialog").with_text("Planting Zones").visible()));
 }
 
 TEST_F(OpenWriteUp, UndoTakesBackAReplacementAndTheReadOnlyTextCannotBeCutOrDeleted) {

@@ -1,7 +1,9 @@
 // A detail request from Vegetable Selection opens the write-up and selects the entry it names.
 #include "reader.h"
+#include "resources/ids.h"
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace textview_test {
 namespace {
@@ -89,6 +91,114 @@ TEST(DetailRequest, SelectsTheEntryInTheWriteUpsBesideTheProgramScrolledIntoView
         r.click_map();
         EXPECT_FALSE(r.try_text_window());
     }
+}
+
+// A write-up of entries: a heading, its underline and lines that do not name it; the last entry
+// has lines_last of them.
+std::string entries(const std::vector<std::string>& names, int lines_each, int lines_last) {
+    std::string text = "Plant notes\r\n\r\n";
+    for (const auto& name : names) {
+        text += name + "\r\n" + std::string(name.size(), '-') + "\r\n";
+        for (int i = 0; i < (&name == &names.back() ? lines_last : lines_each); ++i)
+            text += "A line about this plant and how it grows.\r\n";
+        text += "\r\n";
+    }
+    return text;
+}
+
+TEST(DetailRequest, OpensTheViewAtTheEntrysHeadingAndLeavesTheMapWhereItWas) {
+    // Ten entries of 20 lines: Asparagus near the start, Cabbage in the middle, Tomatoes last and
+    // short.
+    const std::string plants = entries({"Artichokes", "Asparagus", "Beans, lima", "Beets", "Cabbage ", "Carrots",
+                                        "Lettuce", "Onions", "Peas", "Tomatoes"},
+                                       20, 3);
+    struct Case {
+        const char* vegetable;
+        const char* file;
+        bool last;
+    };
+    const Case cases[] = {{"Asparagus", "planta_e.txt", false},
+                          {"Cabbage ", "planta_e.txt", false},
+                          {"Tomatoes", "plantp_w.txt", true}};
+    Reader r;
+    r.start();
+    r.put_file("planta_e.txt", plants);
+    r.put_file("plantp_w.txt", plants);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.vegetable);
+        WindowInfo map = r.app.find_window(by_class("MdiYardoChild"));
+        r.plant_details(c.vegetable);
+        WindowInfo window = r.text_window();
+        ASSERT_EQ(window.text, std::string("Tilvara - ") + c.file);
+        EditInfo text = r.text(window);
+        const int heading = line_of(text.text, text.text.find(std::string(c.vegetable) + "\r\n"));
+        ASSERT_EQ(text.selection_start, int(text.text.find(std::string(c.vegetable) + "\r\n")));
+        if (!c.last) {
+            EXPECT_EQ(text.first_line, heading);
+        } else {
+            // As near as the end of the text allows: the view cannot go further down.
+            EXPECT_GT(text.first_line, 0);
+            EXPECT_LT(text.first_line, heading);
+            r.app.key("End", Ctrl);
+            EXPECT_EQ(r.text(window).first_line, text.first_line);
+        }
+        EXPECT_EQ(r.app.window(map.hwnd).rect, map.rect);
+        r.click_map();
+        ASSERT_FALSE(r.try_text_window());
+    }
+}
+
+TEST(DetailRequest, OpensTheDefaultWindowWhoseTextIsAsWideAsTheWriteUpsAreWrappedFor) {
+    // docs/text-window.md: 453 pixels inside the control, 449 for the text between its margins.
+    Reader r;
+    r.start();
+    r.plant_details("Asparagus");
+    WindowInfo window = r.text_window();
+    WindowInfo edit = r.app.find_window(by_class("Edit").with_id(IDC_EDIT).in(window.hwnd));
+    EXPECT_EQ(window.rect.right - window.rect.left, 480);
+    EXPECT_EQ(window.rect.bottom - window.rect.top, 330);
+    EXPECT_EQ(edit.client.width(), 453);
+}
+
+TEST(FindNext, OpensTheViewAtEachEntryFoundAndNeverScrollsTheWindowsUnderIt) {
+    // Empty windows that stay cascade down until the MDI client has a scroll bar, which a
+    // page-down of the client would move the zone map with.
+    const std::string plants = entries({"Asparagus", "Beets", "Asparagus", "Carrots", "Asparagus"}, 20, 20);
+    Reader r;
+    r.start();
+    r.remove_file("pests.txt");
+    for (int i = 0; i < 6; ++i) {
+        r.pest_details("Tomatoes", "Tomato hornworms");
+        r.answer("OK");
+    }
+    // Back to the map with Ctrl+F6 (the scroll bar now takes clicks at its edge), and
+    // Vegetable > Vegetable Selection.
+    for (int i = 0; i < 8 && !r.app.find_window(by_class("MdiYardoChild")).active; ++i)
+        r.next_window();
+    WindowInfo map = r.app.find_window(by_class("MdiYardoChild"));
+    ASSERT_TRUE(map.active);
+    r.app.key("V", Alt);
+    r.app.key("Enter");
+    r.put_file("planta_e.txt", plants);
+    r.plant_details("Asparagus");
+    WindowInfo window = r.text_window();
+    ASSERT_EQ(window.text, "Tilvara - planta_e.txt");
+
+    size_t at = plants.find("Asparagus\r\n");
+    for (int found = 0; found < 3; ++found, at = plants.find("Asparagus\r\n", at + 1)) {
+        SCOPED_TRACE(found);
+        if (found) r.app.key("F3");
+        EditInfo text = r.text(window);
+        EXPECT_EQ(text.selection_start, int(at));
+        EXPECT_EQ(text.first_line, line_of(plants, at));
+        EXPECT_EQ(r.app.window(map.hwnd).rect, map.rect);
+    }
+    // Nothing more to find: the view stays.
+    int first_line = r.text(window).first_line;
+    r.app.key("F3");
+    EXPECT_EQ(r.text(window).first_line, first_line);
+    EXPECT_FALSE(r.app.message_box());
+    EXPECT_EQ(r.app.window(map.hwnd).rect, map.rect);
 }
 
 TEST(DetailRequest, ANameThatDoesNotOccurLeavesTheTextAtItsTopWithNothingSelected) {

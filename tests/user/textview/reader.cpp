@@ -1,5 +1,8 @@
 #include "resources/ids.h"
 #include "reader.h"
+#include <algorithm>
+#include <cairo.h>
+#include <memory>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -135,6 +138,69 @@ void Reader::menu_exit() {
     app.key("F", Alt);
     app.key("Up");
     app.key("Enter");
+}
+
+WindowInfo Reader::popup_menu(const WindowInfo& window, PopupBy by) {
+    WindowInfo edit = app.find_window(by_class("Edit").with_id(IDC_EDIT).in(window.hwnd));
+    if (by == PopupBy::RightClick) {
+        app.click(edit.client.left + 40, edit.client.top + 40, Button::Right);
+    } else {
+        app.key("F10", Shift);
+    }
+    return app.find_window(by_class("MenuPopup").visible());
+}
+
+std::vector<MenuItem> Reader::popup_items(const WindowInfo& popup) {
+    std::vector<MenuPopup> menu = app.menu(popup.hwnd);
+    if (menu.size() != 1) throw AppError("a popup menu reads as one popup");
+    return menu[0].items;
+}
+
+// The label of an item as the user reads it: no '&', nothing from the tab or \a on.
+static std::string label_of(const std::string& text) {
+    std::string label;
+    for (char c : text.substr(0, text.find_first_of("\t\a")))
+        if (c != '&') label += c;
+    return label;
+}
+
+void Reader::choose(const WindowInfo& popup, const std::string& label) {
+    // The popup's height is a pixel of frame above and below, 8 for a separator and the same
+    // height for each item: where an item lies follows from the popup itself.
+    std::vector<MenuItem> items = popup_items(popup);
+    int separators = int(std::count_if(items.begin(), items.end(), [](const MenuItem& i) { return i.separator; }));
+    int commands = int(items.size()) - separators;
+    ASSERT_GT(commands, 0);
+    int item_height = (popup.rect.bottom - popup.rect.top - 2 - 8 * separators) / commands;
+    int y = popup.rect.top + 1;
+    for (const auto& item : items) {
+        int height = item.separator ? 8 : item_height;
+        if (!item.separator && label_of(item.text) == label) {
+            app.click((popup.rect.left + popup.rect.right) / 2, y + height / 2);
+            return;
+        }
+        y += height;
+    }
+    FAIL() << "the popup has no item " << label;
+}
+
+std::vector<uint32_t> Reader::screen_pixels(const Rect& rect) {
+    std::string png = app.folder() + "/screen.png";
+    app.screenshot(png);
+    std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> s(cairo_image_surface_create_from_png(png.c_str()),
+                                                                    cairo_surface_destroy);
+    if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) throw AppError("the screenshot cannot be read");
+    const unsigned char* data = cairo_image_surface_get_data(s.get());
+    int stride = cairo_image_surface_get_stride(s.get());
+    std::vector<uint32_t> pixels;
+    for (int y = rect.top; y < rect.bottom; ++y)
+        for (int x = rect.left; x < rect.right; ++x)
+            pixels.push_back(*reinterpret_cast<const uint32_t*>(data + y * stride + x * 4) & 0xFFFFFF);
+    return pixels;
+}
+
+std::vector<uint32_t> Reader::edit_pixels(const WindowInfo& window) {
+    return screen_pixels(app.find_window(by_class("Edit").with_id(IDC_EDIT).in(window.hwnd)).client);
 }
 
 MessageBoxInfo Reader::box() {

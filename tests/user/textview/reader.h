@@ -4,6 +4,7 @@
 #pragma once
 #include "resources/ids.h"
 #include "support/app.h"
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -57,6 +58,19 @@ class Reader {
     // File > Close and File > Exit in the frame's menu.
     void menu_close();
     void menu_exit();
+
+    // The text window's popup menu, opened with a right click in the text or with Shift+F10
+    // (which goes to the control that has the focus).
+    enum class PopupBy { RightClick, ShiftF10 };
+    WindowInfo popup_menu(const WindowInfo& window, PopupBy by = PopupBy::RightClick);
+    std::vector<MenuItem> popup_items(const WindowInfo& popup);
+    // Clicks the item of the open popup whose text, without its '&' and key, is label.
+    void choose(const WindowInfo& popup, const std::string& label);
+
+    // The pixels of the window's edit control's client area, from a screenshot.
+    std::vector<uint32_t> edit_pixels(const WindowInfo& window);
+    // The pixels of a screen rectangle, row by row, as 0xRRGGBB.
+    std::vector<uint32_t> screen_pixels(const Rect& rect);
 
     // The open message box; fails the test when there is none.
     MessageBoxInfo box();

@@ -1,5 +1,6 @@
 // Checks of the zone map: its fills are the swatches' fills, data/usa.bmp is a picture the zone-map
-// window shows whole, and it is what the generator makes now.
+// window shows whole, and it (with the layout the other checks place stations by) is what the
+// generator makes now.
 //   node --test tools/map/test/
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -65,7 +66,10 @@ test('data/usa.bmp is an 8-bit BMP that fits the zone-map window', () => {
 });
 
 test('data/usa.bmp is what the generator makes', { skip: !existsSync(join(mapDir, 'node_modules')) && 'run tools/map/generate.sh first' }, () => {
-    const out = join(mkdtempSync(join(tmpdir(), 'usa-')), 'usa.bmp');
-    execFileSync(process.execPath, [join(mapDir, 'generate.mjs'), '--out', out], { stdio: 'ignore' });
+    const dir = mkdtempSync(join(tmpdir(), 'usa-'));
+    const out = join(dir, 'usa.bmp');
+    const layout = join(dir, 'layout.json');
+    execFileSync(process.execPath, [join(mapDir, 'generate.mjs'), '--out', out, '--layout', layout], { stdio: 'ignore' });
     assert.ok(readFileSync(out).equals(readFileSync(committedMap)), 'data/usa.bmp is stale: run bash tools/map/generate.sh');
+    assert.ok(readFileSync(layout).equals(readFileSync(join(mapDir, 'data', 'layout.json'))), 'tools/map/data/layout.json is stale: run bash tools/map/generate.sh');
 });
