@@ -32,6 +32,11 @@ set(packaging_source ${CMAKE_SOURCE_DIR}/packaging)
 set(packaging_build ${CMAKE_BINARY_DIR}/packaging)
 
 install(TARGETS tilvara RUNTIME DESTINATION ${TILVARA_INSTALL_PROGRAMDIR})
+# The accessibility module sits beside the program, which loads it only for a screen reader.
+if(TARGET tlv_accessibility_bridge)
+  add_dependencies(tilvara tlv_accessibility_bridge)
+  install(TARGETS tlv_accessibility_bridge LIBRARY DESTINATION ${TILVARA_INSTALL_PROGRAMDIR})
+endif()
 
 # The launcher finds the program and the data folder relative to itself, so it needs no prefix.
 file(RELATIVE_PATH TILVARA_LAUNCHER_TO_DATA ${CMAKE_INSTALL_FULL_BINDIR}

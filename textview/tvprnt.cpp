@@ -31,7 +31,7 @@ BOOL CALLBACK PRINTDLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam
     return FALSE;
 }
 
-BOOL CALLBACK TVPRNT::ABORTPROC(HDC hPrinterDC, int nCode) {
+BOOL CALLBACK ABORTPROC(HDC hPrinterDC, int nCode) {
     MSG msg;
 
     (void)hPrinterDC;
@@ -121,7 +121,7 @@ BOOL TlvPrntPrintFile(HINSTANCE hInst, HWND hwnd, HWND hwndEdit, LPCSTR szTitleN
     hDlgPrint = CreateDialog(hInst, "PrintDlgBox", hwnd, (DLGPROC)lpfnPrintDlgProc);
     if (hDlgPrint) SetDlgItemText(hDlgPrint, IDC_FILETITLE, szTitleName);
 
-    lpfnAbortProc = MakeProcInstance((FARPROC)TVPRNT::ABORTPROC, hInst);
+    lpfnAbortProc = MakeProcInstance((FARPROC)ABORTPROC, hInst);
     Escape(pd.hDC, SETABORTPROC, 0, (LPCSTR)lpfnAbortProc, NULL);
 
     GetWindowText(hwnd, szJobName, sizeof szJobName);

@@ -11,12 +11,9 @@ BOOL TlvPrntPrintFile(HINSTANCE hInst, HWND hwnd, HWND hwndEdit, LPCSTR szTitleN
 // The printing dialog ("PrintDlgBox"): any of its buttons cancels the job.
 BOOL CALLBACK PRINTDLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
 
-namespace TVPRNT {
 // The abort procedure the printer calls while a job spools: keeps the program's messages
-// flowing, and says whether to go on. (In the module's namespace: ABORTPROC is also the
-// platform's name for the type of such procedures.)
+// flowing, and says whether to go on.
 BOOL CALLBACK ABORTPROC(HDC hPrinterDC, int nCode);
-} // namespace TVPRNT
 
 // The user has cancelled the job in progress through the printing dialog.
 extern BOOL bUserAbort;

@@ -54,7 +54,7 @@ HDC create_printer_dc(const PrinterSetup& setup);
 HFONT printer_default_font(int dpi);
 
 // An application's abort procedure, as SETABORTPROC hands it over.
-using AbortProc = BOOL(CALLBACK*)(HDC, int);
+using AbortProc = LPABORTPROC;
 
 // The printing side of a printer DC: the document in progress.
 class PrintJob {

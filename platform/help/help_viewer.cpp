@@ -8,6 +8,7 @@
 #include "win16.h"
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -393,9 +394,65 @@ void on_vscroll(Viewer& v, WPARAM code, int thumb) {
     }
 }
 
+// The topic as plain text, for a screen reader: the boxes in order, a line break between lines,
+// a space between boxes of one line; with each link's place in it.
+std::string topic_text(const Viewer& v, std::vector<std::pair<int, int>>* link_ranges) {
+    std::string text;
+    std::vector<std::pair<int, int>> ranges(v.layout.links.size(), {-1, -1});
+    for (size_t i = 0; i < v.layout.boxes.size(); ++i) {
+        const Box& b = v.layout.boxes[i];
+        if (i > 0) text += b.rect.top != v.layout.boxes[i - 1].rect.top ? '\n' : ' ';
+        int start = static_cast<int>(text.size());
+        text += b.text;
+        if (b.link >= 0) {
+            auto& r = ranges[static_cast<size_t>(b.link)];
+            if (r.first < 0) r.first = start;
+            r.second = static_cast<int>(text.size());
+        }
+    }
+    if (link_ranges) *link_ranges = std::move(ranges);
+    return text;
+}
+
+// The accessibility bridge's questions, as registered messages: the topic's text (wParam the
+// buffer's size, lParam the buffer or 0; returns the length), a link's place (wParam its index,
+// lParam two ints or 0; returns the number of links), and following a link (wParam its index).
+LRESULT answer_reader(Viewer& v, UINT msg, WPARAM wp, LPARAM lp) {
+    static const UINT text_msg = RegisterWindowMessage("TilvaraHelpTopicText");
+    static const UINT link_msg = RegisterWindowMessage("TilvaraHelpTopicLink");
+    static const UINT follow_msg = RegisterWindowMessage("TilvaraHelpTopicFollow");
+    if (msg == text_msg) {
+        std::string text = topic_text(v, nullptr);
+        if (lp && wp > 0) {
+            size_t n = std::min(text.size(), static_cast<size_t>(wp) - 1);
+            std::memcpy(reinterpret_cast<char*>(lp), text.data(), n);
+            reinterpret_cast<char*>(lp)[n] = '\0';
+        }
+        return static_cast<LRESULT>(text.size());
+    }
+    if (msg == link_msg) {
+        std::vector<std::pair<int, int>> ranges;
+        topic_text(v, &ranges);
+        if (lp && wp < ranges.size()) {
+            auto* out = reinterpret_cast<int*>(lp);
+            out[0] = ranges[wp].first;
+            out[1] = ranges[wp].second;
+        }
+        return static_cast<LRESULT>(ranges.size());
+    }
+    if (msg == follow_msg) {
+        follow(v, static_cast<int>(wp));
+        return 0;
+    }
+    return -1;
+}
+
 LRESULT CALLBACK pane_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     Viewer* v = viewer().get();
     if (!v || v->pane != hwnd) return DefWindowProc(hwnd, msg, wp, lp);
+    if (msg >= 0xC000) {
+        if (LRESULT r = answer_reader(*v, msg, wp, lp); r != -1) return r;
+    }
     switch (msg) {
     case WM_PAINT: paint_pane(*v, hwnd); return 0;
     case WM_SIZE: {

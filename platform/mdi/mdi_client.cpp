@@ -580,12 +580,6 @@ HWND client_of(HWND child) {
     return client_state(p) ? p : 0;
 }
 
-bool is_maximized_child(HWND child) {
-    HWND c = client_of(child);
-    ClientState* st = client_state(c);
-    return st && st->maximized && st->active == child;
-}
-
 void child_minimized(HWND child) {
     HWND client = client_of(child);
     if (!client) return;

@@ -2,6 +2,7 @@
 // capture, timers, and waiting for input.
 #include "display/screen.h"
 #include "wm/idle_hooks.h"
+#include "wm/message_hooks.h"
 #include "wm/nonclient.h"
 #include "wm/painting.h"
 #include "wm/state.h"
@@ -16,6 +17,11 @@ namespace platform::wm {
 
 IdleHooks& idle_hooks() {
     static IdleHooks hooks;
+    return hooks;
+}
+
+MessageHooks& message_hooks() {
+    static MessageHooks hooks;
     return hooks;
 }
 
@@ -205,6 +211,7 @@ LRESULT SendMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     ++s.in_send;
     LRESULT r = w->proc(hwnd, msg, wp, lp);
     --s.in_send;
+    if (auto after = message_hooks().after_message) after(hwnd, msg, wp, lp);
     return r;
 }
 
@@ -473,6 +480,12 @@ void wait_for_input(bool block) {
     auto& s = state();
     present();
     auto& hooks = idle_hooks();
+    // A watcher of every window hears what the last input did before the driver sends more.
+    if (auto watch = message_hooks().on_idle; watch && idle()) {
+        watch();
+        present();
+        if (!idle()) return;
+    }
     if (hooks.on_idle && idle()) {
         hooks.on_idle();
         present();
@@ -520,9 +533,7 @@ bool fetch(MSG* out, HWND hwnd, UINT first, UINT last, bool remove, bool block) 
             return true;
         }
         std::erase_if(iq, [](const MSG& m) { return !window(m.hwnd); });
-        if (!(s.posted.empty() && iq.empty() && s.input.empty())) {
-            // Only filtered-out messages wait: fall through to paint.
-        }
+        // Messages that wait now are filtered out: paint next.
         if (HWND p = next_window_to_paint()) {
             Window* w = window(p);
             if (w->update.empty()) {

@@ -206,9 +206,14 @@ TEST(Install, TheLauncherAnswersHelpAndVersionAndRefusesOtherArguments) {
         CommandResult out = run({"sh", "-c", line + " 2>/dev/null"});
         CommandResult err = run({"sh", "-c", line + " 2>&1 >/dev/null"});
         EXPECT_EQ(out.exit_code, c.exit_code);
-        if (c.stdout_starts.empty()) EXPECT_EQ(out.output, "");
-        else EXPECT_EQ(out.output.substr(0, c.stdout_starts.size()), c.stdout_starts);
-        if (c.stdout_starts == usage) EXPECT_EQ(std::count(out.output.begin(), out.output.end(), '\n'), 3);
+        if (c.stdout_starts.empty()) {
+            EXPECT_EQ(out.output, "");
+        } else {
+            EXPECT_EQ(out.output.substr(0, c.stdout_starts.size()), c.stdout_starts);
+        }
+        if (c.stdout_starts == usage) {
+            EXPECT_EQ(std::count(out.output.begin(), out.output.end(), '\n'), 3);
+        }
         EXPECT_EQ(err.output.rfind(usage, 0) == 0, c.usage_on_stderr) << err.output;
     }
 }
