@@ -125,46 +125,111 @@ void paint_arrow_box(HDC hdc, const Rect& box, ArrowDirection dir, bool pressed,
                enabled ? COLOR_BTNTEXT : COLOR_BTNSHADOW);
 }
 
-void paint_bar(HDC hdc, const BarLook& b) {
-    const Rect& r = b.rect;
-    if (r.empty()) return;
-    int length = b.vertical ? r.height() : r.width();
-    int thick = b.vertical ? r.width() : r.height();
-    ScrollGeometry g(length, thick);
-    // a runs along the bar, c across it.
-    auto seg = [&](int a0, int a1, int c0, int c1) {
-        return b.vertical ? Rect{r.left + c0, r.top + a0, r.left + c1, r.top + a1}
-                          : Rect{r.left + a0, r.top + c0, r.left + a1, r.top + c1};
-    };
-    // A window's bar has a black line on its client side; the window's border closes the other.
-    int c0 = 1, c1 = b.framed ? thick - 1 : thick;
-    fill(hdc, seg(0, length, 0, 1), COLOR_WINDOWFRAME);
-    int arrow = g.arrow();
-    if (arrow > 0) {
-        auto up = b.vertical ? ArrowDirection::Up : ArrowDirection::Left;
-        auto down = b.vertical ? ArrowDirection::Down : ArrowDirection::Right;
-        paint_arrow_box(hdc, seg(0, arrow - 1, c0, c1), up, b.pressed == ScrollPart::LineUp,
-                        b.arrows_enabled);
-        fill(hdc, seg(arrow - 1, arrow, c0, c1), COLOR_WINDOWFRAME);
-        paint_arrow_box(hdc, seg(length - arrow + 1, length, c0, c1), down, b.pressed == ScrollPart::LineDown,
-                        b.arrows_enabled);
-        fill(hdc, seg(length - arrow, length - arrow + 1, c0, c1), COLOR_WINDOWFRAME);
+// Where a bar's parts lie: a runs along the bar, c across it.
+struct BarAxes {
+    explicit BarAxes(const BarLook& look)
+        : b(look), length(look.vertical ? look.rect.height() : look.rect.width()),
+          thick(look.vertical ? look.rect.width() : look.rect.height()), g(length, thick),
+          // A window's bar has a black line on its client side; the window's border closes the other.
+          c1(look.framed ? thick - 1 : thick) {}
+    Rect seg(int a0, int a1, int cc0, int cc1) const {
+        const Rect& r = b.rect;
+        return b.vertical ? Rect{r.left + cc0, r.top + a0, r.left + cc1, r.top + a1}
+                          : Rect{r.left + a0, r.top + cc0, r.left + a1, r.top + cc1};
     }
-    fill(hdc, seg(arrow, length - arrow, c0, c1), b.track);
-    bool has_thumb = b.thumb_allowed && b.info.min != b.info.max && g.thumb() > 0;
-    if (has_thumb) {
-        int ts = b.drag_start >= 0 ? b.drag_start : g.thumb_start(b.info.pos, b.info.min, b.info.max);
-        int te = ts + g.thumb();
-        fill(hdc, seg(ts, ts + 1, c0, c1), COLOR_WINDOWFRAME);
-        fill(hdc, seg(te - 1, te, c0, c1), COLOR_WINDOWFRAME);
-        Rect face = seg(ts + 1, te - 1, c0, c1);
+    Rect seg(int a0, int a1) const { return seg(a0, a1, c0, c1); }
+
+    const BarLook& b;
+    int length;
+    int thick;
+    ScrollGeometry g;
+    int c0{1};
+    int c1;
+};
+
+// The thumb's extent along the bar as painted, or none.
+struct ThumbSpan {
+    int start{-1};
+    int end{-1};
+    bool shown() const { return start >= 0; }
+    bool operator==(const ThumbSpan&) const = default;
+};
+
+ThumbSpan thumb_span(const BarAxes& ax) {
+    const BarLook& b = ax.b;
+    if (!b.thumb_allowed || b.info.min == b.info.max || ax.g.thumb() <= 0) return {};
+    int ts = b.drag_start >= 0 ? b.drag_start : ax.g.thumb_start(b.info.pos, b.info.min, b.info.max);
+    return {ts, ts + ax.g.thumb()};
+}
+
+// The track between a0 and a1 (along the bar; the arrows' lines are left alone), and the thumb,
+// which the caller's range holds (at the ends of its travel it covers the arrows' lines).
+ThumbSpan paint_track(HDC hdc, const BarAxes& ax, int a0, int a1) {
+    int arrow = ax.g.arrow();
+    int t0 = std::max(a0, arrow), t1 = std::min(a1, ax.length - arrow);
+    if (t0 < t1) fill(hdc, ax.seg(t0, t1), ax.b.track);
+    ThumbSpan thumb = thumb_span(ax);
+    if (thumb.shown()) {
+        int ts = thumb.start, te = thumb.end;
+        fill(hdc, ax.seg(ts, ts + 1), COLOR_WINDOWFRAME);
+        fill(hdc, ax.seg(te - 1, te), COLOR_WINDOWFRAME);
+        Rect face = ax.seg(ts + 1, te - 1);
         draw_raised(hdc, face, std::min(face.width(), face.height()) >= 12 ? 2 : 1);
-        if (b.focus) {
+        if (ax.b.focus) {
             RECT fr{face.left + 2, face.top + 2, face.right - 2, face.bottom - 2};
             DrawFocusRect(hdc, &fr);
         }
     }
+    return thumb;
+}
+
+// Returns where the thumb was painted.
+ThumbSpan paint_bar(HDC hdc, const BarLook& b) {
+    const Rect& r = b.rect;
+    if (r.empty()) return {};
+    BarAxes ax(b);
+    int length = ax.length;
+    fill(hdc, ax.seg(0, length, 0, 1), COLOR_WINDOWFRAME);
+    int arrow = ax.g.arrow();
+    if (arrow > 0) {
+        auto up = b.vertical ? ArrowDirection::Up : ArrowDirection::Left;
+        auto down = b.vertical ? ArrowDirection::Down : ArrowDirection::Right;
+        paint_arrow_box(hdc, ax.seg(0, arrow - 1), up, b.pressed == ScrollPart::LineUp, b.arrows_enabled);
+        fill(hdc, ax.seg(arrow - 1, arrow), COLOR_WINDOWFRAME);
+        paint_arrow_box(hdc, ax.seg(length - arrow + 1, length), down, b.pressed == ScrollPart::LineDown,
+                        b.arrows_enabled);
+        fill(hdc, ax.seg(length - arrow, length - arrow + 1), COLOR_WINDOWFRAME);
+    }
+    ThumbSpan thumb = paint_track(hdc, ax, arrow, length - arrow);
     if (b.framed) frame(hdc, r, COLOR_WINDOWFRAME);
+    return thumb;
+}
+
+// What a bar on the screen was last painted as, so that a new position repaints only the part
+// of the track the thumb left and entered, and nothing when the thumb stays on its pixels.
+struct PaintedBar {
+    BarLook look; // its info and drag_start are not compared: the thumb stands for them
+    ThumbSpan thumb;
+    bool same_look(const BarLook& b) const {
+        return look.rect == b.rect && look.vertical == b.vertical && look.arrows_enabled == b.arrows_enabled &&
+               look.thumb_allowed == b.thumb_allowed && look.framed == b.framed && look.focus == b.focus &&
+               look.track == b.track && look.pressed == b.pressed;
+    }
+};
+std::unordered_map<uint32_t, PaintedBar> g_painted;
+
+uint32_t painted_key(HWND hwnd, int bar) {
+    return (uint32_t(hwnd) << 2) | uint32_t(bar & 3);
+}
+
+ThumbSpan paint_and_note(HWND hwnd, int bar, HDC hdc, const BarLook& b) {
+    ThumbSpan thumb = paint_bar(hdc, b);
+    g_painted[painted_key(hwnd, bar)] = PaintedBar{b, thumb};
+    return thumb;
+}
+
+void forget_painted(HWND hwnd) {
+    for (int bar : {SB_HORZ, SB_VERT, SB_CTL}) g_painted.erase(painted_key(hwnd, bar));
 }
 
 BarLook window_bar_look(HWND hwnd, int bar, const Rect& r) {
@@ -179,13 +244,9 @@ BarLook window_bar_look(HWND hwnd, int bar, const Rect& r) {
     return b;
 }
 
-void paint_control(HWND hwnd, HDC hdc, const ScrollBarState& s) {
+BarLook control_bar_look(HWND hwnd, HDC hdc, const ScrollBarState& s) {
     DWORD style = static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
     Rect rc = client_rect(hwnd);
-    if (style & SBS_SIZEBOX) {
-        fill(hdc, rc, COLOR_BTNFACE);
-        return;
-    }
     BarLook b;
     b.rect = rc;
     b.vertical = (style & SBS_VERT) != 0;
@@ -196,27 +257,61 @@ void paint_control(HWND hwnd, HDC hdc, const ScrollBarState& s) {
     b.focus = s.focus;
     b.track = parent_control_color(hwnd, hdc, CTLCOLOR_SCROLLBAR);
     apply_tracking(b, hwnd, SB_CTL);
-    paint_bar(hdc, b);
+    return b;
 }
 
-// Draws the bar now, so that it follows a drag or a SetScrollPos at once.
-void repaint_bar(HWND hwnd, int bar) {
+void paint_control(HWND hwnd, HDC hdc, const ScrollBarState& s) {
+    if (GetWindowLong(hwnd, GWL_STYLE) & SBS_SIZEBOX) {
+        fill(hdc, client_rect(hwnd), COLOR_BTNFACE);
+        forget_painted(hwnd);
+        return;
+    }
+    paint_and_note(hwnd, SB_CTL, hdc, control_bar_look(hwnd, hdc, s));
+}
+
+// Paints b over a bar last painted as before (the same but for its thumb): only the track where
+// the thumb was and where it is, nothing when it stays. Returns false where that cannot be done,
+// and then nothing is painted.
+bool move_thumb(HWND hwnd, int bar, HDC hdc, const BarLook& b, PaintedBar& before) {
+    if (!before.same_look(b)) return false;
+    BarAxes ax(b);
+    if (ax.g.arrow() < 2) return false; // the thumb may reach the bar's own ends
+    ThumbSpan now = thumb_span(ax);
+    if (now == before.thumb) return true;
+    if (!now.shown() || !before.thumb.shown()) return false;
+    paint_track(hdc, ax, std::min(now.start, before.thumb.start), std::max(now.end, before.thumb.end));
+    g_painted[painted_key(hwnd, bar)] = PaintedBar{b, now};
+    return true;
+}
+
+// Draws the bar now, so that it follows a drag or a SetScrollPos at once; with thumb_only, only
+// what a new position changed.
+void repaint_bar(HWND hwnd, int bar, bool thumb_only = false) {
     wm::Window* w = wm::window(hwnd);
     if (!w || !IsWindowVisible(hwnd)) return;
+    HDC hdc = 0;
+    BarLook b;
     if (bar == SB_CTL) {
         auto s = states().find(hwnd);
         if (!s) return;
-        HDC hdc = GetDC(hwnd);
+        hdc = GetDC(hwnd);
         if (!hdc) return;
-        paint_control(hwnd, hdc, *s);
-        ReleaseDC(hwnd, hdc);
-        return;
+        if (GetWindowLong(hwnd, GWL_STYLE) & SBS_SIZEBOX) {
+            paint_control(hwnd, hdc, *s);
+            ReleaseDC(hwnd, hdc);
+            return;
+        }
+        b = control_bar_look(hwnd, hdc, *s);
+    } else {
+        Rect r = bar_rect(hwnd, bar);
+        if (r.empty()) return;
+        hdc = GetWindowDC(hwnd);
+        if (!hdc) return;
+        b = window_bar_look(hwnd, bar, r);
     }
-    Rect r = bar_rect(hwnd, bar);
-    if (r.empty()) return;
-    HDC hdc = GetWindowDC(hwnd);
-    if (!hdc) return;
-    paint_bar(hdc, window_bar_look(hwnd, bar, r));
+    auto before = g_painted.find(painted_key(hwnd, bar));
+    if (!thumb_only || before == g_painted.end() || !move_thumb(hwnd, bar, hdc, b, before->second))
+        paint_and_note(hwnd, bar, hdc, b);
     ReleaseDC(hwnd, hdc);
 }
 
@@ -393,11 +488,12 @@ int key_code(WPARAM vk) {
 } // namespace
 
 void paint_window_scroll_bar(HWND hwnd, HDC hdc, int bar, const Rect& r) {
-    paint_bar(hdc, window_bar_look(hwnd, bar, r));
+    paint_and_note(hwnd, bar, hdc, window_bar_look(hwnd, bar, r));
 }
 
 void forget_window_scroll_bars(HWND hwnd) {
     g_greyed_bars.erase(hwnd);
+    forget_painted(hwnd);
 }
 
 void track_window_scroll_bar(HWND hwnd, int bar, Point screen) {
@@ -436,7 +532,10 @@ LRESULT CALLBACK scroll_bar_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     auto s = states().find(hwnd);
     if (!s) return DefWindowProc(hwnd, msg, wp, lp);
     switch (msg) {
-    case WM_NCDESTROY: states().destroy(hwnd); return DefWindowProc(hwnd, msg, wp, lp);
+    case WM_NCDESTROY:
+        states().destroy(hwnd);
+        forget_painted(hwnd);
+        return DefWindowProc(hwnd, msg, wp, lp);
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: {
         PAINTSTRUCT ps;
@@ -499,7 +598,7 @@ int SetScrollPos(HWND hwnd, int bar, int pos, BOOL redraw) {
     if (!si) return 0;
     int old = si->pos;
     si->pos = std::clamp(pos, std::min(si->min, si->max), std::max(si->min, si->max));
-    if (redraw && si->pos != old) repaint_bar(hwnd, bar);
+    if (redraw && si->pos != old) repaint_bar(hwnd, bar, true);
     return old;
 }
 

@@ -1,7 +1,7 @@
 // What scrolls by moving the pixels already on the screen, or is repainted only where it was
 // uncovered, looks exactly as when it is painted whole: the text window scrolled by lines and by
-// pages (also while another window covers part of it), a list box scrolled, and the zone map
-// uncovered a piece at a time.
+// pages (also while another window covers part of it), its scroll bar, a list box scrolled, and
+// the zone map uncovered a piece at a time.
 #include "gdi/dib_decoder.h"
 #include "reader.h"
 #include "win16.h"
@@ -125,6 +125,39 @@ TEST(Repaint, ATextWindowPartlyCoveredWhileItScrollsIsTheWindowPaintedWhole) {
                    dlg.rect.left + dlg.rect.width() / 2 + dx, dlg.rect.top + 8);
         away = !away;
     });
+}
+
+// A new position repaints only the part of the scroll bar the thumb left and entered, or
+// nothing when the thumb stays on its pixels; either way the bar is the bar painted whole.
+TEST(Repaint, TheScrollBarOfAScrolledTextWindowIsTheBarPaintedWhole) {
+    Reader r;
+    r.start();
+    r.pest_details("Tomatoes", "Tomato hornworms");
+    WindowInfo text = r.text_window();
+    WindowInfo edit = r.app.find_window(by_class("Edit").with_id(1).in(text.hwnd));
+    Rect bar{edit.client.right, edit.rect.top, edit.rect.right, edit.rect.bottom};
+    ASSERT_GT(bar.width(), 0);
+    const Step steps[] = {{"a line down", SB_LINEDOWN}, {"a line down", SB_LINEDOWN}, {"a line down", SB_LINEDOWN},
+                          {"a line down", SB_LINEDOWN}, {"a page down", SB_PAGEDOWN}, {"a line up", SB_LINEUP},
+                          {"a line up", SB_LINEUP},     {"a page up", SB_PAGEUP},     {"the end", SB_BOTTOM},
+                          {"a line up", SB_LINEUP},     {"the top", SB_TOP}};
+    Shot last = shot(r.app, bar, "bar-0");
+    bool stayed = false, moved_thumb = false;
+    int n = 0;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        r.app.post(edit.hwnd, "WM_VSCROLL", s.code);
+        std::string at = std::to_string(++n);
+        Shot moved = shot(r.app, bar, "bar-moved-" + at);
+        (moved == last ? stayed : moved_thumb) = true;
+        last = moved;
+        r.app.post(edit.hwnd, "WM_NCPAINT", 1);
+        Shot whole = shot(r.app, bar, "bar-whole-" + at);
+        EXPECT_TRUE(SameShot(r.app, moved, whole, s.name));
+    }
+    // Both ways were taken: a step that left the thumb where it was, and steps that moved it.
+    EXPECT_TRUE(stayed);
+    EXPECT_TRUE(moved_thumb);
 }
 
 TEST(Repaint, AListScrolledIsTheListPaintedWhole) {
