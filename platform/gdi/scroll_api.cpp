@@ -42,19 +42,29 @@ Region move_pixels(DeviceContext& dc, const Rect& area, int dx, int dy) {
     if (!moved.empty() && (dx || dy)) {
         // Row by row, in the order that never reads a row (or, moving sideways, a stretch of
         // one) after it was written: against the direction of the move.
-        struct Run {
-            int y, left, right;
+        auto move_row = [&](int y, int left, int right) {
+            std::memmove(px.row(y) + left, px.row(y - dy) + (left - dx), size_t(right - left) * 4);
         };
-        std::vector<Run> runs;
-        for (const Rect& r : moved.rects())
-            for (int y = r.top; y < r.bottom; ++y) runs.push_back({ y, r.left, r.right });
-        std::sort(runs.begin(), runs.end(), [dx, dy](const Run& a, const Run& b) {
-            if (a.y != b.y) return dy > 0 ? a.y > b.y : a.y < b.y;
-            return dx > 0 ? a.left > b.left : a.left < b.left;
-        });
-        for (const Run& run : runs)
-            std::memmove(px.row(run.y) + run.left, px.row(run.y - dy) + (run.left - dx),
-                         size_t(run.right - run.left) * 4);
+        if (moved.rects().size() == 1) {
+            // One rectangle: a row is one stretch, which memmove moves sideways by itself.
+            const Rect& r = moved.rects().front();
+            if (dy > 0)
+                for (int y = r.bottom - 1; y >= r.top; --y) move_row(y, r.left, r.right);
+            else
+                for (int y = r.top; y < r.bottom; ++y) move_row(y, r.left, r.right);
+        } else {
+            struct Run {
+                int y, left, right;
+            };
+            std::vector<Run> runs;
+            for (const Rect& r : moved.rects())
+                for (int y = r.top; y < r.bottom; ++y) runs.push_back({ y, r.left, r.right });
+            std::sort(runs.begin(), runs.end(), [dx, dy](const Run& a, const Run& b) {
+                if (a.y != b.y) return dy > 0 ? a.y > b.y : a.y < b.y;
+                return dx > 0 ? a.left > b.left : a.left < b.left;
+            });
+            for (const Run& run : runs) move_row(run.y, run.left, run.right);
+        }
         dc.pixels_changed(moved.bounds());
     }
     return difference(allowed, moved);
