@@ -1,7 +1,7 @@
 // The automation driver's ops against the real window system, through the test client.
 #include "support/app.h"
 #include "win16.h"
-#include <cairo.h>
+#include "support/picture.h"
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -174,19 +174,15 @@ TEST_F(DemoTest, RefusesBadRequestsAndGoesOnServing) {
 
 TEST_F(DemoTest, PixelsAgreeWithTheScreenshot) {
     app.screenshot("screen.png");
-    cairo_surface_t* png = cairo_image_surface_create_from_png((app.folder() + "/screen.png").c_str());
-    ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+    Picture png = picture_from_png_file(app.folder() + "/screen.png");
     auto state = app.state();
-    EXPECT_EQ(cairo_image_surface_get_width(png), state.width);
-    EXPECT_EQ(cairo_image_surface_get_height(png), state.height);
-    auto* data = cairo_image_surface_get_data(png);
-    int stride = cairo_image_surface_get_stride(png);
+    EXPECT_EQ(png.width, state.width);
+    EXPECT_EQ(png.height, state.height);
+    ASSERT_EQ(png.pixels.size(), size_t(state.width) * size_t(state.height));
     for (auto [x, y] : {std::pair{0, 0}, {30, 30}, {100, 25}, {210, 60}, {300, 200}, {639, 479}}) {
         SCOPED_TRACE(testing::Message() << x << ", " << y);
-        uint32_t argb = reinterpret_cast<const uint32_t*>(data + y * stride)[x];
-        EXPECT_EQ(app.pixel(x, y), (Rgb{int(argb >> 16 & 0xFF), int(argb >> 8 & 0xFF), int(argb & 0xFF)}));
+        EXPECT_EQ(app.pixel(x, y), png.rgb_at(x, y));
     }
-    cairo_surface_destroy(png);
 
     // A's picture: a ramp from blue on the left to red on the right, at 180, 10 in its client
     // area; the channels come back in the order red, green, blue.

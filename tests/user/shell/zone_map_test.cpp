@@ -1,17 +1,17 @@
 // The zone-map window and the Planting Zones dialog: a missing map, Vegetable Selection before a
 // zone is chosen, Escape, and what a chosen zone opens.
 #include "resources/ids.h"
-#include "steps.h"
+#include "support/program/tilvara.h"
 #include <gtest/gtest.h>
 #include <filesystem>
 
 namespace {
 
-using namespace shell_test;
+using namespace tilvara_test;
 
 TEST(ZoneMap, AMissingMapIsReportedAndThePlantingZonesStillOpen) {
     Tilvara t;
-    t.start({.map = false});
+    t.start({.map = ZoneMap::None});
     t.close_about_box();
     std::optional<MessageBoxInfo> box = t.app.message_box();
     ASSERT_TRUE(box);
@@ -30,16 +30,16 @@ TEST(ZoneMap, AMissingMapIsReportedAndThePlantingZonesStillOpen) {
 
 TEST(ZoneMap, VegetableSelectionAsksForAZoneFirstAndReloadsTheMap) {
     Tilvara t;
-    t.start();
+    t.start({.map = ZoneMap::Test});
     t.close_about_box();
     t.app.key("Escape");
     WindowInfo map = t.zone_maps().at(0);
     // A new map on disk shows only once it is loaded again.
-    write_picture(t.file("usa.bmp"), kMapWidth, kMapHeight, kCorner, kOtherMapFill);
+    write_picture(t.path("usa.bmp"), kMapWidth, kMapHeight, kCorner, kOtherMapFill);
 
     for (int attempt = 0; attempt < 2; ++attempt) {
         SCOPED_TRACE(attempt == 0 ? "first" : "after Escape");
-        t.choose("V", 0); // Vegetable > Vegetable Selection
+        t.choose_menu("Vegetable/Vegetable Selection");
         std::optional<MessageBoxInfo> box = t.app.message_box();
         ASSERT_TRUE(box);
         EXPECT_EQ(box->caption, "Tilvara");
@@ -69,16 +69,16 @@ TEST(ZoneMap, VegetableSelectionAsksForAZoneFirstAndReloadsTheMap) {
     EXPECT_EQ(t.app.state().loop_depth, 0);
 
     // Config > Planting Zones and Escape keep zone 3: Vegetable Selection opens without asking.
-    t.choose("C", 0);
+    t.choose_menu("Config/Planting Zones");
     t.app.key("Escape");
-    t.choose("V", 0);
+    t.choose_menu("Vegetable/Vegetable Selection");
     EXPECT_FALSE(t.app.message_box());
     EXPECT_TRUE(t.dialog("Vegetable Selection"));
 }
 
 TEST(ZoneMap, StretchedItFillsTheWindowAtEverySize) {
     Tilvara t;
-    t.start();
+    t.start({.map = ZoneMap::Test});
     t.close_about_box();
     t.app.key("Escape");
     std::vector<std::string> menus = t.menu_bar();
@@ -104,15 +104,15 @@ TEST(ZoneMap, StretchedItFillsTheWindowAtEverySize) {
 
 TEST(ZoneMap, ShowsAPictureLoadedEarlierAtOnceInANewWindow) {
     Tilvara t;
-    t.start();
+    t.start({.map = ZoneMap::Test});
     t.close_about_box();
     t.app.key("Escape");
     // Closing the zone map always succeeds; the picture stays loaded.
     t.app.key("F4", Ctrl);
     EXPECT_TRUE(t.zone_maps().empty());
-    std::filesystem::remove(t.file("usa.bmp"));
+    std::filesystem::remove(t.path("usa.bmp"));
 
-    t.choose("F", 0); // File > New Tilvara
+    t.choose_menu("File/New Tilvara");
     ASSERT_EQ(t.zone_maps().size(), 1u);
     WindowInfo map = t.zone_maps()[0];
     WindowInfo client = t.mdi_client();
