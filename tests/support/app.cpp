@@ -302,30 +302,20 @@ void App::select_item_at(const WindowInfo& box, int index) {
     // The list's own scroll bar lies right of its client area, an arrow at each end.
     bool scroll_bar = (box.style & kVScroll) != 0 && box.rect.right - box.client.right >= 10;
     int arrow_x = (box.client.right + box.rect.right) / 2;
-    // A click that moves the focus into the list may have it refilled under the mouse (its dialog
-    // answers the other control's losing the focus): the list then shows its top again, and, as a
-    // person would, this scrolls and clicks once more.
-    for (int attempt = 0;; ++attempt) {
-        for (size_t step = 0; step <= info.items.size() && (index < info.top || index >= info.top + rows); ++step) {
-            if (!scroll_bar)
-                fail("list #" + std::to_string(box.hwnd) + " shows \"" + text + "\" nowhere and has no scroll bar");
-            click(arrow_x, index < info.top ? box.client.top + 4 : box.client.bottom - 5);
-            info = list(box.hwnd);
-        }
-        if (index < info.top || index >= info.top + rows)
-            fail("scrolling list #" + std::to_string(box.hwnd) + " does not bring \"" + text + "\" into view");
-        click(box.client.left + box.client.width() / 2, box.client.top + (index - info.top) * height + height / 2);
-        ListInfo after = list(box.hwnd);
-        if (after.selection == index) return;
-        if (attempt == 0 && after.top != info.top && after.items == info.items) {
-            info = after;
-            continue;
-        }
+    for (size_t step = 0; step <= info.items.size() && (index < info.top || index >= info.top + rows); ++step) {
+        if (!scroll_bar) fail("list #" + std::to_string(box.hwnd) + " shows \"" + text + "\" nowhere and has no scroll bar");
+        click(arrow_x, index < info.top ? box.client.top + 4 : box.client.bottom - 5);
+        info = list(box.hwnd);
+    }
+    if (index < info.top || index >= info.top + rows)
+        fail("scrolling list #" + std::to_string(box.hwnd) + " does not bring \"" + text + "\" into view");
+    click(box.client.left + box.client.width() / 2, box.client.top + (index - info.top) * height + height / 2);
+    ListInfo after = list(box.hwnd);
+    if (after.selection != index)
         fail("a click on \"" + text + "\" in list #" + std::to_string(box.hwnd) + " selected item " +
              std::to_string(after.selection) + " instead of " + std::to_string(index) + " (the list showing " +
              std::to_string(rows) + " items of " + std::to_string(height) + " pixels from item " +
              std::to_string(info.top) + ")");
-    }
 }
 
 void App::click_caption_button(const WindowInfo& w, CaptionButton button) {
@@ -360,6 +350,11 @@ void App::click_caption_button(const WindowInfo& w, CaptionButton button) {
 void App::mouse(const std::string& action, int x, int y, Button button) {
     request_ok(Json(Json::Object{
         {"op", "mouse"}, {"action", action}, {"x", x}, {"y", y}, {"button", button_name(button)}}));
+}
+
+void App::wheel(int x, int y, int clicks, unsigned modifiers) {
+    request_ok(Json(Json::Object{
+        {"op", "wheel"}, {"x", x}, {"y", y}, {"clicks", clicks}, {"shift", (modifiers & Shift) != 0}}));
 }
 
 void App::drag(int x0, int y0, int x1, int y1, Button button) {
