@@ -276,6 +276,83 @@ TEST_F(ProbeTest, ReadsAnEditControl) {
     EXPECT_TRUE(edit.readonly);
 }
 
+TEST_F(ProbeTest, ChoosesAMenuItemByTheTextsAPersonReads) {
+    app.choose_menu(frame, "Help/About");
+    EXPECT_EQ(app.window(frame.hwnd).text, "command 301");
+    app.choose_menu(frame, "File/Open..."); // its key after the tab is not part of the text
+    EXPECT_EQ(app.window(frame.hwnd).text, "command 101");
+    EXPECT_EQ(app.state().loop_depth, 0) << "the menu closed";
+
+    struct Case {
+        const char* path;
+        std::vector<std::string> said;
+    } const cases[] = {
+        {"File/Close", {"no item \"Close\"", "\"Open...\"", "\"Recent\"", "\"Exit\" (grayed)"}},
+        {"File/Exit", {"grayed"}},
+        {"Edit/Cut", {"no menu \"Edit\"", "\"File\"", "\"Help\"", "\"Go\""}},
+        {"About", {"Popup/Item"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        try {
+            app.choose_menu(frame, c.path);
+            ADD_FAILURE() << "chose " << c.path;
+        } catch (const AppError& e) {
+            for (const std::string& part : c.said)
+                EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what();
+        }
+        // Nothing was pressed: no menu is open and no command came.
+        EXPECT_FALSE(app.try_find_window(by_class("MenuPopup").visible()));
+        EXPECT_EQ(app.window(frame.hwnd).text, "command 101");
+    }
+}
+
+TEST_F(ProbeTest, SelectsAListItemWithAClickScrollingItIntoViewFirst) {
+    WindowInfo list = app.find_window(by_id(22).in(frame.hwnd));
+    ListInfo before = app.list(list.hwnd);
+    ASSERT_GT(before.item_height, 0);
+    ASSERT_LT(list.client.height() / before.item_height, 17) << "Row 17 shows without scrolling";
+    app.select_item(list, "Row 17");
+    ListInfo after = app.list(list.hwnd);
+    EXPECT_EQ(after.selection, 16);
+    EXPECT_GT(after.top, 0);
+    EXPECT_TRUE(app.window(list.hwnd).focused);
+    // Back up the list with the upper arrow.
+    app.select_item_at(list, 0);
+    EXPECT_EQ(app.list(list.hwnd).selection, 0);
+    EXPECT_EQ(app.list(list.hwnd).top, 0);
+
+    try {
+        app.select_item(list, "Row 21");
+        ADD_FAILURE() << "selected a row the list does not hold";
+    } catch (const AppError& e) {
+        EXPECT_NE(std::string(e.what()).find("\"Row 20\""), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(app.list(list.hwnd).selection, 0);
+}
+
+TEST_F(ProbeTest, ClicksTheCaptionButtons) {
+    const uint32_t maximized = 0x01000000, minimized = 0x20000000;
+    app.click_caption_button(frame, CaptionButton::Maximize);
+    WindowInfo big = app.window(frame.hwnd);
+    EXPECT_TRUE(big.style & maximized);
+    app.click_caption_button(big, CaptionButton::Restore);
+    WindowInfo restored = app.window(frame.hwnd);
+    EXPECT_FALSE(restored.style & maximized);
+    EXPECT_EQ(restored.rect, frame.rect);
+
+    app.click_caption_button(restored, CaptionButton::SystemMenu);
+    WindowInfo popup = app.find_window(by_class("MenuPopup").visible());
+    EXPECT_EQ(popup.rect.left, frame.client.left) << "it drops from the box, inside the frame";
+    app.key("Escape");
+    EXPECT_FALSE(app.try_find_window(by_class("MenuPopup").visible()));
+
+    app.click_caption_button(restored, CaptionButton::Minimize);
+    WindowInfo icon = app.window(frame.hwnd);
+    EXPECT_TRUE(icon.style & minimized);
+    EXPECT_THROW(app.click_caption_button(icon, CaptionButton::Maximize), AppError) << "an icon has no caption";
+}
+
 TEST_F(ProbeTest, ReportsTheProgramsExitCode) {
     app.expect_exit();
     app.post(frame.hwnd, "WM_CLOSE");
