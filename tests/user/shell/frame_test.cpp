@@ -280,11 +280,9 @@ TEST(Frame, ExitFromTheZoneMapEndsTheProgram) {
 
 TEST(Frame, TilingWhileTheClientScrollsGivesTheMapTheRoomOfTheBarsThatGo) {
     Tilvara t;
-    t.start({.map = ZoneMap::Test});
-    t.close_about_box();
-    t.app.key("Escape"); // the Planting Zones dialog
+    t.start_at_zone_map({.map = ZoneMap::Test});
     // Restored, the frame is smaller than the zone map at its fixed place: the client scrolls.
-    t.app.post(t.frame().hwnd, 0x0112, 0xF120); // WM_SYSCOMMAND, SC_RESTORE
+    t.app.click_caption_button(t.frame(), CaptionButton::Restore);
     ASSERT_NE(t.mdi_client().style & 0x00300000, 0) << "no scroll bars";
     // Tiled, the map fits: the bars go and the map has the whole client, their room included.
     t.app.key("F4", Shift);

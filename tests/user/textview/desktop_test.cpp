@@ -170,7 +170,7 @@ TEST(Desktop, AMinimisedTextWindowIsAnIconWithItsTitleAboveTheMapAndNoTextInside
     r.start_in_zone(3);
     r.plant_details("Tomatoes");
     WindowInfo text = r.text_window();
-    r.app.post(text.hwnd, kSysCommand, kMinimize);
+    r.app.click_caption_button(text, CaptionButton::Minimize);
     WindowInfo icon = r.app.window(text.hwnd);
     ASSERT_LE(icon.rect.width(), 32) << "not minimised";
     // Nothing of the edit control inside it is drawn: no white of its page in the icon.
