@@ -20,7 +20,6 @@ struct Picture {
     std::uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
     Rgb rgb_at(int x, int y) const { return rgb(at(x, y)); }
     static Rgb rgb(std::uint32_t c) { return Rgb{int(c >> 16 & 0xFF), int(c >> 8 & 0xFF), int(c & 0xFF)}; }
-    static std::uint32_t packed(Rgb c) { return std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 | std::uint32_t(c.b); }
     // The part inside area; throws when area leaves the picture.
     Picture crop(const Rect& area) const;
 };
