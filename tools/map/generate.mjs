@@ -266,9 +266,12 @@ function main() {
 // already; where they do not read as it (the station's patch is split with a station of another
 // zone beside it, or lies on a coast), the pixels of the station's window take its zone: first the
 // 3 x 3 pixels, then the 5 x 5, then the whole window, first those of its own state, then all of
-// them, each only if it makes more stations read right than before among those whose windows it
-// touches (a first-order station counts FIRST_ORDER_WEIGHT times). So stations that compete for the
-// same pixels are settled by how many of them can be shown, not by the order they come in.
+// them, and then one pixel at a time, the nearest first. A change is kept only where it improves the
+// stations whose windows it touches: more of them read right (a first-order station counts
+// FIRST_ORDER_WEIGHT times), or as many and the others nearer to it (their zone's lead over the
+// best other, counted up to MARGIN_CAP). So stations that compete for the same pixels are settled by
+// how many of them the picture can show, not by the order they come in. Outline, frame and legend
+// pixels keep their colour.
 const FIRST_ORDER_WEIGHT = 6;
 const PASSES = 4;
 const MARGIN_CAP = 0.3;

@@ -52,9 +52,9 @@ test('the zone read back from a fill is the zone it was drawn with', () => {
             }
         }
     }
-    // A pixel in the sea beside a coast reads the nearest land; one far out at sea reads nothing.
+    // A pixel in the sea near a coast reads the nearest land; one far out at sea reads nothing.
     const coast = { width: 32, height: 16, rgb: (x, y) => (x < 10 ? zoneFill(2, x, y) : x === 10 ? [0, 0, 0] : [222, 234, 242]) };
-    assert.equal(zoneAt(coast, 12, 8), 2);
+    for (const x of [11, 12, 14]) assert.equal(zoneAt(coast, x, 8), 2, `${x - 10} pixels out from the coast`);
     assert.equal(zoneAt(coast, 28, 8), 0);
 });
 
