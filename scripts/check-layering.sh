@@ -11,7 +11,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 
 # Folders checked, and the folder their includes are relative to.
-platform_folders="automation commdlg common controls dialogs display display/headless display/sdl entry gdi help
+platform_folders="accessibility automation commdlg common controls dialogs display display/headless display/sdl entry gdi help
   include include/win16 kernel mdi menus wm"
 program_folders="bitmaps companions resources shell textview vegetables zones"
 

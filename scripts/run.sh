@@ -3,8 +3,6 @@
 # beside the program.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-bash "$root/scripts/setup.sh"
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTILVARA_TESTS=OFF -DTILVARA_BENCH=OFF >/dev/null
-cmake --build "$root/build" --target tilvara tilvara_data
+bash "$root/scripts/build.sh" "$root/build"
 cd "$root/build/bin"
 exec ./tilvara "$@"

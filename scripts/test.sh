@@ -4,7 +4,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${TILVARA_TEST_BUILD:-$root/build-test}"
-bash "$root/scripts/setup.sh"
+bash "$root/scripts/setup.sh" run test
 # The layering the folder READMEs describe, against the includes.
 bash "$root/scripts/check-layering.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTILVARA_SANITIZE=ON >/dev/null
@@ -16,6 +16,6 @@ export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 fuzz_status=0
 if [ "${TILVARA_SKIP_FUZZ:-0}" != 1 ]; then bash "$root/scripts/fuzz.sh" || fuzz_status=$?; fi
 cd "$build"
-ctest --output-on-failure -j "$(nproc)" --timeout 600 "$@"
+ctest --output-on-failure --no-tests=error -j "$(nproc)" --timeout 600 "$@"
 [ "$fuzz_status" = 0 ] || echo "test: fuzzing failed; its summary is above ctest's output"
 exit "$fuzz_status"

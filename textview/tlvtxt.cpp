@@ -510,6 +510,11 @@ LRESULT CALLBACK TLVTXTWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
 
         case IDM_PRINT: {
             BOOL bPrinted;
+            // One job at a time: say so rather than that this one could not be printed.
+            if (TlvPrntIsPrinting()) {
+                TlvTxtOkMessage(hwnd, tw, "A write-up is being printed.");
+                return 0;
+            }
             {
                 TlvTxtOwnDialog own(tw);
                 ++tw.nPrinting;

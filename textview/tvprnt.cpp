@@ -15,6 +15,10 @@ HWND hDlgPrint;
 // could arrive in the middle of one; it would reuse pd and the dialog under the first.
 static BOOL bPrinting;
 
+BOOL TlvPrntIsPrinting(void) {
+    return bPrinting;
+}
+
 BOOL CALLBACK PRINTDLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
     (void)wParam;
     (void)lParam;
@@ -31,7 +35,7 @@ BOOL CALLBACK PRINTDLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam
     return FALSE;
 }
 
-BOOL CALLBACK TVPRNT::ABORTPROC(HDC hPrinterDC, int nCode) {
+BOOL CALLBACK ABORTPROC(HDC hPrinterDC, int nCode) {
     MSG msg;
 
     (void)hPrinterDC;
@@ -58,7 +62,8 @@ BOOL TlvPrntPrintFile(HINSTANCE hInst, HWND hwnd, HWND hwndEdit, LPCSTR szTitleN
     HLOCAL hBuffer;
     char* npstrBuffer;
     char szJobName[40];
-    BOOL bSuccess;
+    BOOL bSuccess, bCancelledAtStart;
+    int nStarted;
     FARPROC lpfnPrintDlgProc, lpfnAbortProc;
 
     if (bPrinting) return FALSE;
@@ -121,12 +126,17 @@ BOOL TlvPrntPrintFile(HINSTANCE hInst, HWND hwnd, HWND hwndEdit, LPCSTR szTitleN
     hDlgPrint = CreateDialog(hInst, "PrintDlgBox", hwnd, (DLGPROC)lpfnPrintDlgProc);
     if (hDlgPrint) SetDlgItemText(hDlgPrint, IDC_FILETITLE, szTitleName);
 
-    lpfnAbortProc = MakeProcInstance((FARPROC)TVPRNT::ABORTPROC, hInst);
+    lpfnAbortProc = MakeProcInstance((FARPROC)ABORTPROC, hInst);
     Escape(pd.hDC, SETABORTPROC, 0, (LPCSTR)lpfnAbortProc, NULL);
 
     GetWindowText(hwnd, szJobName, sizeof szJobName);
 
-    if (Escape(pd.hDC, STARTDOC, lstrlen(szJobName), szJobName, NULL) > 0) {
+    // The printer may ask the user something as the job starts (where "Print to File" puts the
+    // pages): cancelling that is the user's choice, not a failure, as a cancel of the Print
+    // dialog is.
+    bCancelledAtStart = FALSE;
+    nStarted = Escape(pd.hDC, STARTDOC, lstrlen(szJobName), szJobName, NULL);
+    if (nStarted > 0) {
         // Collated, each copy runs through every page; else each page is printed nCopies times.
         for (nColCopy = 0; nColCopy < ((pd.Flags & PD_COLLATE) ? pd.nCopies : 1); nColCopy++) {
             for (nPage = 0; nPage < nTotalPages; nPage++) {
@@ -153,6 +163,8 @@ BOOL TlvPrntPrintFile(HINSTANCE hInst, HWND hwnd, HWND hwndEdit, LPCSTR szTitleN
         }
         // A document that did not reach the printer (or its file) is no success either.
         if (bSuccess && Escape(pd.hDC, ENDDOC, 0, NULL, NULL) < 0) bSuccess = FALSE;
+    } else if (nStarted == SP_USERABORT) {
+        bCancelledAtStart = TRUE;
     } else {
         bSuccess = FALSE;
     }
@@ -171,5 +183,6 @@ BOOL TlvPrntPrintFile(HINSTANCE hInst, HWND hwnd, HWND hwndEdit, LPCSTR szTitleN
     DeleteDC(pd.hDC);
     bPrinting = FALSE;
 
+    if (bCancelledAtStart) return TRUE;
     return bSuccess && !bUserAbort;
 }

@@ -18,7 +18,10 @@ WORD GetDibWidth(const BYTE* lpDib) {
 }
 
 WORD GetDibHeight(const BYTE* lpDib) {
-    return GetDibInfoHeaderSize(lpDib) == 12 ? DibWord(lpDib, 6) : DibWord(lpDib, 8);
+    if (GetDibInfoHeaderSize(lpDib) == 12) return DibWord(lpDib, 6);
+    // A negative height is a picture stored top row first: its height is the magnitude.
+    int32_t lHeight = (int32_t)DibDword(lpDib, 8);
+    return (WORD)(lHeight < 0 ? (uint32_t)(-(int64_t)lHeight) : (uint32_t)lHeight);
 }
 
 // The colour table's size in bytes. Kept in 64 bits: a bit count of 16 or more asks for a table
@@ -84,6 +87,44 @@ static BOOL DibBlockIsComplete(const BYTE* lpDib, DWORD dwSize) {
     return dwNeeded <= dwSize;
 }
 
+// Whether the display's DIB drawing takes the picture: a core header with 1, 4, 8 or 24 bits;
+// the 16-byte short header or one of 40 bytes or more (up to 4096), with 1, 4, 8, 16, 24 or 32
+// bits, run-length compression only on its own depth (RLE8 on 8 bits, RLE4 on 4, and never top
+// down) and bit fields only on 16 or 32; neither side zero nor over 16 384 pixels, and no more
+// than 16 Mi pixels in all. Anything else would paint nothing at all.
+static BOOL DibCanBeDrawn(const BYTE* lpDib) {
+    DWORD dwHeaderSize = GetDibInfoHeaderSize(lpDib);
+    int64_t lWidth, lHeight;
+    WORD wBitCount;
+    DWORD dwCompression = BI_RGB;
+
+    if (dwHeaderSize == 12) {
+        lWidth = DibWord(lpDib, 4);
+        lHeight = DibWord(lpDib, 6);
+        wBitCount = DibWord(lpDib, 10);
+        if (wBitCount != 1 && wBitCount != 4 && wBitCount != 8 && wBitCount != 24) return FALSE;
+    } else {
+        if (dwHeaderSize != 16 && (dwHeaderSize < 40 || dwHeaderSize > 4096)) return FALSE;
+        lWidth = (int32_t)DibDword(lpDib, 4);
+        lHeight = (int32_t)DibDword(lpDib, 8);
+        wBitCount = DibWord(lpDib, 14);
+        if (dwHeaderSize >= 40) dwCompression = DibDword(lpDib, 16);
+        if (wBitCount != 1 && wBitCount != 4 && wBitCount != 8 && wBitCount != 16 && wBitCount != 24 &&
+            wBitCount != 32)
+            return FALSE;
+        if (dwCompression == BI_RLE8 || dwCompression == BI_RLE4) {
+            if (wBitCount != (dwCompression == BI_RLE8 ? 8 : 4) || lHeight < 0) return FALSE;
+        } else if (dwCompression == 3) { // BI_BITFIELDS
+            if (wBitCount != 16 && wBitCount != 32) return FALSE;
+        } else if (dwCompression != BI_RGB) {
+            return FALSE;
+        }
+        if (lHeight < 0) lHeight = -lHeight;
+    }
+    if (lWidth <= 0 || lHeight <= 0 || lWidth > 16384 || lHeight > 16384) return FALSE;
+    return lWidth * lHeight <= (int64_t)16 * 1024 * 1024;
+}
+
 LPBYTE ReadDib(LPCSTR szFileName) {
     HFILE hFile;
     BITMAPFILEHEADER bmfh;
@@ -132,7 +173,7 @@ LPBYTE ReadDib(LPCSTR szFileName) {
     // The header size is read only from a block that holds it.
     dwHeaderSize = dwBlockSize >= 4 ? GetDibInfoHeaderSize(lpDib) : 0;
     if (dwHeaderSize < 12 || (dwHeaderSize > 12 && dwHeaderSize < 16) ||
-        !DibBlockIsComplete(lpDib, dwBlockSize)) {
+        !DibBlockIsComplete(lpDib, dwBlockSize) || !DibCanBeDrawn(lpDib)) {
         GlobalUnlock(hDib);
         GlobalFree(hDib);
         return NULL;

@@ -1,12 +1,15 @@
 #include "automation/ops.h"
 #include "common/cp1252.h"
 #include "display/screen.h"
+#include "kernel/file_table.h"
 #include "menus/menu.h"
 #include "win16.h"
 #include "wm/wm.h"
 #include <algorithm>
+#include <fcntl.h>
 #include <set>
 #include <strings.h>
+#include <unistd.h>
 #include <vector>
 
 namespace platform::automation {
@@ -261,8 +264,11 @@ Outcome message_box() {
 }
 
 Outcome screenshot(const std::string& path) {
-    if (!display::Screen::the().write_png(path.c_str()))
-        return {error_reply("cannot write the screen to " + path)};
+    // Only to a regular file: a FIFO or a device in its place is refused, not waited on.
+    int fd = FileTable::open_regular(path.c_str(), O_WRONLY | O_CREAT, 0666);
+    bool written = fd >= 0 && ftruncate(fd, 0) == 0 && display::Screen::the().write_png(fd);
+    if (fd >= 0 && close(fd) != 0) written = false;
+    if (!written) return {error_reply("cannot write the screen to " + path)};
     return {ok_reply()};
 }
 

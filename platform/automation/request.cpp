@@ -143,6 +143,21 @@ Result<Request> mouse(const Fields& f) {
     return Request{std::move(r)};
 }
 
+Result<Request> wheel(const Fields& f) {
+    auto p = point(f);
+    if (!p) return Error{p.error()};
+    auto clicks = f.integer("clicks", -100, 100);
+    if (!clicks) return Error{clicks.error()};
+    auto shift = f.boolean("shift");
+    if (!shift) return Error{shift.error()};
+    InputRequest r;
+    r.events.push_back(mouse_event(InputEvent::Type::MouseMove, *p, MouseButton::Left, 1));
+    InputEvent e = mouse_event(InputEvent::Type::Wheel, *p, MouseButton::Left, static_cast<int>(*clicks));
+    if (*shift) e.modifiers = display::ModShift;
+    r.events.push_back(e);
+    return Request{std::move(r)};
+}
+
 Result<Request> key(const Fields& f) {
     auto name = f.string("key");
     if (!name) return Error{name.error()};
@@ -235,6 +250,7 @@ Result<Request> parse_request(const Json& request) {
     if (name == "message_box") return Request{MessageBoxRequest{}};
     if (name == "click") return click(f);
     if (name == "mouse") return mouse(f);
+    if (name == "wheel") return wheel(f);
     if (name == "key") return key(f);
     if (name == "type") return type(f);
     if (name == "post") return post(f);

@@ -1,5 +1,6 @@
 #include "automation/server.h"
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -112,9 +113,13 @@ bool Server::has_request() const {
 void Server::send_reply(uint64_t client, std::string_view line) {
     {
         std::lock_guard lock(m_mutex);
-        if (client == 0 || client != m_client) return;
-        m_output.append(line);
-        m_output += '\n';
+        if (client == 0 || client != m_client || m_overflowed) return;
+        if (m_output.size() + line.size() + 1 > kMaxPendingOutput) {
+            m_overflowed = true;
+        } else {
+            m_output.append(line);
+            m_output += '\n';
+        }
         if (m_unanswered > 0) --m_unanswered;
     }
     signal_thread();
@@ -157,6 +162,11 @@ void Server::serve_client(int fd) {
             std::lock_guard lock(m_mutex);
             want_write = !m_output.empty();
             if (read_closed && m_unanswered == 0 && !want_write) break;
+            if (m_overflowed) {
+                std::fprintf(stderr, "automation: dropped a client that left more than %zu MiB of replies unread\n",
+                             kMaxPendingOutput >> 20);
+                break;
+            }
         }
         short events = static_cast<short>((read_closed ? 0 : POLLIN) | (want_write ? POLLOUT : 0));
         pollfd fds[2] = {{fd, events, 0}, {m_wake_fd, POLLIN, 0}};
@@ -227,8 +237,10 @@ bool Server::flush_output(int fd) {
 void Server::drop_client() {
     std::lock_guard lock(m_mutex);
     m_client = 0;
-    m_output.clear();
+    // Given back, not only emptied: the next client starts small.
+    std::string().swap(m_output);
     m_unanswered = 0;
+    m_overflowed = false;
     m_requests.clear();
 }
 

@@ -26,6 +26,9 @@ class Server {
     };
 
     static constexpr size_t kMaxLineLength = 1 << 20;
+    // Replies waiting for a client that does not read them; past this it is dropped (with a line
+    // on the program's standard error) and the next client is served.
+    static constexpr size_t kMaxPendingOutput = 8 << 20;
 
     // Creates the socket at path (mode 0600; a stale socket there is replaced) and starts the
     // thread. on_request runs on the socket thread each time a request arrives.
@@ -70,6 +73,7 @@ class Server {
     uint64_t m_client{0}; // 0: none connected
     uint64_t m_last_client{0};
     size_t m_unanswered{0};
+    bool m_overflowed{false}; // the client's replies outgrew kMaxPendingOutput
 
     std::thread m_thread;
 };

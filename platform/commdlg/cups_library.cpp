@@ -18,7 +18,8 @@ const CupsLibrary* load() {
     static CupsLibrary cups {};
     bool ok = find(so, "cupsServer", cups.server) && find(so, "ippPort", cups.port) &&
         find(so, "cupsEncryption", cups.encryption) && find(so, "httpConnect2", cups.http_connect) &&
-        find(so, "httpSetTimeout", cups.http_set_timeout) && find(so, "httpClose", cups.http_close) &&
+        find(so, "httpSetTimeout", cups.http_set_timeout) &&
+        find(so, "httpGetFd", cups.http_get_fd) && find(so, "httpClose", cups.http_close) &&
         find(so, "cupsGetDests2", cups.get_dests) && find(so, "cupsGetNamedDest", cups.get_named_dest) &&
         find(so, "cupsFreeDests", cups.free_dests) && find(so, "cupsGetOption", cups.get_option) &&
         find(so, "cupsConnectDest", cups.connect_dest) && find(so, "cupsCopyDestInfo", cups.copy_dest_info) &&

@@ -12,6 +12,7 @@ struct CupsLibrary {
     decltype(&::cupsEncryption) encryption;
     decltype(&::httpConnect2) http_connect;
     decltype(&::httpSetTimeout) http_set_timeout;
+    decltype(&::httpGetFd) http_get_fd;
     decltype(&::httpClose) http_close;
     decltype(&::cupsGetDests2) get_dests;
     decltype(&::cupsGetNamedDest) get_named_dest;

@@ -217,6 +217,13 @@ void FileDialog::on_ok() {
         // Opening takes a file that exists without an extension as it is.
         if (with_ext != full && (m_kind == Kind::Save || !is_existing_file(full))) full = with_ext;
     }
+    // A name the program cannot take is refused before anything is asked about the file.
+    if (full.size() + 1 > m_ofn.nMaxFile) {
+        ask(full + "\nThis name is too long for the program: it takes names of up to " + std::to_string(m_ofn.nMaxFile - 1) +
+                " characters, folders included.\nChoose a shorter name or a folder nearer the root.",
+            MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
     bool validate = !(m_ofn.Flags & OFN_NOVALIDATE);
     bool exists = is_existing_file(full);
     if (validate && m_kind == Kind::Open && !exists) {
@@ -233,12 +240,6 @@ void FileDialog::on_ok() {
         } else if (!exists && (m_ofn.Flags & OFN_CREATEPROMPT)) {
             if (ask(full + "\nThis file does not exist.\nCreate the file?", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
         }
-    }
-    if (full.size() + 1 > m_ofn.nMaxFile) {
-        ask(full + "\nThis name is too long for the program: it takes names of up to " + std::to_string(m_ofn.nMaxFile - 1) +
-                " characters, folders included.\nChoose a shorter name or a folder nearer the root.",
-            MB_OK | MB_ICONEXCLAMATION);
-        return;
     }
     accept(full);
 }

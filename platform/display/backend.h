@@ -44,6 +44,7 @@ struct InputEvent {
         Quit,    // the user closed the backend's window
         Resized, // the screen was resized to width x height
         Expose,  // the backend lost its picture: present everything again
+        Wheel,   // the mouse wheel turned clicks notches at x, y (positive away from the user)
     };
     Type type { Type::MouseMove };
     int x { 0 };

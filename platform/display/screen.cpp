@@ -1,4 +1,6 @@
 #include "display/screen.h"
+#include <cerrno>
+#include <unistd.h>
 
 namespace platform::display {
 
@@ -28,10 +30,21 @@ uint32_t Screen::pixel(int x, int y) const {
     return row[x] & 0x00FFFFFF;
 }
 
-bool Screen::write_png(const char* path) const {
+bool Screen::write_png(int fd) const {
     if (!m_surface) return false;
     cairo_surface_flush(m_surface);
-    return cairo_surface_write_to_png(m_surface, path) == CAIRO_STATUS_SUCCESS;
+    auto write_all = [](void* closure, const unsigned char* data, unsigned int length) {
+        int out = *static_cast<int*>(closure);
+        while (length > 0) {
+            ssize_t n = ::write(out, data, length);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return CAIRO_STATUS_WRITE_ERROR;
+            data += n;
+            length -= static_cast<unsigned int>(n);
+        }
+        return CAIRO_STATUS_SUCCESS;
+    };
+    return cairo_surface_write_to_png_stream(m_surface, write_all, &fd) == CAIRO_STATUS_SUCCESS;
 }
 
 } // namespace platform::display

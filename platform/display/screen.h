@@ -30,8 +30,8 @@ public:
     }
     bool has_damage() const { return !m_damage.empty(); }
 
-    // Writes the whole screen as a PNG file.
-    bool write_png(const char* path) const;
+    // Writes the whole screen as a PNG file to an open descriptor (which stays open).
+    bool write_png(int fd) const;
 
     ~Screen();
 

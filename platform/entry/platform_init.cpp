@@ -1,4 +1,5 @@
 #include "entry/platform_init.h"
+#include "accessibility/loader.h"
 #include "automation/driver.h"
 #include "display/screen.h"
 #include "entry/backend_choice.h"
@@ -48,6 +49,7 @@ int run_program(int argc, char** argv, const ProgramMain& main) {
         wm::idle_hooks().on_idle = automation_idle;
         wm::idle_hooks().has_work = automation_has_work;
     }
+    accessibility::start_from_env();
 
     std::string cmdline;
     for (int i = 1; i < argc; ++i) {
@@ -57,6 +59,7 @@ int run_program(int argc, char** argv, const ProgramMain& main) {
     HINSTANCE inst = HandleTable::the().add(HandleKind::Instance, std::make_unique<InstanceObject>());
     int code = main(inst, cmdline.data(), SW_SHOWNORMAL);
 
+    accessibility::stop();
     wm::destroy_all_windows();
     wm::idle_hooks() = {};
     automation::Driver::stop();

@@ -223,17 +223,21 @@ Result<DibHeader> parse_dib_header(std::span<const uint8_t> block) {
         h.bpp = b.u16(10);
         if (h.bpp != 1 && h.bpp != 4 && h.bpp != 8 && h.bpp != 24) return Error { "unsupported bits per pixel" };
     } else {
-        if (h.header_size < 40 || h.header_size > kMaxDibHeaderSize) return Error { "unsupported DIB header size" };
-        if (!b.has(0, 40)) return Error { "DIB header truncated" };
+        // 40 bytes or more: the info header; 16: the short OS/2 form, which stops after the bit
+        // count (no compression, every colour of the depth in the table).
+        bool short_form = h.header_size == 16;
+        if (!short_form && (h.header_size < 40 || h.header_size > kMaxDibHeaderSize))
+            return Error { "unsupported DIB header size" };
+        if (!b.has(0, short_form ? 16 : 40)) return Error { "DIB header truncated" };
         width = b.s32(4);
         int32_t raw_height = b.s32(8);
         if (raw_height == INT32_MIN) return Error { "DIB height out of range" };
         h.top_down = raw_height < 0;
         height = raw_height < 0 ? -int64_t(raw_height) : raw_height;
         h.bpp = b.u16(14);
-        h.compression = b.u32(16);
-        h.size_image = b.u32(20);
-        uint32_t used = b.u32(32);
+        h.compression = short_form ? 0 : b.u32(16);
+        h.size_image = short_form ? 0 : b.u32(20);
+        uint32_t used = short_form ? 0 : b.u32(32);
         switch (h.bpp) {
         case 1:
         case 4:
@@ -298,6 +302,10 @@ std::span<const uint8_t> dib_info_extent(const void* info, DibColors colors) {
         uint32_t bpp = read16(10);
         uint32_t entries = bpp <= 8 ? 1u << bpp : 0;
         return { p, 12 + entries * (colors == DibColors::PaletteIndices ? 2 : 3) };
+    }
+    if (size == 16) {
+        uint32_t bpp = read16(14);
+        return { p, 16 + (bpp <= 8 ? (1u << bpp) * entry : 0) };
     }
     if (size < 40 || size > kMaxDibHeaderSize) return { p, 4 };
     uint32_t bpp = read16(14);

@@ -1,6 +1,5 @@
 #include "gdi/font_library.h"
 #include "common/cp1252.h"
-#include "gdi/font_object.h"
 #include "kernel/ansi_case.h"
 #include <algorithm>
 #include <cairo-ft.h>
@@ -279,11 +278,6 @@ std::shared_ptr<const Font> FontLibrary::realize(const LOGFONT& lf, double scale
     std::shared_ptr<const Font> font = made;
     m_fonts[key] = font;
     return font;
-}
-
-std::shared_ptr<const Font> font_of(HFONT font) {
-    auto* f = HandleTable::the().get<FontObject>(font, HandleKind::Font);
-    return FontLibrary::the().realize(f ? f->logfont : FontLibrary::system_logfont());
 }
 
 } // namespace platform::gdi

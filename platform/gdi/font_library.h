@@ -39,9 +39,4 @@ private:
     std::map<std::string, std::shared_ptr<const Font>> m_fonts;
 };
 
-// The font behind a font handle at one pixel per logical unit, for measuring text without a
-// device context (controls, menus, dialog units); the system font for 0 or a handle that is no
-// font. A DC's own font (its mapping mode applied) is DeviceContext::font().
-std::shared_ptr<const Font> font_of(HFONT font);
-
 } // namespace platform::gdi

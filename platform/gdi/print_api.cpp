@@ -2,13 +2,15 @@
 #include "gdi/device_context.h"
 #include "gdi/gdi_object.h"
 #include "gdi/printer_dc.h"
-#include <atomic>
+#include <cerrno>
 #include <cairo-pdf.h>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <map>
+#include <stdlib.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -60,15 +62,31 @@ int PrintJob::start_doc(const char* name) {
     if (m_setup.on_start && !m_setup.on_start(m_title)) return SP_USERABORT;
     m_path = m_setup.output_path;
     if (m_path.empty()) {
-        static std::atomic<int> serial { 0 };
+        // A folder of the job's own that only this user may enter, with a name nobody can
+        // guess, and the file created new in it without following a link: nothing planted in
+        // the shared temporary folder can take the pages, or be renamed into place after.
         std::error_code ec;
         auto dir = std::filesystem::temp_directory_path(ec);
         if (ec) dir = "/tmp";
-        m_path = (dir / ("tilvara-print-" + std::to_string(getpid()) + "-" + std::to_string(++serial) + ".pdf")).string();
+        std::string pattern = (dir / "tilvara-print-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) return SP_OUTOFDISK;
+        m_private_dir = pattern;
+        m_path = m_private_dir + "/job.pdf";
+        m_fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (m_fd < 0) {
+            remove_private_dir();
+            return SP_OUTOFDISK;
+        }
+        m_surface.reset(cairo_pdf_surface_create_for_stream(write_to_fd, &m_fd, m_setup.page_width_pt,
+                                                             m_setup.page_height_pt));
+    } else {
+        m_surface.reset(cairo_pdf_surface_create(m_path.c_str(), m_setup.page_width_pt, m_setup.page_height_pt));
     }
-    m_surface.reset(cairo_pdf_surface_create(m_path.c_str(), m_setup.page_width_pt, m_setup.page_height_pt));
     if (cairo_surface_status(m_surface.get()) != CAIRO_STATUS_SUCCESS) {
         m_surface.reset();
+        close_fd();
+        if (!m_private_dir.empty()) ::unlink(m_path.c_str());
+        remove_private_dir();
         return SP_OUTOFDISK;
     }
     // Device (0, 0) is the corner of the printable area.
@@ -101,10 +119,38 @@ int PrintJob::abort_doc(HDC hdc) {
     return 1;
 }
 
+cairo_status_t PrintJob::write_to_fd(void* closure, const unsigned char* data, unsigned int length) {
+    int fd = *static_cast<int*>(closure);
+    while (length > 0) {
+        ssize_t n = ::write(fd, data, length);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return CAIRO_STATUS_WRITE_ERROR;
+        data += n;
+        length -= static_cast<unsigned int>(n);
+    }
+    return CAIRO_STATUS_SUCCESS;
+}
+
+bool PrintJob::close_fd() {
+    if (m_fd < 0) return true;
+    bool closed = ::close(m_fd) == 0;
+    m_fd = -1;
+    return closed;
+}
+
+void PrintJob::remove_private_dir() {
+    // Whatever the owner left of the job goes with its folder.
+    if (m_private_dir.empty()) return;
+    std::error_code ec;
+    std::filesystem::remove_all(m_private_dir, ec);
+    m_private_dir.clear();
+}
+
 bool PrintJob::finish(HDC hdc, bool aborted) {
     cairo_surface_finish(m_surface.get());
     bool written = cairo_surface_status(m_surface.get()) == CAIRO_STATUS_SUCCESS;
     m_surface.reset();
+    if (!close_fd()) written = false;
     bool delivered = written || aborted;
     if (m_setup.on_document) {
         FinishedDocument doc;
@@ -117,6 +163,7 @@ bool PrintJob::finish(HDC hdc, bool aborted) {
         delivered = m_setup.on_document(doc) && written;
     }
     if (m_setup.on_finished) m_setup.on_finished(m_path, aborted || !written);
+    remove_private_dir();
     return delivered;
 }
 

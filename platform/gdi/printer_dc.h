@@ -27,7 +27,8 @@ struct FinishedDocument {
 
 struct PrinterSetup {
     std::string device { "PDF" }; // the printer's name
-    // The PDF file written; empty: a new file in the temporary directory.
+    // The PDF file written; empty: a new file in a private folder of the temporary directory,
+    // which goes, with whatever the owner left in it, once the owner has been told.
     std::string output_path;
     double page_width_pt { 612 }; // US Letter
     double page_height_pt { 792 };
@@ -54,7 +55,7 @@ HDC create_printer_dc(const PrinterSetup& setup);
 HFONT printer_default_font(int dpi);
 
 // An application's abort procedure, as SETABORTPROC hands it over.
-using AbortProc = BOOL(CALLBACK*)(HDC, int);
+using AbortProc = LPABORTPROC;
 
 // The printing side of a printer DC: the document in progress.
 class PrintJob {
@@ -83,6 +84,9 @@ public:
 
 private:
     bool finish(HDC hdc, bool aborted);
+    static cairo_status_t write_to_fd(void* closure, const unsigned char* data, unsigned int length);
+    bool close_fd();
+    void remove_private_dir();
 
     PrinterSetup m_setup;
     SurfacePtr m_surface;
@@ -90,6 +94,8 @@ private:
     std::string m_title;
     AbortProc m_abort { nullptr };
     int m_pages { 0 };
+    int m_fd { -1 };            // the temporary file, written through cairo's stream
+    std::string m_private_dir; // the temporary file's folder, made for this job
 };
 
 } // namespace platform::gdi

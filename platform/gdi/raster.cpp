@@ -104,7 +104,6 @@ uint32_t rop3(uint8_t code, uint32_t p, uint32_t s, uint32_t d) {
 
 bool rop_uses_source(uint8_t c) { return ((c >> 2) ^ c) & 0x33; }
 bool rop_uses_pattern(uint8_t c) { return ((c >> 4) ^ c) & 0x0F; }
-bool rop_uses_destination(uint8_t c) { return ((c >> 1) ^ c) & 0x55; }
 
 void raster_blit(PixelView dst, const Region& clip, const Rect& dst_rect, bool mirror_x, bool mirror_y,
                  const BlitSource* src, const PatternSource* pat, uint8_t code) {

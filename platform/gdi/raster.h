@@ -53,7 +53,6 @@ uint8_t rop2_to_rop3(int rop2);
 uint32_t rop3(uint8_t code, uint32_t p, uint32_t s, uint32_t d);
 bool rop_uses_source(uint8_t code);
 bool rop_uses_pattern(uint8_t code);
-bool rop_uses_destination(uint8_t code);
 
 // Where a blit reads and how it turns source pixels into destination pixels.
 struct BlitSource {

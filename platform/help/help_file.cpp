@@ -26,26 +26,30 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
-// Lines without their line ends. Control characters and DEL become spaces, so that nothing the
-// viewer draws or puts in a caption holds a zero byte or a stray control code.
-std::vector<std::string> split_lines(std::span<const uint8_t> bytes) {
-    std::vector<std::string> lines;
-    std::string line;
+// The text with control characters and DEL made spaces, so that nothing the viewer draws or
+// puts in a caption holds a zero byte or a stray control code; line ends (LF, and the CR of a
+// CR LF or of the file's very end) are kept to split on.
+std::string cleaned(std::span<const uint8_t> bytes) {
+    std::string text(bytes.size(), ' ');
     for (size_t i = 0; i < bytes.size(); ++i) {
         uint8_t b = bytes[i];
-        if (b == '\n') {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            lines.push_back(std::move(line));
-            line.clear();
-            continue;
-        }
-        line.push_back(b < 0x20 && b != '\r' ? ' ' : b == 0x7F ? ' ' : static_cast<char>(b));
+        bool line_end = b == '\n' || (b == '\r' && (i + 1 == bytes.size() || bytes[i + 1] == '\n'));
+        if (line_end || (b >= 0x20 && b != 0x7F)) text[i] = static_cast<char>(b);
     }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty()) lines.push_back(std::move(line));
-    // A CR that is not part of a line end is a control character like the others.
-    for (auto& l : lines)
-        std::replace(l.begin(), l.end(), '\r', ' ');
+    return text;
+}
+
+// Lines of the cleaned text without their line ends, as views into it.
+std::vector<std::string_view> split_lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        size_t nl = text.find('\n');
+        std::string_view line = text.substr(0, nl);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.push_back(line);
+        if (nl == std::string_view::npos) break;
+        text.remove_prefix(nl + 1);
+    }
     return lines;
 }
 
@@ -79,19 +83,26 @@ struct RawRun {
     std::string link_id; // empty: plain text
 };
 
-// Length of a well-formed "[[id|text]]" at the start of s, 0 when there is none.
+// Length of a well-formed "[[id|text]]" at the start of s, 0 when there is none. Reads only as
+// far as the link could reach: the id's characters, then the text up to the first "]]", "|" or
+// "[[", whichever comes first. So a failed start reads nothing past the next "[[", and a line is
+// read a bounded number of times however many starts it holds.
 size_t link_at(std::string_view s, std::string_view& id, std::string_view& text) {
     if (s.substr(0, 2) != "[[") return 0;
-    size_t bar = s.find('|', 2);
-    if (bar == std::string_view::npos) return 0;
-    id = s.substr(2, bar - 2);
-    if (!is_id(id)) return 0;
-    size_t close = s.find("]]", bar + 1);
-    if (close == std::string_view::npos) return 0;
-    text = s.substr(bar + 1, close - bar - 1);
-    if (text.empty() || text.find('|') != std::string_view::npos || text.find("[[") != std::string_view::npos)
-        return 0;
-    return close + 2;
+    size_t bar = 2;
+    while (bar < s.size() && is_id_char(s[bar]))
+        ++bar;
+    if (bar == 2 || bar >= s.size() || s[bar] != '|') return 0;
+    for (size_t close = bar + 1; close + 1 < s.size(); ++close) {
+        if (s[close] == ']' && s[close + 1] == ']') {
+            if (close == bar + 1) return 0; // no link text
+            id = s.substr(2, bar - 2);
+            text = s.substr(bar + 1, close - bar - 1);
+            return close + 2;
+        }
+        if (s[close] == '|' || (s[close] == '[' && s[close + 1] == '[')) return 0;
+    }
+    return 0;
 }
 
 void append_plain(std::vector<RawRun>& runs, std::string_view text) {
@@ -136,14 +147,15 @@ int HelpFile::find(std::string_view id) const {
 
 HelpFile parse_help_file(std::span<const uint8_t> bytes) {
     if (bytes.size() > kMaxHelpFileSize) bytes = bytes.first(kMaxHelpFileSize);
-    std::vector<std::string> lines = split_lines(bytes);
+    const std::string text = cleaned(bytes);
+    std::vector<std::string_view> lines = split_lines(text);
 
     std::vector<RawTopic> raw;
     std::map<std::string, int, std::less<>> index;
     RawTopic* current = nullptr; // null before the first topic and in a topic whose id repeats
     bool in_topics = false;
     bool paragraph_open = false;
-    for (const std::string& line : lines) {
+    for (std::string_view line : lines) {
         TopicLine tl;
         if (parse_topic_line(line, tl)) {
             in_topics = true;

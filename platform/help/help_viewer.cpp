@@ -4,14 +4,20 @@
 #include "help/help_viewer.h"
 #include "help/help_file.h"
 #include "kernel/ansi_case.h"
+#include "kernel/file_table.h"
 #include "wm/window.h"
 #include "win16.h"
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace platform::help {
@@ -63,7 +69,14 @@ struct Viewer {
     int scroll{0};
     int focus_link{-1};
     int line_height{16};
-    Layout layout;
+    Layout layout;        // the topic shown, laid out to the pane's width
+    int layout_topic{-1}; // the topic that layout is of
+    int layout_width{-1}; // and the width it was laid out to
+    // Topics laid out before, by topic and width, at the two widths used last (the pane's width
+    // changes by the scroll bar's as a long topic follows a short one): following a link or
+    // going back lays a topic out only the first time.
+    std::map<std::pair<int, int>, Layout> laid_out;
+    std::vector<int> recent_widths; // the last first
     std::vector<Visit> history;
 
     ~Viewer() {
@@ -77,19 +90,44 @@ std::unique_ptr<Viewer>& viewer() {
     return v;
 }
 
-// The whole file, or nothing when it cannot be read as one (missing, not a file, too large).
-std::optional<std::vector<uint8_t>> read_file(const std::string& name) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(name, ec)) return std::nullopt;
-    std::ifstream in(name, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<uint8_t> bytes;
-    char buf[16384];
-    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
-        bytes.insert(bytes.end(), buf, buf + in.gcount());
-        if (bytes.size() > kMaxHelpFileSize) return std::nullopt;
+// The whole file, or nothing with why it cannot be read as one, as the message box says it.
+std::optional<std::vector<uint8_t>> read_file(const std::string& name, const char*& why) {
+    why = "cannot be opened. It should be in the folder the program was started in.";
+    struct stat st {};
+    if (stat(name.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode)) {
+            why = "is not a file.";
+            return std::nullopt;
+        }
+        if (static_cast<uint64_t>(st.st_size) > kMaxHelpFileSize) {
+            why = "is larger than 4 MiB.";
+            return std::nullopt;
+        }
     }
-    if (in.bad()) return std::nullopt;
+    // Opened as a regular file only, so that what took its place since cannot make us wait.
+    int fd = FileTable::open_regular(name.c_str(), O_RDONLY);
+    if (fd < 0) {
+        if (errno == EACCES && stat(name.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) why = "is not a file.";
+        return std::nullopt;
+    }
+    std::vector<uint8_t> bytes;
+    uint8_t buf[16384];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        bytes.insert(bytes.end(), buf, buf + n);
+        if (bytes.size() > kMaxHelpFileSize) {
+            ::close(fd);
+            why = "is larger than 4 MiB.";
+            return std::nullopt;
+        }
+    }
+    ::close(fd);
     return bytes;
 }
 
@@ -218,11 +256,15 @@ class LineBreaker {
     bool m_line_open{false};
 };
 
-void lay_out(Viewer& v) {
-    v.layout = {};
+int pane_width(const Viewer& v) {
     RECT rc;
     GetClientRect(v.pane, &rc);
-    int left = kMargin, right = std::max(static_cast<int>(rc.right) - kMargin, left + 1);
+    return rc.right;
+}
+
+void lay_out(Viewer& v) {
+    v.layout = {};
+    int left = kMargin, right = std::max(pane_width(v) - kMargin, left + 1);
     if (v.topic < 0 || v.topic >= static_cast<int>(v.file.topics.size())) return;
     const Topic& t = v.file.topics[static_cast<size_t>(v.topic)];
 
@@ -259,6 +301,32 @@ void lay_out(Viewer& v) {
     v.layout.height = y + kMargin;
 }
 
+// Makes v.layout the current topic's at the pane's width, laying it out only when no layout of
+// it at that width is kept. A layout depends on the width alone, not on the height or the focus.
+void use_layout(Viewer& v) {
+    int width = pane_width(v);
+    if (v.layout_topic == v.topic && v.layout_width == width) return;
+    if (v.layout_topic >= 0) v.laid_out[{v.layout_topic, v.layout_width}] = std::move(v.layout);
+    auto& widths = v.recent_widths;
+    widths.erase(std::remove(widths.begin(), widths.end(), width), widths.end());
+    widths.insert(widths.begin(), width);
+    if (widths.size() > 2) {
+        widths.resize(2);
+        std::erase_if(v.laid_out, [&](const auto& kept) {
+            return std::find(widths.begin(), widths.end(), kept.first.second) == widths.end();
+        });
+    }
+    auto kept = v.laid_out.find({v.topic, width});
+    if (kept != v.laid_out.end()) {
+        v.layout = std::move(kept->second);
+        v.laid_out.erase(kept);
+    } else {
+        lay_out(v);
+    }
+    v.layout_topic = v.topic;
+    v.layout_width = width;
+}
+
 int client_height(HWND hwnd) {
     RECT rc;
     GetClientRect(hwnd, &rc);
@@ -278,9 +346,14 @@ void update_scroll_bar(Viewer& v) {
 void scroll_to(Viewer& v, int pos) {
     pos = std::clamp(pos, 0, max_scroll(v));
     if (pos == v.scroll) return;
+    int moved = v.scroll - pos;
     v.scroll = pos;
     SetScrollPos(v.pane, SB_VERT, v.scroll, TRUE);
-    InvalidateRect(v.pane, nullptr, TRUE);
+    // The text on the screen moves; only what it uncovers is drawn. A page or more draws all.
+    if (std::abs(moved) >= client_height(v.pane))
+        InvalidateRect(v.pane, nullptr, TRUE);
+    else
+        ScrollWindowEx(v.pane, 0, moved, nullptr, nullptr, 0, nullptr, SW_INVALIDATE | SW_ERASE);
 }
 
 // Scrolls as little as needed to show the focused link whole.
@@ -306,7 +379,7 @@ void show_topic(Viewer& v, int topic, int scroll, bool remember) {
     if (remember) v.history.push_back({v.topic, v.scroll});
     v.topic = topic;
     v.focus_link = -1;
-    lay_out(v);
+    use_layout(v);
     v.scroll = scroll;
     update_scroll_bar(v);
     // The pane's text names the topic shown.
@@ -347,12 +420,11 @@ void paint_pane(Viewer& v, HWND hwnd) {
     HDC hdc = BeginPaint(hwnd, &ps);
     SetBkMode(hdc, TRANSPARENT);
     HGDIOBJ old = SelectObject(hdc, v.fonts[1]);
-    int h = client_height(hwnd);
     bool focused = GetFocus() == hwnd;
     for (const Box& b : v.layout.boxes) {
         RECT r = b.rect;
         OffsetRect(&r, 0, -v.scroll);
-        if (r.bottom < 0 || r.top > h) continue;
+        if (r.bottom < ps.rcPaint.top || r.top > ps.rcPaint.bottom) continue;
         SelectObject(hdc, v.fonts[static_cast<int>(b.font)]);
         SetTextColor(hdc, b.link >= 0 ? kLinkColor : GetSysColor(COLOR_WINDOWTEXT));
         TextOut(hdc, r.left, r.top, b.text.c_str(), static_cast<int>(b.text.size()));
@@ -388,14 +460,70 @@ void on_vscroll(Viewer& v, WPARAM code, int thumb) {
     }
 }
 
+// The topic as plain text, for a screen reader: the boxes in order, a line break between lines,
+// a space between boxes of one line; with each link's place in it.
+std::string topic_text(const Viewer& v, std::vector<std::pair<int, int>>* link_ranges) {
+    std::string text;
+    std::vector<std::pair<int, int>> ranges(v.layout.links.size(), {-1, -1});
+    for (size_t i = 0; i < v.layout.boxes.size(); ++i) {
+        const Box& b = v.layout.boxes[i];
+        if (i > 0) text += b.rect.top != v.layout.boxes[i - 1].rect.top ? '\n' : ' ';
+        int start = static_cast<int>(text.size());
+        text += b.text;
+        if (b.link >= 0) {
+            auto& r = ranges[static_cast<size_t>(b.link)];
+            if (r.first < 0) r.first = start;
+            r.second = static_cast<int>(text.size());
+        }
+    }
+    if (link_ranges) *link_ranges = std::move(ranges);
+    return text;
+}
+
+// The accessibility bridge's questions, as registered messages: the topic's text (wParam the
+// buffer's size, lParam the buffer or 0; returns the length), a link's place (wParam its index,
+// lParam two ints or 0; returns the number of links), and following a link (wParam its index).
+LRESULT answer_reader(Viewer& v, UINT msg, WPARAM wp, LPARAM lp) {
+    static const UINT text_msg = RegisterWindowMessage("TilvaraHelpTopicText");
+    static const UINT link_msg = RegisterWindowMessage("TilvaraHelpTopicLink");
+    static const UINT follow_msg = RegisterWindowMessage("TilvaraHelpTopicFollow");
+    if (msg == text_msg) {
+        std::string text = topic_text(v, nullptr);
+        if (lp && wp > 0) {
+            size_t n = std::min(text.size(), static_cast<size_t>(wp) - 1);
+            std::memcpy(reinterpret_cast<char*>(lp), text.data(), n);
+            reinterpret_cast<char*>(lp)[n] = '\0';
+        }
+        return static_cast<LRESULT>(text.size());
+    }
+    if (msg == link_msg) {
+        std::vector<std::pair<int, int>> ranges;
+        topic_text(v, &ranges);
+        if (lp && wp < ranges.size()) {
+            auto* out = reinterpret_cast<int*>(lp);
+            out[0] = ranges[wp].first;
+            out[1] = ranges[wp].second;
+        }
+        return static_cast<LRESULT>(ranges.size());
+    }
+    if (msg == follow_msg) {
+        follow(v, static_cast<int>(wp));
+        return 0;
+    }
+    return -1;
+}
+
 LRESULT CALLBACK pane_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     Viewer* v = viewer().get();
     if (!v || v->pane != hwnd) return DefWindowProc(hwnd, msg, wp, lp);
+    if (msg >= 0xC000) {
+        if (LRESULT r = answer_reader(*v, msg, wp, lp); r != -1) return r;
+    }
     switch (msg) {
     case WM_PAINT: paint_pane(*v, hwnd); return 0;
     case WM_SIZE: {
         int keep = v->scroll;
-        lay_out(*v);
+        use_layout(*v);
         v->scroll = keep;
         update_scroll_bar(*v);
         InvalidateRect(hwnd, nullptr, TRUE);
@@ -510,9 +638,10 @@ BOOL open_contents(HWND owner, const std::string& name) {
         SetActiveWindow(current->window);
         return TRUE;
     }
-    auto bytes = read_file(name);
+    const char* why = nullptr;
+    auto bytes = read_file(name, why);
     if (!bytes) {
-        report(owner, name, "cannot be opened. It should be in the folder the program was started in.");
+        report(owner, name, why);
         return FALSE;
     }
     HelpFile file = parse_help_file(*bytes);

@@ -69,6 +69,29 @@ bool FileTable::conflict(const Record& a, const Record& b) {
            (b.writes && a.denies_write);
 }
 
+int FileTable::open_regular(const char* path, int flags, mode_t mode) {
+    // A FIFO, socket or device could block the open itself (a FIFO until a writer comes) or
+    // every read after it, and a folder reads as nothing: only a regular file is a file here.
+    // What is there is looked at before opening, so a device is never opened at all; O_NONBLOCK
+    // covers what takes its place in between, and the descriptor's own fstat has the last word.
+    struct stat st {};
+    if (stat(path, &st) == 0 && !S_ISREG(st.st_mode)) {
+        errno = S_ISDIR(st.st_mode) ? EISDIR : EACCES;
+        return -1;
+    }
+    int fd = ::open(path, flags | O_NONBLOCK | O_CLOEXEC, mode);
+    if (fd < 0) return -1;
+    int status = fcntl(fd, F_GETFL);
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || status < 0 ||
+        fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+        int error = S_ISDIR(st.st_mode) ? EISDIR : EACCES;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
+
 FileTable::Opened FileTable::open(const char* path, int access, int share, Create create, mode_t mode) {
     if (!path) return { -1, OF_ERR_FILE_NOT_FOUND };
     Record record;
@@ -90,7 +113,7 @@ FileTable::Opened FileTable::open(const char* path, int access, int share, Creat
     // No O_TRUNC: a file that another open protects must not be emptied before we find out.
     if (create == Create::Truncate) flags |= O_CREAT;
 
-    int fd = ::open(path, flags, mode);
+    int fd = open_regular(path, flags, mode);
     if (fd < 0) return { -1, error_from_errno(errno) };
     auto refuse = [fd](WORD error) {
         ::close(fd);
@@ -98,7 +121,6 @@ FileTable::Opened FileTable::open(const char* path, int access, int share, Creat
     };
     struct stat st {};
     if (fstat(fd, &st) != 0) return refuse(error_from_errno(errno));
-    if (S_ISDIR(st.st_mode)) return refuse(OF_ERR_ACCESS_DENIED);
     record.device = st.st_dev;
     record.inode = st.st_ino;
 

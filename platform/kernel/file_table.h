@@ -31,6 +31,10 @@ public:
     Opened open_replacing(const char* path);
     // A write to fd failed: a replacement is then not kept.
     void write_failed(int fd);
+    // ::open for a regular file only: anything else there (a FIFO, socket, device or folder)
+    // fails at once with errno EACCES (EISDIR for a folder), and nothing waits on the way.
+    // O_CLOEXEC is added; the descriptor returned blocks as usual.
+    static int open_regular(const char* path, int flags, mode_t mode = 0666);
     // Only descriptors opened here are HFILEs.
     bool owns(int fd) const { return m_open.contains(fd); }
     bool is_open(const char* path) const;

@@ -105,8 +105,10 @@ HFILE OpenFile(LPCSTR name, OFSTRUCT* of, UINT style) {
     bool searched = !(style & (OF_CREATE | OF_PARSE));
     auto found = searched ? search::find(requested) : std::nullopt;
     std::string path = found ? found->string() : search::full_path(requested).string();
-    if (path.size() >= OFS_MAXPATHNAME) return fail(OF_ERR_NAME_TOO_LONG);
-    std::memcpy(of->szPathName, path.c_str(), path.size() + 1);
+    // szPathName only reports the name found: a longer one is cut to fit and opened all the same.
+    size_t shown = path.size() < OFS_MAXPATHNAME ? path.size() : OFS_MAXPATHNAME - 1;
+    std::memcpy(of->szPathName, path.data(), shown);
+    of->szPathName[shown] = '\0';
     if (style & OF_PARSE) return 0;
     if (searched && !found) return fail(OF_ERR_FILE_NOT_FOUND);
 

@@ -25,6 +25,8 @@ struct ClientState {
     std::string frame_title; // the frame's caption without the maximised child's title
     int listed_items { 0 };  // items this client appended to the window menu
     int cascade_next { 0 };
+    Point scrolled;              // how far the children are scrolled from their own places
+    bool updating_bars { false }; // update_scroll_bars is at work (it moves and resizes)
 };
 
 std::map<HWND, ClientState>& clients() {
@@ -103,6 +105,17 @@ void set_frame_title(ClientState& st) {
 
 void update_scroll_bars(HWND client);
 
+// An icon's title sits just above its icon in z-order, so that it paints after it and what
+// covers the icon covers the title too, never the other way round.
+void raise_icon_title(HWND icon) {
+    HWND title = GetProp(icon, "IconTitle");
+    if (!title || !IsWindow(title)) return;
+    HWND above = GetWindow(icon, GW_HWNDPREV);
+    if (above == title) return;
+    SetWindowPos(title, above ? above : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (!above) SetWindowPos(icon, title, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
 void activate(HWND client, HWND child) {
     ClientState* st = client_state(client);
     if (!st) return;
@@ -120,6 +133,7 @@ void activate(HWND client, HWND child) {
     }
     if (child) {
         SetWindowPos(child, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        raise_icon_title(child);
         if (was_max && old != child) {
             // Maximised state passes to the child that becomes active.
             if (IsWindow(old)) {
@@ -166,6 +180,12 @@ HWND next_child(ClientState& st, HWND from, bool previous) {
     return *(it + 1 == order.end() ? order.begin() : it + 1);
 }
 
+// The cascade's slot for a window of height cy: slot, or 0 when at slot its bottom would reach
+// past a client of height client_height.
+int cascade_slot(int slot, int step, int cy, int client_height) {
+    return slot > 0 && slot * step + cy > client_height ? 0 : slot;
+}
+
 HWND create_child(HWND client, const MDICREATESTRUCT& mcs) {
     ClientState* st = client_state(client);
     if (!st) return 0;
@@ -176,13 +196,16 @@ HWND create_child(HWND client, const MDICREATESTRUCT& mcs) {
     Rect area = client_area(client);
     int x = mcs.x, y = mcs.y, cx = mcs.cx, cy = mcs.cy;
     const int step = wm::kCaptionHeight + wm::kThickFrame;
-    if (x == CW_USEDEFAULT) {
-        int slot = st->cascade_next++ % 8;
-        x = y = slot * step;
-    }
     if (cx == CW_USEDEFAULT) {
         cx = area.width() * 3 / 4;
         cy = area.height() * 3 / 4;
+    }
+    if (x == CW_USEDEFAULT) {
+        // Each new window one step lower, until the next would reach past the client's bottom:
+        // then again from the top-left corner.
+        int slot = cascade_slot(st->cascade_next, step, cy, area.height());
+        st->cascade_next = slot + 1;
+        x = y = slot * step;
     }
     bool max_now = st->maximized && st->active;
     UINT id = st->first_id + static_cast<UINT>(st->children.size());
@@ -287,13 +310,26 @@ void arrange_icons(HWND client) {
     }
 }
 
+// Where tile and cascade place the windows: the whole client, the room of its scroll bars
+// included, since the arranged windows fit and the bars go; the view counts as unscrolled from
+// now on.
+Rect arrange_area(HWND client, ClientState& st) {
+    st.scrolled = {};
+    Rect area = client_area(client);
+    if (wm::Window* cw = wm::window(client)) {
+        if (cw->style & WS_VSCROLL) area.right += wm::kScrollBarSize;
+        if (cw->style & WS_HSCROLL) area.bottom += wm::kScrollBarSize;
+    }
+    return area;
+}
+
 void tile(HWND client, bool horizontal) {
     restore_maximized(client);
     ClientState* st = client_state(client);
     if (!st) return;
     auto kids = normal_children(*st);
     if (kids.empty()) return;
-    Rect area = client_area(client);
+    Rect area = arrange_area(client, *st);
     if (has_icons(*st)) area.bottom = std::max(area.top + 40, area.bottom - kIconRow);
     int n = static_cast<int>(kids.size());
     int cols = 1;
@@ -301,6 +337,7 @@ void tile(HWND client, bool horizontal) {
     if (horizontal) cols = 1;
     int rows = (n + cols - 1) / cols;
     int i = 0;
+    st->updating_bars = true; // measured once all are in place
     for (int c = 0; c < cols; ++c) {
         int in_col = (c == cols - 1) ? n - i : rows;
         if (in_col <= 0) break;
@@ -311,6 +348,7 @@ void tile(HWND client, bool horizontal) {
             SetWindowPos(kids[static_cast<size_t>(i)], 0, x0, y0, x1 - x0, y1 - y0, SWP_NOZORDER | SWP_NOACTIVATE);
         }
     }
+    if (ClientState* done = client_state(client)) done->updating_bars = false;
     update_scroll_bars(client);
 }
 
@@ -325,76 +363,114 @@ void cascade(HWND client) {
             order.push_back(k);
     std::reverse(order.begin(), order.end());
     if (order.empty()) return;
-    Rect area = client_area(client);
+    Rect area = arrange_area(client, *st);
     if (has_icons(*st)) area.bottom = std::max(area.top + 40, area.bottom - kIconRow);
     const int step = wm::kCaptionHeight + wm::kThickFrame - 1;
     int n = static_cast<int>(order.size());
     int cx = std::max(area.width() - step * (n - 1), area.width() * 2 / 3);
     int cy = std::max(area.height() - step * (n - 1), area.height() * 2 / 3);
-    for (int i = 0; i < n; ++i) {
-        int k = i % 8;
+    st->updating_bars = true; // measured once all are in place
+    for (int i = 0, k = 0; i < n; ++i, ++k) {
+        k = cascade_slot(k, step, cy, area.height());
         SetWindowPos(order[static_cast<size_t>(i)], HWND_TOP, area.left + k * step, area.top + k * step, cx, cy,
                      SWP_NOACTIVATE);
+        if (ClientState* now = client_state(client)) now->cascade_next = k + 1;
     }
-    st->cascade_next = n;
+    if (ClientState* done = client_state(client)) done->updating_bars = false;
     update_scroll_bars(client);
 }
 
 // Scroll bars appear when document windows' client areas reach beyond the client; a window
 // placed with its frame just outside the edges, as a full-size window is, needs none.
+//
+// The client remembers how far it has scrolled its children (st.scrolled): the scroll position
+// is that offset, and the range is the children's extent measured from where they were before
+// any scrolling. So the range never outlives the windows that made it: once they fit again
+// unscrolled, the bars go and the children scroll back to their own places.
+void scroll_children(HWND client, int dx, int dy);
+
 void update_scroll_bars(HWND client) {
     ClientState* st = client_state(client);
     wm::Window* cw = wm::window(client);
-    if (!st || !cw || st->maximized) return;
+    if (!st || !cw || st->maximized || st->updating_bars) return;
+    st->updating_bars = true;
     Rect area = client_area(client);
     if (cw->style & WS_VSCROLL) area.right += wm::kScrollBarSize;
     if (cw->style & WS_HSCROLL) area.bottom += wm::kScrollBarSize;
-    // The extent always holds the area, even an empty one (a client squeezed to nothing), so
-    // that a bar that is needed gets a range that is not empty: an empty range hides the bar,
-    // whose removal resizes the client, which shows it again, for ever.
+    // The extent in unscrolled coordinates; it always holds the area, even an empty one (a
+    // client squeezed to nothing), so that a bar that is needed gets a range that is not empty.
     Rect extent = area;
+    Rect origin = wm::client_rect_screen(client);
     for (HWND c : st->children) {
         if (!IsWindowVisible(c) || IsIconic(c)) continue;
-        Rect origin = wm::client_rect_screen(client);
-        Rect cr = wm::client_rect_screen(c).translated(-origin.left, -origin.top);
+        Rect cr = wm::client_rect_screen(c).translated(st->scrolled.x - origin.left, st->scrolled.y - origin.top);
         if (cr.empty()) continue; // nothing of it to scroll to
         extent = {std::min(extent.left, cr.left), std::min(extent.top, cr.top),
                   std::max(extent.right, cr.right), std::max(extent.bottom, cr.bottom)};
     }
+    // One bar takes room from the other direction, so that one may be needed too.
     bool need_v = extent.top < area.top || extent.bottom > area.bottom;
-    bool need_h = extent.left < area.left || extent.right > area.right;
+    bool need_h = extent.left < area.left || extent.right > area.right - (need_v ? wm::kScrollBarSize : 0);
+    need_v = need_v || extent.bottom > area.bottom - (need_h ? wm::kScrollBarSize : 0);
     DWORD want = (cw->style & ~(WS_VSCROLL | WS_HSCROLL)) | (need_v ? WS_VSCROLL : 0) | (need_h ? WS_HSCROLL : 0);
     if (want != cw->style) {
         cw->style = want;
         wm::invalidate_window_tree(*cw);
         wm::send_size_and_move(*cw);
+        st = client_state(client);
+        if (!st) return;
+    }
+    // With a bar the view is smaller: the range is measured against what is left.
+    Rect view = client_area(client);
+    int vmin = std::min(extent.top, 0), vmax = std::max(extent.bottom - view.height(), 0);
+    int hmin = std::min(extent.left, 0), hmax = std::max(extent.right - view.width(), 0);
+    Point want_pos { need_h ? std::clamp(st->scrolled.x, hmin, hmax) : 0,
+                     need_v ? std::clamp(st->scrolled.y, vmin, vmax) : 0 };
+    if (want_pos.x != st->scrolled.x || want_pos.y != st->scrolled.y) {
+        int dx = st->scrolled.x - want_pos.x, dy = st->scrolled.y - want_pos.y;
+        st->scrolled = want_pos;
+        scroll_children(client, dx, dy);
+        st = client_state(client);
+        if (!st) return;
     }
     if (need_v) {
-        SetScrollRange(client, SB_VERT, extent.top, extent.bottom - area.height(), FALSE);
-        SetScrollPos(client, SB_VERT, 0, TRUE);
+        SetScrollRange(client, SB_VERT, vmin, vmax, FALSE);
+        SetScrollPos(client, SB_VERT, st->scrolled.y, TRUE);
+    } else {
+        SetScrollRange(client, SB_VERT, 0, 0, FALSE);
     }
     if (need_h) {
-        SetScrollRange(client, SB_HORZ, extent.left, extent.right - area.width(), FALSE);
-        SetScrollPos(client, SB_HORZ, 0, TRUE);
+        SetScrollRange(client, SB_HORZ, hmin, hmax, FALSE);
+        SetScrollPos(client, SB_HORZ, st->scrolled.x, TRUE);
+    } else {
+        SetScrollRange(client, SB_HORZ, 0, 0, FALSE);
     }
+    if (ClientState* done = client_state(client)) done->updating_bars = false;
 }
 
 void scroll_children(HWND client, int dx, int dy) {
     ClientState* st = client_state(client);
     if (!st) return;
-    for (HWND c : st->children) {
+    bool was = st->updating_bars;
+    st->updating_bars = true; // the children's moves must not measure a half-scrolled extent
+    std::vector<HWND> kids = st->children;
+    for (HWND c : kids) {
+        if (!IsWindow(c)) continue;
         RECT r;
         GetWindowRect(c, &r);
         POINT p { r.left, r.top };
         ScreenToClient(client, &p);
         SetWindowPos(c, 0, p.x + dx, p.y + dy, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
+    if (ClientState* after = client_state(client)) after->updating_bars = was;
 }
 
 void on_scroll(HWND client, int bar, WPARAM code, int thumb) {
+    ClientState* st = client_state(client);
+    if (!st) return;
     int lo = 0, hi = 0;
     GetScrollRange(client, bar, &lo, &hi);
-    int pos = GetScrollPos(client, bar);
+    int pos = bar == SB_VERT ? st->scrolled.y : st->scrolled.x;
     Rect area = client_area(client);
     int page = bar == SB_VERT ? area.height() : area.width();
     int np = pos;
@@ -411,6 +487,7 @@ void on_scroll(HWND client, int bar, WPARAM code, int thumb) {
     }
     np = std::clamp(np, lo, hi);
     if (np == pos) return;
+    (bar == SB_VERT ? st->scrolled.y : st->scrolled.x) = np;
     SetScrollPos(client, bar, np, TRUE);
     if (bar == SB_VERT)
         scroll_children(client, 0, pos - np);
@@ -580,12 +657,6 @@ HWND client_of(HWND child) {
     return client_state(p) ? p : 0;
 }
 
-bool is_maximized_child(HWND child) {
-    HWND c = client_of(child);
-    ClientState* st = client_state(c);
-    return st && st->maximized && st->active == child;
-}
-
 void child_minimized(HWND child) {
     HWND client = client_of(child);
     if (!client) return;
@@ -602,6 +673,7 @@ void child_minimized(HWND child) {
         SetProp(child, "IconTitle", title);
     }
     icon_title_follow(child, title);
+    raise_icon_title(child);
     update_scroll_bars(client);
 }
 

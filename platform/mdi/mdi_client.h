@@ -6,7 +6,6 @@ namespace platform::mdi {
 
 // The MDI client holding a document window, or 0.
 HWND client_of(HWND child);
-bool is_maximized_child(HWND child);
 
 // A document window changed state; the client updates its list, the frame's menu bar and
 // caption, the icon title and its scroll bars.

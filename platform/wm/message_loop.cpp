@@ -2,6 +2,7 @@
 // capture, timers, and waiting for input.
 #include "display/screen.h"
 #include "wm/idle_hooks.h"
+#include "wm/message_hooks.h"
 #include "wm/nonclient.h"
 #include "wm/painting.h"
 #include "wm/state.h"
@@ -16,6 +17,11 @@ namespace platform::wm {
 
 IdleHooks& idle_hooks() {
     static IdleHooks hooks;
+    return hooks;
+}
+
+MessageHooks& message_hooks() {
+    static MessageHooks hooks;
     return hooks;
 }
 
@@ -205,6 +211,7 @@ LRESULT SendMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     ++s.in_send;
     LRESULT r = w->proc(hwnd, msg, wp, lp);
     --s.in_send;
+    if (auto after = message_hooks().after_message) after(hwnd, msg, wp, lp);
     return r;
 }
 
@@ -336,7 +343,29 @@ UINT button_message(display::MouseButton b, bool down, bool dbl, bool nc) {
     return m;
 }
 
-// Turns one input event into at most one message.
+// What a turn of the wheel over hwnd scrolls: the window itself or its nearest ancestor with a
+// scroll bar in that direction, or a list box (which scrolls itself), within its top-level
+// window. A scroll-bar control scrolls for its parent.
+struct WheelTarget {
+    HWND hwnd { 0 };
+    HWND bar_control { 0 };
+};
+
+WheelTarget wheel_target(HWND hwnd, bool horizontal) {
+    DWORD bar = horizontal ? WS_HSCROLL : WS_VSCROLL;
+    for (Window* w = window(hwnd); w && w->hwnd != state().desktop; w = window(w->parent)) {
+        if (w->cls && strcasecmp(w->cls->name.c_str(), "ScrollBar") == 0 && w->is_child()) {
+            bool vertical_bar = (w->style & SBS_VERT) != 0;
+            if (vertical_bar != horizontal) return { w->parent, w->hwnd };
+        }
+        if ((w->style & bar) || (!horizontal && w->cls && strcasecmp(w->cls->name.c_str(), "ListBox") == 0))
+            return { w->hwnd, 0 };
+        if (!w->is_child()) break;
+    }
+    return {};
+}
+
+// Turns one input event into messages: one for most, a line-scroll series for the wheel.
 void convert_input(const display::InputEvent& ev) {
     using T = display::InputEvent::Type;
     auto& s = state();
@@ -410,6 +439,28 @@ void convert_input(const display::InputEvent& ev) {
         }
         return;
     }
+    case T::Wheel: {
+        // Each notch scrolls three lines, as the wheel does everywhere, and the series ends as a
+        // scroll-bar drag does. Shift turns the wheel sideways. The focus stays where it is.
+        sync_modifiers(ev.modifiers);
+        Point p { ev.x, ev.y };
+        s.cursor_pos = p;
+        if (ev.clicks == 0) return;
+        int hit = HTCLIENT;
+        HWND under = window_at(p, hit);
+        // A window behind a modal dialog is disabled (HTERROR): it gets nothing.
+        if (!under || under == s.desktop || hit == HTERROR) return;
+        bool horizontal = (ev.modifiers & display::ModShift) != 0;
+        WheelTarget t = wheel_target(under, horizontal);
+        if (!t.hwnd) return;
+        UINT msg = horizontal ? WM_HSCROLL : WM_VSCROLL;
+        WPARAM code = ev.clicks > 0 ? SB_LINEUP : SB_LINEDOWN;
+        LPARAM lp = MAKELPARAM(0, t.bar_control);
+        int lines = 3 * std::min(std::abs(ev.clicks), 100);
+        for (int i = 0; i < lines; ++i) q.push_back(make_msg(t.hwnd, msg, code, lp, p));
+        q.push_back(make_msg(t.hwnd, msg, SB_ENDSCROLL, lp, p));
+        return;
+    }
     case T::KeyDown:
     case T::KeyUp: {
         bool down = ev.type == T::KeyDown;
@@ -473,6 +524,12 @@ void wait_for_input(bool block) {
     auto& s = state();
     present();
     auto& hooks = idle_hooks();
+    // A watcher of every window hears what the last input did before the driver sends more.
+    if (auto watch = message_hooks().on_idle; watch && idle()) {
+        watch();
+        present();
+        if (!idle()) return;
+    }
     if (hooks.on_idle && idle()) {
         hooks.on_idle();
         present();
@@ -520,9 +577,7 @@ bool fetch(MSG* out, HWND hwnd, UINT first, UINT last, bool remove, bool block) 
             return true;
         }
         std::erase_if(iq, [](const MSG& m) { return !window(m.hwnd); });
-        if (!(s.posted.empty() && iq.empty() && s.input.empty())) {
-            // Only filtered-out messages wait: fall through to paint.
-        }
+        // Messages that wait now are filtered out: paint next.
         if (HWND p = next_window_to_paint()) {
             Window* w = window(p);
             if (w->update.empty()) {

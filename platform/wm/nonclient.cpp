@@ -94,8 +94,6 @@ int nc_hit_test(const Window& w, Point p) {
     return HTBORDER;
 }
 
-bool window_is_active_looking(const Window& w) { return w.nc_active; }
-
 Rect window_rect_for_client(DWORD style, DWORD exstyle, bool has_menu, const Rect& client) {
     Window probe;
     probe.style = style & ~(WS_MINIMIZE | WS_MAXIMIZE | WS_CHILD);

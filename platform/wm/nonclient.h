@@ -34,7 +34,6 @@ NcLayout nc_layout(const Window& w);
 int nc_hit_test(const Window& w, Point p);
 // Paints the non-client area of w into a whole-window DC.
 void nc_paint(Window& w, HDC hdc, bool active);
-bool window_is_active_looking(const Window& w);
 // The window rectangle, relative to the client's origin, of a window whose client area is
 // client (so left and top are negative: the frame, caption and menu bar).
 Rect window_rect_for_client(DWORD style, DWORD exstyle, bool has_menu, const Rect& client);

@@ -120,8 +120,10 @@ Region visible_region(HWND hwnd, bool whole_window) {
     auto& screen = display::Screen::the();
     Rect r = whole_window ? window_rect_screen(*w) : client_rect_screen(hwnd);
     Region reg(r.intersected(screen.bounds()));
-    for (Window* a = window(w->parent); a && a->hwnd != state().desktop; a = window(a->parent))
+    for (Window* a = window(w->parent); a && a->hwnd != state().desktop; a = window(a->parent)) {
+        if (a->style & WS_MINIMIZE) return {}; // an icon shows none of its children
         reg.intersect(client_rect_screen(a->hwnd));
+    }
     Window* cur = w;
     while (cur && cur->parent) {
         Window* p = window(cur->parent);
@@ -137,9 +139,12 @@ Region visible_region(HWND hwnd, bool whole_window) {
         cur = p;
     }
     if (w->hwnd == state().desktop || (w->style & WS_CLIPCHILDREN)) {
+        // Children lie in the client area: they never cover their parent's frame, caption,
+        // menu bar or scroll bars, even where their rectangles reach past the client's edges.
+        Rect client = client_rect_screen(w->hwnd);
         for (HWND c : w->children) {
             Window* cw = window(c);
-            if (cw && cw->is_visible_flag()) reg.subtract(window_rect_screen(*cw));
+            if (cw && cw->is_visible_flag()) reg.subtract(window_rect_screen(*cw).intersected(client));
         }
     }
     return reg;

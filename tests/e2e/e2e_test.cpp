@@ -96,6 +96,7 @@ class OnTheXScreen : public testing::Test {
         ASSERT_EQ(g.height, app.state().height);
         m_origin_x = g.x;
         m_origin_y = g.y;
+        m_window = found[0];
         m_xdo->focus(found[0]);
     }
 
@@ -210,6 +211,7 @@ class OnTheXScreen : public testing::Test {
     std::unique_ptr<Xdotool> m_xdo;
     int m_origin_x{0};
     int m_origin_y{0};
+    unsigned long m_window{0};
 };
 
 TEST_F(OnTheXScreen, AZoneAVegetableAndAPestAsTheScreenShowsThem) {
@@ -317,6 +319,60 @@ TEST_F(OnTheXScreen, CopyFromTheTextWindowReachesTheXClipboard) {
     app.expect_exit();
     keys({"alt+f", "x"});
     EXPECT_EQ(app.wait_for_exit(kPatience), 0) << app.log();
+}
+
+TEST_F(OnTheXScreen, TheWheelScrollsTheTextWindowWhichKeepsTheFocusAndStaysOpen) {
+    WindowInfo edit = open_pest_details(tomatoes_with_hornworms(close_about_box()));
+    int first = app.edit(edit.hwnd).first_line;
+    int x = (edit.client.left + edit.client.right) / 2, y = (edit.client.top + edit.client.bottom) / 2;
+    m_xdo->wheel(m_origin_x + x, m_origin_y + y, -1);
+    eventually([&] { return app.edit(edit.hwnd).first_line == first + 3; }, "the text three lines further down");
+    m_xdo->wheel(m_origin_x + x, m_origin_y + y + 1, 1); // xdotool waits for the pointer to move
+    eventually([&] { return app.edit(edit.hwnd).first_line == first; }, "the text back where it was");
+    EXPECT_TRUE(app.try_find_window(by_class("MdiTlvtxtChild").with_text("Tilvara - pests.txt")));
+    EXPECT_TRUE(app.window(edit.hwnd).focused);
+}
+
+// The Vegetables list keeps the focus until the first click on the Pests list's scroll bar; the
+// pest then clicked is the one the user scrolled to.
+TEST_F(OnTheXScreen, APestScrolledToWithTheScrollBarIsTheOneTheClickSelects) {
+    WindowInfo veg = choose_zone(close_about_box(), 3);
+    WindowInfo vegetables = control(veg, kVegetables);
+    select_from_end(vegetables, szVegName[kTomatoes]);
+    ASSERT_TRUE(app.window(vegetables.hwnd).focused);
+    WindowInfo pests = control(veg, kPests);
+    int index = index_of(app.list(pests.hwnd).items, kHornworms);
+    // The list's item height is that of the dialog font: the Cancel button is 14 dialog units high.
+    int height = (control(veg, IDCANCEL).rect.height() * 8 + 13) / 14;
+    int rows = pests.client.height() / height;
+    ASSERT_GE(index, rows);
+
+    int arrow_x = pests.client.right + (pests.rect.right - pests.client.right) / 2;
+    int arrow_y = pests.client.bottom - 4;
+    for (int n = 0; n < 40 && app.list(pests.hwnd).top + rows <= index; ++n) {
+        int top = app.list(pests.hwnd).top;
+        click_at(arrow_x, arrow_y - n % 2); // xdotool waits for the pointer to move
+        eventually([&] { return app.list(pests.hwnd).top == top + 1; }, "the list one line further down");
+        EXPECT_TRUE(app.window(pests.hwnd).focused);
+    }
+    ListInfo scrolled = app.list(pests.hwnd);
+    ASSERT_LT(index, scrolled.top + rows);
+    click_at(pests.client.left + 8, pests.client.top + (index - scrolled.top) * height + height / 2);
+    eventually([&] { return app.list(pests.hwnd).selection >= 0; }, "a pest selected");
+    ListInfo after = app.list(pests.hwnd);
+    EXPECT_EQ(after.selection, index);
+    EXPECT_EQ(after.top, scrolled.top);
+}
+
+TEST_F(OnTheXScreen, TheWindowShrunkBelowTheProgramsScreenKeepsTheScreenAndItsDialogs) {
+    WindowInfo zones = close_about_box();
+    // Narrower than the screen, then taller: once the second size is taken, so was the first.
+    m_xdo->resize(m_window, 400, 300);
+    m_xdo->resize(m_window, 400, 600);
+    eventually([&] { return app.state().height == 600; }, "the screen 600 pixels high");
+    EXPECT_EQ(app.state().width, 640);
+    Rect placed = app.window(zones.hwnd).rect;
+    EXPECT_LE(placed.right, app.state().width) << "the Planting Zones dialog is off the screen";
 }
 
 } // namespace

@@ -49,6 +49,15 @@ void Xdotool::click(int x, int y) {
     run({"mousemove", "--sync", std::to_string(x), std::to_string(y), "click", "1"});
 }
 
+void Xdotool::wheel(int x, int y, int clicks) {
+    run({"mousemove", "--sync", std::to_string(x), std::to_string(y), "click", "--repeat",
+         std::to_string(clicks < 0 ? -clicks : clicks), clicks > 0 ? "4" : "5"});
+}
+
+void Xdotool::resize(unsigned long window, int width, int height) {
+    run({"windowsize", std::to_string(window), std::to_string(width), std::to_string(height)});
+}
+
 void Xdotool::keys(const std::vector<std::string>& names) {
     std::vector<std::string> args{"key"};
     args.insert(args.end(), names.begin(), names.end());

@@ -23,6 +23,10 @@ class Xdotool {
     XWindowGeometry geometry(unsigned long window);
     void focus(unsigned long window);
     void click(int x, int y);
+    // Turns the wheel at x, y: clicks notches, positive away from the user (X buttons 4 and 5).
+    void wheel(int x, int y, int clicks);
+    // Resizes the window as a window manager would let the user drag its frame.
+    void resize(unsigned long window, int width, int height);
     // Key names as xdotool takes them: "End", "Up", "ctrl+c", "shift+End".
     void keys(const std::vector<std::string>& names);
 

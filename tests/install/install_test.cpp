@@ -13,6 +13,7 @@
 #include <map>
 #include <sstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -47,8 +48,9 @@ std::map<std::string, std::string> desktop_keys(const std::string& text) {
     return keys;
 }
 
-::testing::AssertionResult Succeeds(const std::vector<std::string>& argv, CommandResult* out = nullptr) {
-    CommandResult r = run(argv);
+::testing::AssertionResult Succeeds(const std::vector<std::string>& argv, CommandResult* out = nullptr,
+                                    std::chrono::milliseconds timeout = std::chrono::seconds(120)) {
+    CommandResult r = run(argv, {}, timeout);
     if (out) *out = r;
     if (r.ok()) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << command_line(argv) << " exited with " << r.exit_code << ":\n"
@@ -75,6 +77,32 @@ const auto* const kEnvironment = [] {
     Installed::s_self = new Installed;
     return testing::AddGlobalTestEnvironment(Installed::s_self);
 }();
+
+std::string gunzip(const fs::path& path) {
+    CommandResult r = run({"gzip", "-d", "-c", path.string()});
+    EXPECT_TRUE(r.ok()) << path << ": " << r.output;
+    return r.output;
+}
+
+// The manual page, the licence and the changelogs, as Debian's policy wants them: gzipped, under
+// share/doc/tilvara, the man page's footer naming this version.
+void expect_documents(const fs::path& prefix) {
+    EXPECT_FALSE(fs::exists(prefix / "share/man/man1/tilvara.1")) << "the man page is not gzipped";
+    std::string man = gunzip(prefix / "share/man/man1/tilvara.1.gz");
+    EXPECT_EQ(man.substr(0, 12), ".TH TILVARA ");
+    std::string th = man.substr(0, man.find('\n'));
+    EXPECT_NE(th.find(" \"Tilvara " TILVARA_VERSION "\""), std::string::npos) << th;
+    EXPECT_NE(man.find(".SH NAME\ntilvara \\- "), std::string::npos);
+
+    fs::path doc = prefix / "share/doc/tilvara";
+    std::string copyright = read_file(doc / "copyright");
+    EXPECT_EQ(copyright.rfind("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n", 0), 0u);
+    EXPECT_NE(copyright.find("License: Expat\n Permission is hereby granted"), std::string::npos);
+    EXPECT_NE(copyright.find("NOAA"), std::string::npos);
+    EXPECT_NE(gunzip(doc / "changelog.gz").find("\n" TILVARA_VERSION " ("), std::string::npos)
+        << "the changelog is not the NEWS of " TILVARA_VERSION;
+    EXPECT_EQ(gunzip(doc / "changelog.Debian.gz").rfind("tilvara (" TILVARA_VERSION "-1) ", 0), 0u);
+}
 
 // Starts the launcher headless from App's own empty folder and checks the opening sequence shows
 // the About picture and the zone map read from the data folder. Leaves the Planting Zones dialog up.
@@ -129,18 +157,65 @@ TEST(Install, PutsTheProgramItsFilesAndItsDesktopEntryInPlace) {
     EXPECT_EQ(keys["Exec"], "tilvara");
     EXPECT_EQ(keys["Icon"], "tilvara");
     EXPECT_EQ(keys["Path"], data.string());
-    EXPECT_NE(keys["Categories"].find("Education;"), std::string::npos) << keys["Categories"];
+    // One main category, so that menus list the program once, and Biology beside it.
+    const char* const main_categories[] = {"AudioVideo", "Audio",   "Video",    "Development", "Education",
+                                           "Game",       "Graphics", "Network", "Office",      "Science",
+                                           "Settings",   "System",   "Utility"};
+    int mains = 0;
+    std::istringstream categories(keys["Categories"]);
+    for (std::string c; std::getline(categories, c, ';');)
+        mains += std::count(std::begin(main_categories), std::end(main_categories), c);
+    EXPECT_EQ(mains, 1) << keys["Categories"];
+    EXPECT_NE(keys["Categories"].find("Biology;"), std::string::npos) << keys["Categories"];
     EXPECT_TRUE(Succeeds({"desktop-file-validate", entry.string()}));
 
     fs::path metainfo = prefix / "share/metainfo/tilvara.metainfo.xml";
     std::string meta = read_file(metainfo);
     EXPECT_NE(meta.find("<launchable type=\"desktop-id\">tilvara.desktop</launchable>"), std::string::npos);
     EXPECT_NE(meta.find("<release version=\"" TILVARA_VERSION "\""), std::string::npos);
+    EXPECT_NE(meta.find("<project_license>MIT</project_license>"), std::string::npos);
+    EXPECT_NE(meta.find("<metadata_license>FSFAP</metadata_license>"), std::string::npos);
+    EXPECT_NE(meta.find("<developer id=\"org.tilvara\">\n    <name>The Tilvara developers</name>"),
+              std::string::npos);
+    EXPECT_TRUE(fs::exists(data / "screenshots/tilvara-start.png"));
     EXPECT_TRUE(Succeeds({"appstreamcli", "validate", "--no-net", metainfo.string()}));
 
-    std::string man = read_file(prefix / "share/man/man1/tilvara.1");
-    EXPECT_EQ(man.substr(0, 12), ".TH TILVARA ");
-    EXPECT_NE(man.find(".SH NAME\ntilvara \\- "), std::string::npos);
+    expect_documents(prefix);
+}
+
+TEST(Install, TheLauncherAnswersHelpAndVersionAndRefusesOtherArguments) {
+    std::string launcher = (Installed::prefix() / "bin/tilvara").string();
+    const std::string usage = "Usage: tilvara [--help | --version]\n";
+    struct Case {
+        std::vector<std::string> args;
+        int exit_code;
+        std::string stdout_starts; // what standard output begins with; "" when nothing may go there
+        bool usage_on_stderr;
+    } cases[] = {
+        {{"--version"}, 0, "Tilvara " TILVARA_VERSION "\n", false},
+        {{"--help"}, 0, usage, false},
+        {{"-h"}, 0, usage, false},
+        {{"--verbose"}, 2, "", true},
+        {{"zone3"}, 2, "", true},
+        {{"--help", "--version"}, 2, "", true},
+    };
+    for (const Case& c : cases) {
+        std::string line = "'" + launcher + "'";
+        for (const std::string& a : c.args) line += " '" + a + "'";
+        SCOPED_TRACE(line);
+        CommandResult out = run({"sh", "-c", line + " 2>/dev/null"});
+        CommandResult err = run({"sh", "-c", line + " 2>&1 >/dev/null"});
+        EXPECT_EQ(out.exit_code, c.exit_code);
+        if (c.stdout_starts.empty()) {
+            EXPECT_EQ(out.output, "");
+        } else {
+            EXPECT_EQ(out.output.substr(0, c.stdout_starts.size()), c.stdout_starts);
+        }
+        if (c.stdout_starts == usage) {
+            EXPECT_EQ(std::count(out.output.begin(), out.output.end(), '\n'), 3);
+        }
+        EXPECT_EQ(err.output.rfind(usage, 0) == 0, c.usage_on_stderr) << err.output;
+    }
 }
 
 TEST(Install, TheIconAtEveryThemeSizeIsTheProgramsIconScaledPixelForPixel) {
@@ -188,7 +263,7 @@ TEST(Install, TheDebianPackageHoldsTheInstallUnderUsrAndNamesWhatItNeeds) {
     ASSERT_TRUE(Succeeds({"dpkg-deb", "-c", deb.string()}, &listing));
     std::vector<std::string> wanted{
         "./usr/bin/tilvara", "./usr/libexec/tilvara/tilvara", "./usr/share/applications/tilvara.desktop",
-        "./usr/share/metainfo/tilvara.metainfo.xml", "./usr/share/man/man1/tilvara.1"};
+        "./usr/share/metainfo/tilvara.metainfo.xml", "./usr/share/man/man1/tilvara.1.gz"};
     for (const char* name : kDataFiles)
         wanted.push_back(std::string("./usr/share/tilvara/") + name);
     for (int size : kIconSizes)
@@ -222,6 +297,58 @@ TEST(Install, TheDebianPackageHoldsTheInstallUnderUsrAndNamesWhatItNeeds) {
               "/usr/share/tilvara");
     App app;
     expect_opening_from_data(app, root / "usr/bin/tilvara", root / "usr/share/tilvara");
+}
+
+// What a person gets from the run command's build: scripts/build.sh (which scripts/run.sh runs
+// before it starts the program), then `cmake --install` and cpack with nothing built in between.
+// That build is the one shipped, so it carries Debian's hardening, and lintian accepts its package.
+TEST(Install, TheRunCommandsBuildInstallsAndPackagesHardened) {
+    TempFolder work("tilvara-release");
+    fs::path build = fs::path(work.path()) / "build";
+    ASSERT_TRUE(Succeeds({"bash", TILVARA_SOURCE_DIR "/scripts/build.sh", build.string()}, nullptr,
+                         std::chrono::minutes(30)));
+    fs::path prefix = fs::path(work.path()) / "prefix";
+    ASSERT_TRUE(Succeeds({CMAKE_COMMAND, "--install", build.string(), "--prefix", prefix.string()}));
+    expect_documents(prefix);
+
+    fs::path program = prefix / "libexec/tilvara/tilvara";
+    CommandResult dynamic, header, symbols;
+    ASSERT_TRUE(Succeeds({"readelf", "-d", program.string()}, &dynamic));
+    ASSERT_TRUE(Succeeds({"readelf", "-h", program.string()}, &header));
+    ASSERT_TRUE(Succeeds({"readelf", "--dyn-syms", "-W", program.string()}, &symbols));
+    EXPECT_NE(dynamic.output.find("BIND_NOW"), std::string::npos) << "not linked with -z now:\n" << dynamic.output;
+    EXPECT_NE(dynamic.output.find("PIE"), std::string::npos) << dynamic.output;
+    EXPECT_NE(header.output.find("DYN (Position-Independent Executable"), std::string::npos) << header.output;
+    EXPECT_NE(symbols.output.find(" __stack_chk_fail"), std::string::npos) << "no stack protector";
+    EXPECT_NE(symbols.output.find("_chk@"), std::string::npos) << "no fortified calls";
+    CommandResult relro;
+    ASSERT_TRUE(Succeeds({"readelf", "-l", "-W", program.string()}, &relro));
+    EXPECT_NE(relro.output.find("GNU_RELRO"), std::string::npos);
+
+    fs::path out = fs::path(work.path()) / "out";
+    ASSERT_TRUE(Succeeds({CPACK_COMMAND, "--config", (build / "CPackConfig.cmake").string(), "-B", out.string()}));
+    fs::path deb;
+    for (auto& e : fs::directory_iterator(out))
+        if (e.path().extension() == ".deb") deb = e.path();
+    ASSERT_FALSE(deb.empty()) << "cpack wrote no .deb into " << out;
+    for (auto [field, value] : {std::pair {"Section", "science"}, std::pair {"Priority", "optional"}}) {
+        CommandResult r;
+        ASSERT_TRUE(Succeeds({"dpkg-deb", "-f", deb.string(), field}, &r));
+        EXPECT_EQ(r.output, std::string(value) + "\n") << field;
+    }
+    CommandResult listing;
+    ASSERT_TRUE(Succeeds({"dpkg-deb", "-c", deb.string()}, &listing));
+    for (const char* path : {"./usr/share/doc/tilvara/copyright", "./usr/share/doc/tilvara/changelog.gz",
+                             "./usr/share/doc/tilvara/changelog.Debian.gz", "./usr/share/man/man1/tilvara.1.gz"})
+        EXPECT_NE(listing.output.find(std::string(" ") + path + "\n"), std::string::npos) << path;
+
+    if (run({"sh", "-c", "command -v lintian"}).exit_code != 0) {
+        GTEST_SKIP() << "lintian is not installed (scripts/packages-test.txt lists it)";
+    }
+    std::vector<std::string> lintian{"lintian", "--fail-on", "error,warning"};
+    if (geteuid() == 0) lintian.push_back("--allow-root");
+    lintian.push_back(deb.string());
+    EXPECT_TRUE(Succeeds(lintian, nullptr, std::chrono::minutes(5)));
 }
 
 } // namespace

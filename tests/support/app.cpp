@@ -202,6 +202,11 @@ void App::mouse(const std::string& action, int x, int y, Button button) {
         {"op", "mouse"}, {"action", action}, {"x", x}, {"y", y}, {"button", button_name(button)}}));
 }
 
+void App::wheel(int x, int y, int clicks, unsigned modifiers) {
+    request_ok(Json(Json::Object{
+        {"op", "wheel"}, {"x", x}, {"y", y}, {"clicks", clicks}, {"shift", (modifiers & Shift) != 0}}));
+}
+
 void App::drag(int x0, int y0, int x1, int y1, Button button) {
     mouse("move", x0, y0, button);
     mouse("down", x0, y0, button);

@@ -71,6 +71,9 @@ class App {
     void click_window(const WindowInfo& window, Button button = Button::Left, int count = 1);
     void click_window(const WindowQuery& query, Button button = Button::Left, int count = 1);
     void mouse(const std::string& action, int x, int y, Button button = Button::Left);
+    // Turns the mouse wheel at x, y by clicks notches, positive away from the user; with Shift,
+    // sideways.
+    void wheel(int x, int y, int clicks, unsigned modifiers = NoModifiers);
     // Presses at the first point, moves to the second, releases there.
     void drag(int x0, int y0, int x1, int y1, Button button = Button::Left);
     void key(const std::string& name, unsigned modifiers = NoModifiers);
@@ -87,6 +90,7 @@ class App {
     Rgb pixel(int x, int y);
 
     bool running() { return m_process.running(); }
+    pid_t pid() const { return m_process.pid(); }
     // The exit code once the program has ended, nothing on time-out.
     std::optional<int> wait_for_exit(std::chrono::milliseconds timeout = std::chrono::seconds(30));
 

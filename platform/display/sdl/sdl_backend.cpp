@@ -124,7 +124,7 @@ Result<std::unique_ptr<SdlBackend>> SdlBackend::create(Point screen_size, std::o
                                           screen_size.x * k, screen_size.y * k, SDL_WINDOW_RESIZABLE);
     if (!window) return Error{no_display_message(SDL_GetError())};
     backend->m_window.reset(window);
-    SDL_SetWindowMinimumSize(window, min_screen_size.x * k, min_screen_size.y * k);
+    SDL_SetWindowMinimumSize(window, backend->m_min_screen.x * k, backend->m_min_screen.y * k);
 
     // TILVARA_EXIT_AFTER_FIRST_PRESENT=1 ends the process as soon as its first picture has reached
     // the display server: the start-up benchmarks time whole processes up to that moment.
@@ -138,7 +138,8 @@ Result<std::unique_ptr<SdlBackend>> SdlBackend::create(Point screen_size, std::o
 }
 
 SdlBackend::SdlBackend(Key, Point screen_size, int scale)
-    : m_initial_size(screen_size), m_screen_size(screen_size), m_scale(scale) {}
+    : m_initial_size(screen_size), m_screen_size(screen_size), m_scale(scale),
+      m_min_screen{std::min(screen_size.x, default_screen_size.x), std::min(screen_size.y, default_screen_size.y)} {}
 
 SdlBackend::~SdlBackend() = default;
 
@@ -149,8 +150,15 @@ void SdlBackend::present(const Rect& damage) {
     if (!surface || !screen.surface()) return;
 
     bool everything = m_surface_stale;
-    if (everything) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     Rect shown = Rect{0, 0, surface->w / m_scale, surface->h / m_scale}.intersected(screen.bounds());
+    if (everything) {
+        // Black only where the copy below does not reach: right of and below the screen.
+        uint32_t black = SDL_MapRGB(surface->format, 0, 0, 0);
+        SDL_Rect right{shown.right * m_scale, 0, surface->w - shown.right * m_scale, surface->h};
+        SDL_Rect below{0, shown.bottom * m_scale, shown.right * m_scale, surface->h - shown.bottom * m_scale};
+        if (right.w > 0 && right.h > 0) SDL_FillRect(surface, &right, black);
+        if (below.w > 0 && below.h > 0) SDL_FillRect(surface, &below, black);
+    }
     Rect area = (everything ? screen.bounds() : damage).intersected(shown);
 
     if (!area.empty()) {
@@ -232,8 +240,10 @@ void SdlBackend::push(InputEvent event) {
 
 void SdlBackend::window_resized(int width, int height) {
     m_surface_stale = true;
-    Point size{std::clamp(width / m_scale, min_screen_size.x, max_screen_size.x),
-               std::clamp(height / m_scale, min_screen_size.y, max_screen_size.y)};
+    // A window manager may ignore the minimum size: the screen still keeps it, and the window
+    // shows its top-left part.
+    Point size{std::clamp(width / m_scale, m_min_screen.x, max_screen_size.x),
+               std::clamp(height / m_scale, m_min_screen.y, max_screen_size.y)};
     InputEvent ev;
     if (size == m_screen_size) {
         // Same screen, new surface: it only needs the picture again.
@@ -281,6 +291,28 @@ void SdlBackend::translate(const SDL_Event& e) {
         ev.y = window_to_screen(e.button.y, m_scale);
         ev.modifiers = current_modifiers();
         push(ev);
+        return;
+    }
+    case SDL_MOUSEWHEEL: {
+        // Notches away from the user count up; a sideways wheel (or tilt) is Shift and the wheel,
+        // as the program knows only the vertical one. Smooth-scrolling fractions are dropped.
+        int notches = e.wheel.y, sideways = e.wheel.x;
+        if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches, sideways = -sideways;
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        ev.type = Type::Wheel;
+        ev.x = window_to_screen(x, m_scale);
+        ev.y = window_to_screen(y, m_scale);
+        ev.modifiers = current_modifiers();
+        if (notches != 0) {
+            ev.clicks = notches;
+            push(ev);
+        }
+        if (sideways != 0) {
+            ev.clicks = -sideways; // to the right scrolls as a turn toward the user
+            ev.modifiers |= ModShift;
+            push(ev);
+        }
         return;
     }
     case SDL_KEYDOWN:

@@ -4,6 +4,7 @@
 #pragma once
 #include "common/result.h"
 #include "display/backend.h"
+#include "display/display_settings.h"
 #include <array>
 #include <atomic>
 #include <deque>
@@ -72,6 +73,9 @@ class SdlBackend final : public Backend {
     Point m_initial_size;
     Point m_screen_size; // what the window shows, as last reported to the window manager
     int m_scale{1};
+    // The smallest screen the window may shrink to: the program's 640 x 480 layout (or the
+    // configured screen, when that is smaller), so that nothing placed on it goes off screen.
+    Point m_min_screen{default_screen_size};
     uint32_t m_wake_event{0};
     std::atomic<bool> m_wake_pending{false};
     bool m_surface_stale{true}; // the window surface was (re)made: upload everything

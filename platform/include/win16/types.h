@@ -107,4 +107,4 @@ typedef LRESULT(CALLBACK* FARPROC_WND)(HWND, UINT, WPARAM, LPARAM);
 // A procedure instance: any callback. MakeProcInstance returns it unchanged.
 typedef void* FARPROC;
 typedef BOOL(CALLBACK* WNDENUMPROC)(HWND, LPARAM);
-typedef BOOL(CALLBACK* ABORTPROC)(HDC, int);
+typedef BOOL(CALLBACK* LPABORTPROC)(HDC, int); // the procedure SETABORTPROC hands over

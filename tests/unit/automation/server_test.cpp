@@ -228,6 +228,35 @@ TEST_F(ServerTest, RefusesAnOverlongLineAndCarriesOn) {
     EXPECT_EQ(r2->line, "next");
 }
 
+// A client that asks and never reads: its replies pile up only to a bound, then it is dropped
+// and the next client is served.
+TEST_F(ServerTest, DropsAClientThatLeavesItsRepliesUnread) {
+    start();
+    Client greedy(m_path);
+    ASSERT_TRUE(greedy.connected());
+    const std::string reply(64 * 1024, 'r');
+    const size_t requests = 3 * Server::kMaxPendingOutput / reply.size();
+    std::thread writer([&] {
+        for (size_t i = 0; i < requests; ++i)
+            greedy.send_text("ask\n");
+    });
+    for (size_t i = 0; i < requests; ++i) {
+        auto r = next_request();
+        if (!r) break; // dropped: what it sent since is gone with it
+        m_server->send_reply(r->client, reply);
+    }
+    writer.join();
+
+    Client next(m_path);
+    ASSERT_TRUE(next.connected());
+    next.send_text("again\n");
+    auto r = next_request();
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->line, "again");
+    answer(*r);
+    EXPECT_EQ(next.line(), "niaga");
+}
+
 TEST_F(ServerTest, StopsWhileAClientIsConnected) {
     start();
     Client c(m_path);

@@ -290,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(Malformed, BadDib, testing::ValuesIn(kBad),
 
 TEST(DibHeader, RefusesEveryHeaderSizeBetweenTheKnownOnes) {
     for (uint32_t size = 0; size < 40; ++size) {
-        if (size == 12) continue;
+        if (size == 12 || size == 16) continue;
         SCOPED_TRACE(size);
         Bytes b = info_header(1, 1, 8);
         b[0] = uint8_t(size);
@@ -298,6 +298,22 @@ TEST(DibHeader, RefusesEveryHeaderSizeBetweenTheKnownOnes) {
         EXPECT_FALSE(decode_dib(std::span(b).first(std::min<size_t>(size, b.size()))).ok());
         EXPECT_FALSE(decode_dib(b).ok());
     }
+}
+
+// The short OS/2 header: the info header's first 16 bytes, no compression, a full table.
+TEST(DibHeader, TheSixteenByteFormIsAnUncompressedInfoHeader) {
+    Bytes b = info_header(2, -1, 8);
+    b.erase(b.begin() + 16, b.begin() + 40);
+    b[0] = 16;
+    auto h = parse_dib_header(b);
+    ASSERT_TRUE(h.ok());
+    EXPECT_EQ(h->width, 2);
+    EXPECT_EQ(h->height, 1);
+    EXPECT_TRUE(h->top_down);
+    EXPECT_EQ(h->compression, 0u);
+    EXPECT_EQ(h->bits_offset(DibColors::Rgb), 16u + 256 * 4);
+    EXPECT_EQ(dib_info_extent(b.data(), DibColors::Rgb).size(), 16u + 256 * 4);
+    EXPECT_FALSE(parse_dib_header(std::span(b).first(15)).ok());
 }
 
 TEST(DibHeader, BitsFollowTheTableTheHeaderDeclares) {

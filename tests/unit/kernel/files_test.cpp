@@ -8,7 +8,9 @@
 #include <optional>
 #include <string>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -240,14 +242,69 @@ TEST_F(Files, FullNameNeverOverflowsPathBuffer) {
     EXPECT_EQ(std::strlen(g.of.szPathName), size_t(OFS_MAXPATHNAME - 1));
     _lclose(f);
 
-    for (UINT style : { UINT(OF_READ), UINT(OF_EXIST), UINT(OF_PARSE), UINT(OF_CREATE | OF_WRITE) }) {
+    // A longer full name is opened all the same; szPathName holds as much of it as fits.
+    const std::string shown = (m_dir / too_long).string().substr(0, OFS_MAXPATHNAME - 1);
+    for (UINT style : { UINT(OF_READ), UINT(OF_EXIST), UINT(OF_PARSE) }) {
         SCOPED_TRACE(style);
         std::memset(&g, '#', sizeof g);
-        EXPECT_EQ(OpenFile(too_long.c_str(), &g.of, style), HFILE_ERROR);
-        EXPECT_EQ(g.of.nErrCode, OF_ERR_NAME_TOO_LONG);
+        f = OpenFile(too_long.c_str(), &g.of, style);
+        EXPECT_NE(f, HFILE_ERROR);
+        EXPECT_EQ(g.of.nErrCode, 0);
+        EXPECT_EQ(std::string(g.of.szPathName), shown);
         EXPECT_EQ(std::string(g.guard, sizeof g.guard), std::string(sizeof g.guard, '#'));
+        if (style == OF_READ) {
+            char buf[4] = {};
+            EXPECT_EQ(_lread(f, buf, sizeof buf), 1u);
+            EXPECT_STREQ(buf, "2");
+            _lclose(f);
+        }
     }
-    EXPECT_EQ(slurp(m_dir / too_long), "2"); // the refused create touched nothing
+    f = OpenFile(too_long.c_str(), &g.of, OF_CREATE | OF_WRITE);
+    ASSERT_NE(f, HFILE_ERROR);
+    _lclose(f);
+    EXPECT_EQ(slurp(m_dir / too_long), "");
+    EXPECT_EQ(std::string(g.guard, sizeof g.guard), std::string(sizeof g.guard, '#'));
+}
+
+// Only a regular file opens: a FIFO (which would wait for a writer), a socket, a device or a
+// folder fails at once, through every call, and a file still opens through a link.
+TEST_F(Files, OnlyRegularFilesOpen) {
+    ASSERT_EQ(mkfifo("pipe", 0600), 0);
+    int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    sockaddr_un addr {};
+    addr.sun_family = AF_UNIX;
+    std::strcpy(addr.sun_path, "sock");
+    ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    fs::create_directory("folder");
+    put(m_dir / "real.txt", "ok");
+    fs::create_symlink("real.txt", "link.txt");
+    fs::create_symlink("/dev/zero", "zero");
+
+    // A blocking open of the FIFO would wait for good: the alarm ends the test instead.
+    alarm(60);
+    const char* refused[] = { "pipe", "sock", "folder", "/dev/zero", "/dev/null", "zero" };
+    for (const char* name : refused) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(_lopen(name, OF_READ), HFILE_ERROR);
+        EXPECT_EQ(_lopen(name, OF_WRITE), HFILE_ERROR);
+        EXPECT_EQ(_lcreat(name, 0), HFILE_ERROR);
+        OFSTRUCT of {};
+        EXPECT_EQ(OpenFile(name, &of, OF_READ), HFILE_ERROR);
+        EXPECT_NE(of.nErrCode, 0);
+        EXPECT_EQ(OpenFile(name, &of, OF_EXIST), HFILE_ERROR);
+    }
+    alarm(0);
+    EXPECT_EQ(fs::status("pipe").type(), fs::file_type::fifo);
+    close(sock);
+
+    HFILE f = _lopen("link.txt", OF_READ);
+    ASSERT_NE(f, HFILE_ERROR);
+    // The descriptor blocks as usual once open.
+    EXPECT_EQ(fcntl(f, F_GETFL) & O_NONBLOCK, 0);
+    char buf[4] = {};
+    EXPECT_EQ(_lread(f, buf, sizeof buf), 2u);
+    _lclose(f);
 }
 
 // _lreplace: the new contents go to a new file renamed over the old one, which the old file's

@@ -165,7 +165,8 @@ TEST_F(ReadDibTest, FindsTheBitsAfterTheColourTable) {
         {"4 bits have 16", {40, 3, 2, 4}, 16},
         {"8 bits have 256", {40, 3, 2, 8}, 256},
         {"a colours-used field of 16 gives 16", {40, 3, 2, 8, 16}, 16},
-        {"colours used count in a 36-byte header", {36, 3, 2, 8, 5}, 5},
+        // (A 36-byte header, which has the field too, is refused: the display draws none.)
+        {"colours used count in a 64-byte header", {64, 3, 2, 8, 5}, 5},
         {"a 16-byte header has no colours-used field", {16, 3, 2, 4}, 16},
         {"core header entries are 3 bytes", {12, 5, 3, 4}, 16},
         {"core header, 24 bits", {12, 5, 3, 24}, 0},
@@ -272,10 +273,101 @@ TEST(DibAccessors, ReadTheFieldsOfEachHeaderKind) {
     EXPECT_EQ(GetDibWidth(core.data()), 0x1234);
     EXPECT_EQ(GetDibHeight(core.data()), 0x0567);
     // The info header's 32-bit fields give their low halves.
-    Bytes info = packed({40, 0x00021234, int32_t(0xFFFF0567), 8});
+    Bytes info = packed({40, 0x00021234, 0x00030567, 8});
     EXPECT_EQ(GetDibInfoHeaderSize(info.data()), 40u);
     EXPECT_EQ(GetDibWidth(info.data()), 0x1234);
     EXPECT_EQ(GetDibHeight(info.data()), 0x0567);
+    // A top-down picture's negative height is its height: 120 rows, not 65 416.
+    Bytes top_down = packed({40, 200, -120, 8});
+    EXPECT_EQ(GetDibHeight(top_down.data()), 120);
+    Bytes os2 = packed({16, 200, -120, 8});
+    EXPECT_EQ(GetDibHeight(os2.data()), 120);
+}
+
+// Every picture ReadDib accepts is one the display draws, as the zone map draws it at its own
+// size and stretched: over header sizes, bit counts, compressions and sizes, each accepted one
+// draws, and the cases the display refuses are refused here.
+TEST_F(ReadDibTest, AcceptsOnlyWhatTheDisplayDraws) {
+    HDC dc = CreateCompatibleDC(0);
+    HBITMAP bitmap = CreateBitmap(16, 16, 1, 8, nullptr);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    struct Size {
+        int32_t width, height;
+    };
+    const uint32_t header_sizes[] = {12, 16, 17, 20, 24, 36, 39, 40, 64};
+    const uint16_t bit_counts[] = {0, 1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 24, 31, 32, 33, 48, 64};
+    const uint32_t compressions[] = {BI_RGB, BI_RLE8, BI_RLE4, 3};
+    const Size sizes[] = {{3, 2}, {0, 2}, {3, 0}, {3, -2}, {16385, 1}, {1, 16385}};
+    for (uint32_t header_size : header_sizes)
+        for (uint16_t bpp : bit_counts)
+            for (uint32_t compression : compressions)
+                for (Size size : sizes) {
+                    if (header_size == 12 && (compression != BI_RGB || size.height < 0)) continue;
+                    if (header_size < 20 && compression != BI_RGB) continue;
+                    Dib d{header_size, size.width, size.height, bpp};
+                    d.compression = compression;
+                    // One colour used for deep pictures, so that the table is one entry long.
+                    d.colors_used = bpp > 8 && header_size >= 36 ? 1 : 0;
+                    d.table_entries = bpp <= 8 ? (size_t(1) << bpp) : d.colors_used;
+                    if (compression == BI_RLE8 || compression == BI_RLE4) {
+                        d.size_image = 2;
+                        d.bits_bytes = 2;
+                    } else {
+                        int64_t rows = size.height < 0 ? -int64_t(size.height) : size.height;
+                        d.bits_bytes = size_t(stride(d) * uint64_t(rows));
+                        if (compression == 3) d.bits_bytes += 12;
+                    }
+                    if (d.bits_bytes > (1u << 20)) continue;
+                    Bytes block = packed(d);
+                    if (compression == BI_RLE8 || compression == BI_RLE4) {
+                        size_t end = block.size() - 2;
+                        block[end] = 0; // end of the picture
+                        block[end + 1] = 1;
+                    }
+                    LPBYTE dib = read(file_of(block));
+                    if (!dib) continue;
+                    SCOPED_TRACE(testing::Message() << "header " << header_size << ", " << bpp << " bits, compression "
+                                                    << compression << ", " << size.width << " x " << size.height);
+                    int cx = GetDibWidth(dib), cy = GetDibHeight(dib);
+                    EXPECT_GT(SetDIBitsToDevice(dc, 0, 0, cx, cy, 0, 0, 0, cy, GetDibBitsAddr(dib),
+                                                reinterpret_cast<LPBITMAPINFO>(dib), DIB_RGB_COLORS),
+                              0);
+                    EXPECT_GT(StretchDIBits(dc, 0, 0, 16, 16, 0, 0, cx, cy, GetDibBitsAddr(dib),
+                                            reinterpret_cast<LPBITMAPINFO>(dib), DIB_RGB_COLORS, SRCCOPY),
+                              0);
+                }
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+
+    // What the display refuses, with a block complete for it, is refused as a failed load.
+    Dib rle_on_8_as_4 = {40, 4, 4, 8, 0, BI_RLE4, 2, 256, 2};
+    Dib fields_on_8 = complete({40, 3, 2, 8, 0, 3}, 256);
+    fields_on_8.bits_bytes += 12;
+    Dib fields_on_24 = complete({40, 3, 2, 24, 0, 3}, 0);
+    fields_on_24.bits_bytes += 12;
+    struct Case {
+        const char* what;
+        Dib dib;
+        bool accepted;
+    } const cases[] = {
+        {"the short OS/2 header", complete({16, 3, 2, 8}, 256), true},
+        {"a top-down picture", complete({40, 3, -2, 8}, 256), true},
+        {"a 24-byte header", complete({24, 3, 2, 8}, 256), false},
+        {"a 39-byte header", complete({39, 3, 2, 8}, 256), false},
+        {"2 bits", complete({40, 3, 2, 2}, 4), false},
+        {"0 bits", complete({40, 3, 2, 0}, 1), false},
+        {"a zero width", complete({40, 0, 2, 8}, 256), false},
+        {"a zero height", complete({40, 3, 0, 8}, 256), false},
+        {"RLE4 on 8 bits", rle_on_8_as_4, false},
+        {"bit fields on 8 bits", fields_on_8, false},
+        {"bit fields on 24 bits", fields_on_24, false},
+        {"16 385 pixels wide", complete({40, 16385, 1, 8}, 256), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(read(file_of(packed(c.dib))) != nullptr, c.accepted);
+    }
 }
 
 } // namespace

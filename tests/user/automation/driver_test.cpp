@@ -4,6 +4,7 @@
 #include <cairo.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -147,6 +148,9 @@ TEST_F(DemoTest, ClosingTheLastWindowEndsTheProgram) {
 
 TEST_F(DemoTest, RefusesBadRequestsAndGoesOnServing) {
     int a = app.find_window(by_text("A")).hwnd;
+    // A FIFO nobody reads (a blocking open would wait for a reader for good) and a device.
+    const std::string fifo = app.folder() + "/pipe.png";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     struct Case {
         Json request;
         const char* error;
@@ -160,6 +164,8 @@ TEST_F(DemoTest, RefusesBadRequestsAndGoesOnServing) {
         {Json(Json::Object{{"op", "click"}, {"x", 640}, {"y", 10}}), "off the 640x480 screen"},
         {Json(Json::Object{{"op", "pixel"}, {"x", 0}, {"y", -1}}), "off the 640x480 screen"},
         {Json(Json::Object{{"op", "screenshot"}, {"path", "/nonexistent/folder/s.png"}}), "cannot write"},
+        {Json(Json::Object{{"op", "screenshot"}, {"path", fifo}}), "cannot write"},
+        {Json(Json::Object{{"op", "screenshot"}, {"path", "/dev/null"}}), "cannot write"},
         {Json(Json::Object{{"op", "twirl"}}), "unknown op"},
     };
     for (auto& c : cases) {

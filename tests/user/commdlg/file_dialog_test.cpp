@@ -184,17 +184,30 @@ TEST_F(FileDialogTest, AMissingFileIsQuestionedAsTheFlagsSay) {
 }
 
 TEST_F(FileDialogTest, ANameTooLongForTheBufferIsRefusedNotCut) {
-    command(kOpenSmall, OFN_HIDEREADONLY);
-    app.type("alpha.txt");
-    app.key("Enter");
-    auto box = app.message_box();
-    ASSERT_TRUE(box.has_value());
-    EXPECT_NE(box->text.find("too long"), std::string::npos) << box->text;
-    answer("OK");
-    click(dialog("Open"), IDCANCEL);
-    Entry e = last("open");
-    EXPECT_EQ(e.result, "0");
-    EXPECT_EQ(e["untouched"], "1"); // the buffer and the guard bytes behind it
+    // Refused first, before any question about a file that does not exist.
+    struct Case {
+        const char* typed;
+        DWORD flags;
+    } const cases[] = {
+        { "alpha.txt", 0 },
+        { "missing.txt", OFN_CREATEPROMPT },
+        { "missing.txt", OFN_FILEMUSTEXIST },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        command(kOpenSmall, c.flags | OFN_HIDEREADONLY);
+        app.type(c.typed);
+        app.key("Enter");
+        auto box = app.message_box();
+        ASSERT_TRUE(box.has_value());
+        EXPECT_NE(box->text.find("too long"), std::string::npos) << box->text;
+        answer("OK");
+        EXPECT_FALSE(app.message_box());
+        click(dialog("Open"), IDCANCEL);
+        Entry e = last("open");
+        EXPECT_EQ(e.result, "0");
+        EXPECT_EQ(e["untouched"], "1"); // the buffer and the guard bytes behind it
+    }
 }
 
 TEST_F(FileDialogTest, SaveAddsTheDefaultExtensionAndAsksBeforeReplacing) {

@@ -7,7 +7,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace printing_test {
@@ -240,6 +242,74 @@ TEST_F(PrintingToAFile, ThePagesGoToTheFileTheUserNamesAndTheWindowStaysOpenMean
     ASSERT_TRUE(pdf);
     ASSERT_EQ(pdf->pages.size(), 2u);
     EXPECT_EQ(pdf->pages[1], lines_of_page(1, 70, layout.lines_per_page));
+}
+
+// Links planted in the temporary folder at every name a job could have used (the program's
+// process number and a count) lead nowhere: their targets stay as they were and the PDF still
+// arrives, and the job leaves nothing behind.
+TEST_F(Printing, LinksPlantedInTheTemporaryFolderAreNotFollowed) {
+    TempFolder tmp{"printing-tmp"};
+    TempFolder victims{"printing-victims"};
+    setenv("TMPDIR", tmp.path().c_str(), 1);
+    open(numbered_lines(3));
+    unsetenv("TMPDIR");
+    const std::string pid = std::to_string(r.app.pid());
+    std::vector<std::string> planted;
+    for (int n = 0; n <= 16; ++n) {
+        std::string victim = victims.file("victim-" + std::to_string(n));
+        std::ofstream(victim) << "mine";
+        for (const std::string& name : {"tilvara-print-" + pid + "-" + std::to_string(n) + ".pdf",
+                                        "tilvara-print-" + std::to_string(n) + ".pdf"}) {
+            std::filesystem::create_symlink(victim, tmp.file(name));
+            planted.push_back(name);
+        }
+    }
+    print();
+    EXPECT_FALSE(r.app.message_box());
+    EXPECT_EQ(printed().pages.at(0), lines_of_page(0, 3, layout.lines_per_page));
+    EXPECT_FALSE(std::filesystem::is_symlink(pdf_path()));
+    for (int n = 0; n <= 16; ++n) {
+        std::ifstream in(victims.file("victim-" + std::to_string(n)));
+        std::string text((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_EQ(text, "mine") << n;
+    }
+    std::vector<std::string> left;
+    for (auto& entry : std::filesystem::directory_iterator(tmp.path()))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    std::sort(planted.begin(), planted.end());
+    EXPECT_EQ(left, planted);
+}
+
+// Cancelling the question where the PDF goes is the user's choice: nothing is printed and
+// nothing said, as for a cancel of the Print dialog.
+TEST_F(PrintingToAFile, CancellingTheQuestionWhereThePagesGoPrintsNothingAndSaysNothing) {
+    open(numbered_lines(5));
+    start_printing();
+    WindowInfo dlg = where_to();
+    r.app.click_window(by_class("Button").with_text("Cancel").in(dlg.hwnd));
+    wait_for_the_job();
+    EXPECT_FALSE(r.app.message_box());
+    EXPECT_TRUE(r.app.window(window.hwnd).enabled);
+    EXPECT_FALSE(std::filesystem::exists(r.app.folder() + "/garden.pdf"));
+}
+
+// A print command while a job runs says so, and the job goes on to its end.
+TEST_F(PrintingToAFile, ASecondPrintCommandWhileAJobRunsSaysOneIsBeingPrinted) {
+    open(numbered_lines(5));
+    start_printing();
+    where_to();
+    r.command(window, kPrint);
+    MessageBoxInfo box = r.box();
+    EXPECT_EQ(box.text, "A write-up is being printed.");
+    EXPECT_EQ(box.icon, "exclamation");
+    r.answer("OK");
+    save_as("garden.pdf");
+    wait_for_the_job();
+    EXPECT_FALSE(r.app.message_box());
+    auto pdf = read_pdf(r.app.folder() + "/garden.pdf");
+    ASSERT_TRUE(pdf);
+    EXPECT_EQ(pdf->pages.size(), 1u);
 }
 
 // With the system's CUPS: a scheduler of the test's own with two printers, one that describes

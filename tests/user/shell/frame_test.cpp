@@ -288,3 +288,19 @@ TEST(Frame, ExitFromTheZoneMapEndsTheProgram) {
 }
 
 } // namespace
+
+TEST(Frame, TilingWhileTheClientScrollsGivesTheMapTheRoomOfTheBarsThatGo) {
+    Tilvara t;
+    t.start();
+    t.close_about_box();
+    t.app.key("Escape"); // the Planting Zones dialog
+    // Restored, the frame is smaller than the zone map at its fixed place: the client scrolls.
+    t.app.post(t.frame().hwnd, 0x0112, 0xF120); // WM_SYSCOMMAND, SC_RESTORE
+    ASSERT_NE(t.mdi_client().style & 0x00300000, 0) << "no scroll bars";
+    // Tiled, the map fits: the bars go and the map has the whole client, their room included.
+    t.app.key("F4", Shift);
+    WindowInfo client = t.mdi_client();
+    EXPECT_EQ(client.style & 0x00300000, 0) << "scroll bars stay";
+    EXPECT_EQ(client.client, client.rect);
+    EXPECT_EQ(t.zone_maps().at(0).rect, client.client);
+}

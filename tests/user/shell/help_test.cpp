@@ -3,6 +3,11 @@
 // scroll, and a missing or unreadable file is reported.
 #include "steps.h"
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -170,19 +175,67 @@ TEST_F(Help, ClosingTheZoneMapClosesTheViewer) {
     EXPECT_FALSE(t.app.try_find_window(by_class("HelpViewer")));
 }
 
+// A help file of nearly 4 MiB, a quarter each of the starts of links that never close, of
+// links that break off in different places, and of real links: read once, laid out once.
+std::string adversarial_help() {
+    std::string text = "@topic contents Big\nSee [[second|the second topic]].\n\n";
+    const std::string patterns[] = {"[[a|]", "[[second|", "[[", "[[second|x]] "};
+    const size_t quarter = (4u << 20) / 4 - 64;
+    for (const std::string& p : patterns) {
+        std::string line;
+        while (line.size() + p.size() <= quarter)
+            line += p;
+        text += line + "\n\n";
+    }
+    return text + "@topic second The second topic\nBack to [[contents|Contents]].\n";
+}
+
+TEST_F(Help, AFourMebibyteTopicOfBrokenAndRealLinksOpensAndItsLinksAreFollowed) {
+    const std::string help = adversarial_help();
+    ASSERT_LE(help.size(), 4u << 20);
+    // Reading and laying it out takes seconds under the sanitizers; a freeze takes for ever.
+    t.app.set_reply_timeout(std::chrono::minutes(2));
+    t.begin({.help_text = help});
+    t.open_contents();
+    ASSERT_TRUE(t.viewer());
+    EXPECT_EQ(t.topic(), "Big");
+    t.app.key("Tab");
+    t.app.key("Enter");
+    EXPECT_EQ(t.topic(), "The second topic");
+    t.app.key("Tab");
+    t.app.key("Enter");
+    EXPECT_EQ(t.topic(), "Big");
+    t.app.key("B", Alt);
+    EXPECT_EQ(t.topic(), "The second topic");
+    t.app.key("B", Alt);
+    EXPECT_EQ(t.topic(), "Big");
+    EXPECT_EQ(t.app.state().loop_depth, 0);
+}
+
 TEST(HelpFile, AMissingOrUnreadableFileIsReported) {
+    // What stands in the file's place, made once the program runs.
+    auto big = [](const std::string& path) { std::ofstream(path) << std::string((4u << 20) + 1, ' '); };
+    auto folder = [](const std::string& path) { std::filesystem::create_directory(path); };
+    auto fifo = [](const std::string& path) { mkfifo(path.c_str(), 0600); };
+    auto zero = [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); };
     struct Case {
         const char* what;
         Start how;
+        std::function<void(const std::string&)> make;
         const char* says;
     } const cases[] = {
-        {"missing", {.help = false}, "cannot be opened"},
-        {"no topics", {.help_text = "# comments only\nand a stray line\n"}, "holds no help topics"},
+        {"missing", {.help = false}, nullptr, "cannot be opened"},
+        {"no topics", {.help_text = "# comments only\nand a stray line\n"}, nullptr, "holds no help topics"},
+        {"too large", {.help = false}, big, "tvhlp.hlp is larger than 4 MiB."},
+        {"a folder", {.help = false}, folder, "tvhlp.hlp is not a file."},
+        {"a FIFO", {.help = false}, fifo, "tvhlp.hlp is not a file."},
+        {"/dev/zero", {.help = false}, zero, "tvhlp.hlp is not a file."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Reader t;
         t.begin(c.how);
+        if (c.make) c.make(t.file("tvhlp.hlp"));
         t.open_contents();
         std::optional<MessageBoxInfo> box = t.app.message_box();
         ASSERT_TRUE(box);

@@ -4,6 +4,9 @@
 #include "steps.h"
 #include <gtest/gtest.h>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
 
 namespace {
 
@@ -26,6 +29,106 @@ TEST(ZoneMap, AMissingMapIsReportedAndThePlantingZonesStillOpen) {
     WindowInfo map = t.zone_maps().at(0);
     EXPECT_EQ(t.pixel_in(map, 0, 0), kLightGray);
     EXPECT_EQ(t.pixel_in(map, 100, 60), kLightGray);
+}
+
+// A FIFO named usa.bmp (which a blocking open would wait on for good) is a map that cannot be
+// opened, at start-up and when its name is typed in the Open dialog.
+TEST(ZoneMap, AFifoInPlaceOfTheMapIsRefusedAtOnce) {
+    Tilvara t;
+    t.start({.map = false});
+    ASSERT_EQ(mkfifo(t.file("usa.bmp").c_str(), 0600), 0);
+    t.close_about_box();
+    std::optional<MessageBoxInfo> box = t.app.message_box();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->caption, "Could not open DIB file");
+    t.app.key("Enter");
+    t.planting_zones();
+    t.app.key("Escape");
+
+    t.app.post(t.frame().hwnd, "WM_COMMAND", 23); // the zone map's File Open
+    ASSERT_TRUE(t.dialog("Open"));
+    t.app.type(t.file("usa.bmp"));
+    t.app.key("Enter");
+    box = t.app.message_box();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->caption, "Could not open DIB file ");
+    t.app.key("Enter");
+    EXPECT_EQ(t.pixel_in(t.zone_maps().at(0), 0, 0), kLightGray);
+    EXPECT_EQ(t.app.state().loop_depth, 0);
+}
+
+// The test's zone map rewritten: with the short 16-byte OS/2 header, stored top row first
+// (negative height), or with a bit count the display does not draw.
+enum class MapForm { ShortHeader, TopDown, TwoBits };
+
+void rewrite_map(const std::string& path, MapForm form) {
+    std::ifstream in(path, std::ios::binary);
+    std::string b((std::istreambuf_iterator<char>(in)), {});
+    in.close();
+    auto put32 = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            b[at + i] = char(v >> (8 * i) & 0xFF);
+    };
+    const size_t header = 14, table = header + 40, bits = table + 256 * 4;
+    const size_t stride = (kMapWidth + 3) / 4 * 4;
+    switch (form) {
+    case MapForm::ShortHeader:
+        b.erase(header + 16, 24);
+        put32(header, 16);
+        break;
+    case MapForm::TopDown: {
+        std::string rows = b.substr(bits);
+        for (int row = 0; row < kMapHeight; ++row)
+            b.replace(bits + row * stride, stride, rows.substr((kMapHeight - 1 - row) * stride, stride));
+        put32(header + 8, uint32_t(-kMapHeight));
+        break;
+    }
+    case MapForm::TwoBits: b[header + 14] = 2; break;
+    }
+    put32(2, uint32_t(b.size()));
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << b;
+}
+
+// Every map either draws, at its own size and stretched, or is refused with the message: none
+// leaves a blank window without a word.
+TEST(ZoneMap, AMapDrawsInBothModesOrIsRefusedWithTheMessage) {
+    struct Case {
+        const char* what;
+        MapForm form;
+        bool draws;
+    } const cases[] = {
+        {"the short OS/2 header", MapForm::ShortHeader, true},
+        {"top-down rows", MapForm::TopDown, true},
+        {"2 bits a pixel", MapForm::TwoBits, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Tilvara t;
+        t.start();
+        rewrite_map(t.file("usa.bmp"), c.form);
+        t.close_about_box();
+        std::optional<MessageBoxInfo> box = t.app.message_box();
+        if (!c.draws) {
+            ASSERT_TRUE(box);
+            EXPECT_EQ(box->caption, "Could not open DIB file");
+            t.app.key("Enter");
+            t.planting_zones();
+            t.app.key("Escape");
+            EXPECT_EQ(t.pixel_in(t.zone_maps().at(0), 1, 0), kLightGray);
+            continue;
+        }
+        EXPECT_FALSE(box);
+        t.app.key("Escape");
+        WindowInfo map = t.zone_maps().at(0);
+        EXPECT_EQ(t.pixel_in(map, 0, 0), kCorner);
+        EXPECT_EQ(t.pixel_in(map, 1, 0), kMapFill);
+        EXPECT_EQ(t.pixel_in(map, kMapWidth - 1, kMapHeight - 1), kMapFill);
+        EXPECT_EQ(t.pixel_in(map, kMapWidth + 10, 10), kLightGray);
+        t.app.post(t.frame().hwnd, "WM_COMMAND", 29); // stretched
+        EXPECT_EQ(t.pixel_in(map, 0, 0), kCorner);
+        EXPECT_EQ(t.pixel_in(map, kMapWidth + 10, 10), kMapFill);
+        EXPECT_EQ(t.pixel_in(map, map.client.width() - 1, map.client.height() - 1), kMapFill);
+    }
 }
 
 TEST(ZoneMap, VegetableSelectionAsksForAZoneFirstAndReloadsTheMap) {

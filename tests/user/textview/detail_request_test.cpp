@@ -3,6 +3,8 @@
 #include "resources/ids.h"
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <filesystem>
+#include <sys/stat.h>
 #include <vector>
 
 namespace textview_test {
@@ -246,6 +248,28 @@ TEST(DetailRequest, AMissingFileLeavesAnEmptyWindowThatOnlyTheFileMenuCloses) {
     r.menu_close();
     EXPECT_FALSE(r.try_text_window());
     EXPECT_FALSE(r.app.message_box());
+}
+
+// A FIFO (which a blocking open would wait on for good) or a folder in the write-up's place is a
+// file that cannot be read: the program answers at once with the same message.
+TEST(DetailRequest, AFifoOrAFolderInPlaceOfTheFileIsRefusedAtOnce) {
+    for (bool fifo : {true, false}) {
+        SCOPED_TRACE(fifo ? "FIFO" : "folder");
+        Reader r;
+        r.start();
+        r.remove_file("pests.txt");
+        const std::string path = r.app.folder() + "/pests.txt";
+        if (fifo) {
+            ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+        } else {
+            ASSERT_TRUE(std::filesystem::create_directory(path));
+        }
+        r.pest_details("Tomatoes", "Tomato hornworms");
+        MessageBoxInfo box = r.box();
+        EXPECT_EQ(box.text, "Could not read file pests.txt! Problem with hFile and/or _lopen");
+        r.answer("OK");
+        EXPECT_EQ(r.text(r.text_window()).text, "");
+    }
 }
 
 TEST(DetailRequest, ShowsTheFirst32000BytesOfAFileUpToItsFirstZeroByte) {

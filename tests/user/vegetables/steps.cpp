@@ -118,6 +118,10 @@ void Gardener::select_named(const WindowInfo& dlg, int id, const std::string& na
     select(dlg, id, int(it - items.items.begin()));
 }
 
+int Gardener::list_item_height(const WindowInfo& dlg) {
+    return item_height(app, dlg);
+}
+
 void Gardener::press(const WindowInfo& dlg, const std::string& button) {
     app.click_window(by_class("Button").with_text(button).in(dlg.hwnd));
 }

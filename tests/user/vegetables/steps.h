@@ -32,6 +32,8 @@ class Gardener {
     // Selects the vegetable by its name as the list shows it.
     void select_named(const WindowInfo& dlg, int id, const std::string& name);
     void press(const WindowInfo& dlg, const std::string& button);
+    // The height of one list item of the dialog's lists.
+    int list_item_height(const WindowInfo& dlg);
     bool is_open(const WindowInfo& dlg);
 
     App app;

@@ -285,4 +285,36 @@ INSTANTIATE_TEST_SUITE_P(Zones, EveryVegetable, testing::Range(1, 7),
                              return "Zone" + std::to_string(info.param);
                          });
 
+// The focus leaves the Vegetables list at the first click on the Pests list's scroll bar, so the
+// refill it brings happens then, and the later click selects the pest the user scrolled to.
+TEST_F(VegetableSelection, APestScrolledToWithTheArrowsIsTheOneTheClickSelects) {
+    WindowInfo dlg = open(3);
+    g.select_named(dlg, kVegetables, "Tomatoes");
+    ASSERT_TRUE(g.control(dlg, kVegetables).focused);
+    WindowInfo pests = g.control(dlg, kPests);
+    std::vector<std::string> items = g.list(dlg, kPests).items;
+    auto it = std::find(items.begin(), items.end(), "Tomato hornworms");
+    ASSERT_NE(it, items.end());
+    int index = int(it - items.begin());
+    int height = g.list_item_height(dlg);
+    int rows = pests.client.height() / height;
+    ASSERT_GE(index, rows) << "in view without scrolling";
+
+    // The scroll bar's down arrow, at the bottom of the bar beside the client area.
+    int arrow_x = pests.client.right + (pests.rect.right - pests.client.right) / 2;
+    int arrow_y = pests.client.bottom - 4;
+    g.app.click(arrow_x, arrow_y);
+    EXPECT_TRUE(g.control(dlg, kPests).focused) << "the scroll bar's list takes the focus";
+    for (size_t n = 0; n < items.size() && g.list(dlg, kPests).top + rows <= index; ++n)
+        g.app.click(arrow_x, arrow_y);
+    ListInfo scrolled = g.list(dlg, kPests);
+    ASSERT_EQ(scrolled.items, items);
+
+    g.app.click(pests.client.left + pests.client.width() / 2,
+                pests.client.top + (index - scrolled.top) * height + height / 2);
+    ListInfo after = g.list(dlg, kPests);
+    EXPECT_EQ(after.selection, index);
+    EXPECT_EQ(after.top, scrolled.top);
+}
+
 } // namespace
