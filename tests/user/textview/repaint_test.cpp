@@ -3,9 +3,8 @@
 // pages (also while another window covers part of it), its scroll bar, a list box scrolled, and
 // the zone map uncovered a piece at a time.
 #include "gdi/dib_decoder.h"
-#include "reader.h"
+#include "support/program/tilvara.h"
 #include "win16.h"
-#include <cairo.h>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
@@ -14,48 +13,22 @@
 
 namespace {
 
-using namespace textview_test;
+using namespace tilvara_test;
 
-struct Shot {
-    int width{0};
-    int height{0};
-    std::vector<uint32_t> pixels; // 0x00RRGGBB, rows from the top
-    uint32_t at(int x, int y) const { return pixels[size_t(y) * size_t(width) + size_t(x)]; }
-    bool operator==(const Shot&) const = default;
-};
-
-struct SurfaceDeleter {
-    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-
-// The screen inside rect, from one screenshot.
-Shot shot(App& app, const Rect& rect, const std::string& name) {
+// The screen inside rect, from one screenshot the program writes as <name>.png.
+Picture shot(App& app, const Rect& rect, const std::string& name) {
     std::string path = app.folder() + "/" + name + ".png";
     app.screenshot(path);
-    std::unique_ptr<cairo_surface_t, SurfaceDeleter> s(cairo_image_surface_create_from_png(path.c_str()));
-    if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) throw AppError("cannot read " + path);
-    const auto* data = cairo_image_surface_get_data(s.get());
-    int stride = cairo_image_surface_get_stride(s.get());
-    Shot out;
-    out.width = rect.width();
-    out.height = rect.height();
-    for (int y = rect.top; y < rect.bottom; ++y)
-        for (int x = rect.left; x < rect.right; ++x)
-            out.pixels.push_back(*reinterpret_cast<const uint32_t*>(data + y * stride + x * 4) & 0xFFFFFF);
-    return out;
+    return picture_from_png_file(path).crop(rect);
 }
 
-::testing::AssertionResult SameShot(App& app, const Shot& moved, const Shot& whole, const std::string& what) {
-    int wrong = 0;
-    std::string first;
-    for (int y = 0; y < moved.height; ++y)
-        for (int x = 0; x < moved.width; ++x)
-            if (moved.at(x, y) != whole.at(x, y) && wrong++ == 0)
-                first = std::to_string(x) + "," + std::to_string(y);
-    if (wrong == 0) return ::testing::AssertionSuccess();
+// On failure the pictures are written as <name>-out.png (moved), -ref.png (whole) and -diff.png.
+::testing::AssertionResult SameShot(App& app, const Picture& moved, const Picture& whole, const std::string& what,
+                                    const std::string& name) {
+    ::testing::AssertionResult same = SamePicture(moved, whole, app.folder() + "/" + name);
+    if (same) return same;
     app.keep_folder();
-    return ::testing::AssertionFailure() << what << ": " << wrong << " pixels differ from the window painted whole (first at "
-                                         << first << "); the screenshots are in " << app.folder();
+    return ::testing::AssertionFailure() << what << ", against the window painted whole: " << same.message();
 }
 
 struct Step {
@@ -70,7 +43,7 @@ const Step kScrolls[] = {
 
 // Scrolls the edit control of the text window a step at a time; after each, the screen is
 // compared with the same view painted whole (WM_ENABLE makes the control repaint all of it).
-void scroll_and_compare(Reader& r, const WindowInfo& edit, const std::function<void()>& between = {}) {
+void scroll_and_compare(Tilvara& r, const WindowInfo& edit, const std::function<void()>& between = {}) {
     int first_line = r.app.edit(edit.hwnd).first_line;
     int n = 0;
     for (const Step& s : kScrolls) {
@@ -84,16 +57,16 @@ void scroll_and_compare(Reader& r, const WindowInfo& edit, const std::function<v
         EXPECT_NE(now, first_line) << "the step scrolled";
         first_line = now;
         std::string at = std::to_string(++n);
-        Shot moved = shot(r.app, edit.client, "moved-" + at);
+        Picture moved = shot(r.app, edit.client, "moved-" + at);
         r.app.post(edit.hwnd, "WM_ENABLE", 1);
-        Shot whole = shot(r.app, edit.client, "whole-" + at);
-        EXPECT_TRUE(SameShot(r.app, moved, whole, s.name));
+        Picture whole = shot(r.app, edit.client, "whole-" + at);
+        EXPECT_TRUE(SameShot(r.app, moved, whole, s.name, "step-" + at));
     }
 }
 
 TEST(Repaint, TheTextWindowScrolledByLinesAndPagesIsTheWindowPaintedWhole) {
-    Reader r;
-    r.start();
+    Tilvara r;
+    r.start_in_zone(3);
     r.pest_details("Tomatoes", "Tomato hornworms");
     WindowInfo text = r.text_window();
     WindowInfo edit = r.app.find_window(by_class("Edit").with_id(1).in(text.hwnd));
@@ -102,8 +75,8 @@ TEST(Repaint, TheTextWindowScrolledByLinesAndPagesIsTheWindowPaintedWhole) {
 }
 
 TEST(Repaint, ATextWindowPartlyCoveredWhileItScrollsIsTheWindowPaintedWhole) {
-    Reader r;
-    r.start();
+    Tilvara r;
+    r.start_in_zone(3);
     r.pest_details("Tomatoes", "Tomato hornworms");
     WindowInfo text = r.text_window();
     WindowInfo edit = r.app.find_window(by_class("Edit").with_id(1).in(text.hwnd));
@@ -161,12 +134,11 @@ TEST(Repaint, TheScrollBarOfAScrolledTextWindowIsTheBarPaintedWhole) {
 }
 
 TEST(Repaint, AListScrolledIsTheListPaintedWhole) {
-    Reader r;
-    r.start();
-    WindowInfo dlg = r.app.find_window(by_class("Dialog").with_text("Vegetable Selection").visible());
-    WindowInfo list = r.app.find_window(by_id(70).in(dlg.hwnd));
+    Tilvara r;
+    r.start_in_zone(3);
+    WindowInfo list = r.control(r.vegetable_selection(), IDC_VEGLIST);
     // A selected item moves with the rest.
-    r.app.click(list.client.left + 10, list.client.top + 3);
+    r.app.select_item_at(list, 0);
     int top = r.app.list(list.hwnd).top;
     for (const Step& s : kScrolls) {
         SCOPED_TRACE(s.name);
@@ -177,16 +149,16 @@ TEST(Repaint, AListScrolledIsTheListPaintedWhole) {
         int now = r.app.list(list.hwnd).top;
         EXPECT_NE(now, top) << "the step scrolled";
         top = now;
-        Shot moved = shot(r.app, list.client, "moved");
+        Picture moved = shot(r.app, list.client, "moved");
         r.app.post(list.hwnd, "WM_SETREDRAW", 1);
-        Shot whole = shot(r.app, list.client, "whole");
-        EXPECT_TRUE(SameShot(r.app, moved, whole, s.name));
+        Picture whole = shot(r.app, list.client, "whole");
+        EXPECT_TRUE(SameShot(r.app, moved, whole, s.name, "list-" + std::to_string(&s - kScrolls)));
     }
 }
 
 TEST(Repaint, TheMapUncoveredPieceByPieceIsThePicture) {
-    Reader r;
-    r.start();
+    Tilvara r;
+    r.start_in_zone(3);
     WindowInfo map = r.app.find_window(by_class("MdiYardoChild").visible());
     WindowInfo dlg = r.app.find_window(by_class("Dialog").with_text("Vegetable Selection").visible());
     // The dialog is dragged over the map in steps; each step uncovers a piece the map repaints.
@@ -212,8 +184,8 @@ TEST(Repaint, TheMapUncoveredPieceByPieceIsThePicture) {
     for (const WindowInfo& w : r.app.windows())
         if (w.visible && w.cls == "Dialog")
             covers.push_back(w.rect);
-    Shot screen = shot(r.app, shown, "map");
-    Shot picture = screen;
+    Picture screen = shot(r.app, shown, "map");
+    Picture picture = screen;
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x) {
             bool covered = false;
@@ -222,7 +194,7 @@ TEST(Repaint, TheMapUncoveredPieceByPieceIsThePicture) {
                                       shown.top + y < c.bottom);
             if (!covered) picture.pixels[size_t(y) * size_t(shown.width()) + size_t(x)] = dib->at(x, y);
         }
-    EXPECT_TRUE(SameShot(r.app, screen, picture, "the map"));
+    EXPECT_TRUE(SameShot(r.app, screen, picture, "the map", "map"));
 }
 
 } // namespace
