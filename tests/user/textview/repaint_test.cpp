@@ -103,8 +103,8 @@ TEST(Repaint, ATextWindowPartlyCoveredWhileItScrollsIsTheWindowPaintedWhole) {
 // A new position repaints only the part of the scroll bar the thumb left and entered, or
 // nothing when the thumb stays on its pixels; either way the bar is the bar painted whole.
 TEST(Repaint, TheScrollBarOfAScrolledTextWindowIsTheBarPaintedWhole) {
-    Reader r;
-    r.start();
+    Tilvara r;
+    r.start_in_zone(3);
     r.pest_details("Tomatoes", "Tomato hornworms");
     WindowInfo text = r.text_window();
     WindowInfo edit = r.app.find_window(by_class("Edit").with_id(1).in(text.hwnd));
@@ -114,19 +114,19 @@ TEST(Repaint, TheScrollBarOfAScrolledTextWindowIsTheBarPaintedWhole) {
                           {"a line down", SB_LINEDOWN}, {"a page down", SB_PAGEDOWN}, {"a line up", SB_LINEUP},
                           {"a line up", SB_LINEUP},     {"a page up", SB_PAGEUP},     {"the end", SB_BOTTOM},
                           {"a line up", SB_LINEUP},     {"the top", SB_TOP}};
-    Shot last = shot(r.app, bar, "bar-0");
+    Picture last = shot(r.app, bar, "bar-0");
     bool stayed = false, moved_thumb = false;
     int n = 0;
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);
         r.app.post(edit.hwnd, "WM_VSCROLL", s.code);
         std::string at = std::to_string(++n);
-        Shot moved = shot(r.app, bar, "bar-moved-" + at);
-        (moved == last ? stayed : moved_thumb) = true;
+        Picture moved = shot(r.app, bar, "bar-moved-" + at);
+        (moved.pixels == last.pixels ? stayed : moved_thumb) = true;
         last = moved;
         r.app.post(edit.hwnd, "WM_NCPAINT", 1);
-        Shot whole = shot(r.app, bar, "bar-whole-" + at);
-        EXPECT_TRUE(SameShot(r.app, moved, whole, s.name));
+        Picture whole = shot(r.app, bar, "bar-whole-" + at);
+        EXPECT_TRUE(SameShot(r.app, moved, whole, s.name, "bar-" + at));
     }
     // Both ways were taken: a step that left the thumb where it was, and steps that moved it.
     EXPECT_TRUE(stayed);
