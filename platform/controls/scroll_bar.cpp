@@ -524,7 +524,9 @@ void set_window_scroll_range(HWND hwnd, int bar, int min, int max, bool redraw, 
         show_window_bar(hwnd, bar, show);
         return;
     }
-    if (redraw && changed) repaint_bar(hwnd, bar);
+    // A new range moves the thumb and may take it away; the rest of the bar stays unless the
+    // arrows were greyed or ungreyed.
+    if (redraw && changed) repaint_bar(hwnd, bar, true);
 }
 
 LRESULT CALLBACK scroll_bar_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
@@ -616,7 +618,7 @@ void SetScrollRange(HWND hwnd, int bar, int min, int max, BOOL redraw) {
         si->min = min;
         si->max = max;
         si->pos = std::clamp(si->pos, min, max);
-        if (redraw) repaint_bar(hwnd, bar);
+        if (redraw) repaint_bar(hwnd, bar, true);
         return;
     }
     set_window_scroll_range(hwnd, bar, min, max, redraw != FALSE, false);
