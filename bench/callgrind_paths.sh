@@ -30,36 +30,17 @@ command -v valgrind >/dev/null || { echo "callgrind_paths.sh: valgrind is not in
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT INT TERM
 
-instructions() {
-    awk '/^totals:/ { t = $2 } /^summary:/ { s = $2 } END { print (t != "" ? t : s) }' "$1"
-}
-
-# drive NAME MODE COUNT: the program under callgrind, driven by vegsel_driver; prints its count.
-drive() {
-    name=$1 mode=$2 n=$3
-    wrapper=$work/$name.sh
-    {
-        echo '#!/bin/sh'
-        echo "exec valgrind --tool=callgrind --callgrind-out-file=$work/$name.out $tilvara"
-    } >"$wrapper"
-    chmod +x "$wrapper"
-    "$driver" "$wrapper" "$mode" "$n" >/dev/null
-    instructions "$work/$name.out"
-}
-
-per_one() {
-    echo "$1 $2 $3" | awk '{ printf "%.0f", ($2 - $1) / $3 }'
-}
+. "$(dirname "$0")/callgrind_common.sh"
 
 echo "callgrind: $(valgrind --version); $count of each"
 valgrind --tool=callgrind --callgrind-out-file="$work/map0.out" "$map" "$build/bin/usa.bmp" 0 >/dev/null 2>&1
 valgrind --tool=callgrind --callgrind-out-file="$work/mapN.out" "$map" "$build/bin/usa.bmp" "$count" >/dev/null 2>&1
 map0=$(instructions "$work/map0.out")
 mapN=$(instructions "$work/mapN.out")
-scroll0=$(drive scroll0 scroll 0)
-scrollN=$(drive scrollN scroll "$count")
-tom0=$(drive tom0 tomatoes 0)
-tomN=$(drive tomN tomatoes "$count")
+scroll0=$(run scroll0 scroll 0)
+scrollN=$(run scrollN scroll "$count")
+tom0=$(run tom0 tomatoes 0)
+tomN=$(run tomN tomatoes "$count")
 
 printf '%-48s %14s\n' "" "instructions"
 printf '%-48s %14s\n' "a full repaint of the zone map, headless" "$(per_one "$map0" "$mapN" "$count")"

@@ -25,28 +25,7 @@ command -v valgrind >/dev/null || { echo "callgrind_selection.sh: valgrind is no
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT INT TERM
 
-# The instructions callgrind counted in the run: its "totals:" line (or "summary:").
-instructions() {
-    awk '/^totals:/ { t = $2 } /^summary:/ { s = $2 } END { print (t != "" ? t : s) }' "$1"
-}
-
-# run NAME MODE COUNT [callgrind options]: one program under callgrind; prints its count.
-run() {
-    name=$1 mode=$2 n=$3
-    shift 3
-    wrapper=$work/$name.sh
-    {
-        echo '#!/bin/sh'
-        echo "exec valgrind --tool=callgrind --callgrind-out-file=$work/$name.out $* $tilvara"
-    } >"$wrapper"
-    chmod +x "$wrapper"
-    "$driver" "$wrapper" "$mode" "$n" >/dev/null
-    instructions "$work/$name.out"
-}
-
-per_one() {
-    echo "$1 $2 $3" | awk '{ printf "%.0f", ($2 - $1) / $3 }'
-}
+. "$(dirname "$0")/../callgrind_common.sh"
 
 echo "callgrind: $(valgrind --version); $count of each after the same opening"
 in0=$(run in0 select 0 "--toggle-collect='VEGDLGPROC*'")
