@@ -264,6 +264,9 @@ void SdlBackend::translate(const SDL_Event& e) {
         } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
             ev.type = Type::Expose;
             push(ev);
+        } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
+            ev.type = Type::Restored;
+            push(ev);
         }
         return;
     case SDL_MOUSEMOTION:
@@ -352,6 +355,11 @@ void SdlBackend::set_cursor(CursorShape shape) {
     if (!cursor) return;
     SDL_SetCursor(cursor.get());
     m_cursor_shape = shape;
+}
+
+bool SdlBackend::minimize() {
+    SDL_MinimizeWindow(m_window.get());
+    return true;
 }
 
 void SdlBackend::set_clipboard_text(const std::string& text) {

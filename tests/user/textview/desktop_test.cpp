@@ -2,6 +2,8 @@
 // them, and the zone map's place once they are gone.
 #include "reader.h"
 #include <gtest/gtest.h>
+#include <set>
+#include <tuple>
 
 namespace textview_test {
 namespace {
@@ -191,6 +193,47 @@ TEST(Desktop, AMinimisedTextWindowIsAnIconWithItsTitleAboveTheMapAndNoTextInside
     EXPECT_LT(at("IconTitle"), at("MdiYardoChild")) << "the icon's title is under the map";
     WindowInfo title = r.app.find_window(by_class("IconTitle"));
     EXPECT_EQ(r.app.pixel(title.rect.left + 1, title.rect.top + 1), (Rgb{0, 0, 128})) << "not the active title";
+}
+
+// Headless, the minimised frame is what Windows 3.1 shows: the program's icon at the bottom of
+// the screen with its title under it, the frame's dialogs hidden until it is restored.
+TEST(Desktop, TheMinimisedFrameIsTheProgramsIconWithItsTitleAtTheBottomOfTheScreen) {
+    Reader r;
+    r.start(); // Vegetable Selection is up
+    WindowInfo screen = r.app.find_window(by_class("MdiFrame"));
+    int hwnd = screen.hwnd;
+    r.app.post(hwnd, kSysCommand, kMinimize);
+    WindowInfo icon = r.app.window(hwnd);
+    ASSERT_EQ(icon.rect.width(), 32) << "not minimised";
+    EXPECT_GE(icon.rect.top, screen.rect.bottom - 4 - 72) << "not in the icons' row at the bottom";
+    EXPECT_LE(icon.rect.bottom, screen.rect.bottom - 4);
+    EXPECT_FALSE(r.app.try_find_window(by_class("Dialog").visible())) << "a dialog stays over the icon";
+
+    // The icon's picture, not a blank square of one colour.
+    std::set<std::tuple<int, int, int>> colours;
+    for (int y = icon.rect.top; y < icon.rect.bottom; ++y)
+        for (int x = icon.rect.left; x < icon.rect.right; ++x) {
+            Rgb c = r.app.pixel(x, y);
+            colours.insert({c.r, c.g, c.b});
+        }
+    EXPECT_GE(colours.size(), 4u) << "the icon is not drawn";
+
+    // The title under it, in the active caption's colours: dark blue with white letters.
+    int top = icon.rect.bottom + 2, left = icon.rect.left - 20;
+    EXPECT_EQ(r.app.pixel(left + 1, top + 1), (Rgb{0, 0, 128})) << "no active title under the icon";
+    int letters = 0;
+    for (int y = top; y < top + 14; ++y)
+        for (int x = left; x < left + 72; ++x) {
+            Rgb c = r.app.pixel(x, y);
+            letters += c.r > 160 && c.g > 160 && c.b > 160 ? 1 : 0;
+        }
+    EXPECT_GT(letters, 20) << "the title has no text";
+
+    r.app.post(hwnd, kSysCommand, kRestore);
+    EXPECT_EQ(r.app.window(hwnd).rect, screen.rect) << "not restored";
+    EXPECT_TRUE(r.app.try_find_window(by_class("Dialog").with_text("Vegetable Selection").visible()))
+        << "the dialog does not come back with the frame";
+    expect_map_at_home(r);
 }
 
 } // namespace
