@@ -127,6 +127,7 @@ Outcome list(HWND h) {
     reply.set("items", std::move(items));
     reply.set("selection", selection < 0 ? -1 : static_cast<long>(selection));
     reply.set("top", static_cast<long>(SendMessage(h, LB_GETTOPINDEX, 0, 0)));
+    reply.set("item_height", static_cast<long>(SendMessage(h, LB_GETITEMHEIGHT, 0, 0)));
     return {std::move(reply)};
 }
 

@@ -2,6 +2,7 @@
 #include "controls/scroll_bar.h"
 #include "win16.h"
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -602,11 +603,22 @@ void EditControl::scroll_to(int first_line, int x_offset) {
     first_line = std::clamp(first_line, 0, max_first_line());
     x_offset = std::clamp(x_offset, 0, std::max(max_x_offset(), m_x_offset));
     if (first_line == m_first_line && x_offset == m_x_offset) return;
-    m_first_line = first_line;
-    m_x_offset = x_offset;
-    InvalidateRect(m_hwnd, nullptr, FALSE);
+    move_view(first_line, x_offset);
     update_scroll_bars();
     place_caret();
+}
+
+void EditControl::move_view(int first_line, int x_offset) {
+    int dy = (m_first_line - first_line) * m_line_height, dx = m_x_offset - x_offset;
+    m_first_line = first_line;
+    m_x_offset = x_offset;
+    RECT rc{m_format.left, m_format.top, m_format.right, m_format.bottom};
+    // The text moves on the screen as it is; only the lines it uncovers are drawn. A move of a
+    // whole view or more draws it all.
+    if (std::abs(dy) >= rc.bottom - rc.top || std::abs(dx) >= rc.right - rc.left)
+        InvalidateRect(m_hwnd, nullptr, FALSE);
+    else
+        ScrollWindowEx(m_hwnd, dx, dy, &rc, &rc, 0, nullptr, SW_INVALIDATE);
 }
 
 void EditControl::scroll_caret_into_view() {
@@ -634,9 +646,7 @@ void EditControl::scroll_caret_into_view() {
     first = std::max(0, first);
     x_offset = std::max(0, x_offset);
     if (first == m_first_line && x_offset == m_x_offset) return;
-    m_first_line = first;
-    m_x_offset = x_offset;
-    InvalidateRect(m_hwnd, nullptr, FALSE);
+    move_view(first, x_offset);
     update_scroll_bars();
 }
 

@@ -51,6 +51,8 @@ class EditControl {
     void vscroll(int code, int pos);
     void hscroll(int code, int pos);
     void scroll_to(int first_line, int x_offset);
+    // Sets the first line and the offset, moving what is on the screen with them.
+    void move_view(int first_line, int x_offset);
     void scroll_caret_into_view();
     int visible_lines() const;
     int max_first_line() const;

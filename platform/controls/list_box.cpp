@@ -12,6 +12,7 @@
 #include "wm/window.h"
 #include "win16.h"
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 
@@ -31,6 +32,9 @@ struct ListBoxState {
     int requested_height{0}; // the window height it was last given
     int fitted_height{0};    // the height it cut itself to
     bool wants_vscroll{false};
+    // Items were added or removed since the scroll bar was last set: it is set once, when the
+    // count stops changing (the next other message, the next paint, redrawing switched on).
+    bool bar_stale{false};
     // The drop-down list of a combo box.
     HWND combo{0};
     bool button_down{false};
@@ -67,6 +71,12 @@ void update_scroll_bar(HWND hwnd, const ListBoxState& s) {
     }
 }
 
+void settle_scroll_bar(HWND hwnd, ListBoxState& s) {
+    if (!s.bar_stale) return;
+    s.bar_stale = false;
+    update_scroll_bar(hwnd, s);
+}
+
 void notify(HWND hwnd, const ListBoxState& s, WORD code) {
     if (s.combo) {
         SendMessage(s.combo, WM_COMMAND, 0, MAKELPARAM(hwnd, code));
@@ -76,8 +86,14 @@ void notify(HWND hwnd, const ListBoxState& s, WORD code) {
 }
 
 void set_top(HWND hwnd, ListBoxState& s, int top) {
+    int old_top = s.model.top();
     if (s.model.set_top(top, page_size(hwnd, s))) {
-        invalidate(hwnd, s);
+        // The items on the screen move; only those uncovered are drawn. A page or more draws all.
+        int lines = old_top - s.model.top();
+        if (std::abs(lines) >= page_size(hwnd, s))
+            invalidate(hwnd, s);
+        else if (s.redraw)
+            ScrollWindowEx(hwnd, 0, lines * std::max(1, s.item_height), nullptr, nullptr, 0, nullptr, SW_INVALIDATE);
         if (s.wants_vscroll) SetScrollPos(hwnd, SB_VERT, s.model.top(), s.redraw);
     }
 }
@@ -122,19 +138,22 @@ void fit_integral_height(HWND hwnd, ListBoxState& s, bool resized) {
     s.fitting = false;
 }
 
-void paint(HWND hwnd, HDC hdc, const ListBoxState& s) {
+void paint(HWND hwnd, HDC hdc, const ListBoxState& s, const RECT& update) {
     FontScope font(hdc, s.font);
     HWND ask = s.combo ? GetParent(s.combo) : GetParent(hwnd);
     HBRUSH brush = ask_control_color(ask, s.combo ? s.combo : hwnd, hdc, CTLCOLOR_LISTBOX);
     Rect rc = client_rect(hwnd);
     fill(hdc, rc, brush);
+    // Items outside the part being painted are not drawn at all.
+    int ih = std::max(1, s.item_height);
+    int first = s.model.top() + std::max(0, int(update.top)) / ih;
+    int y = (first - s.model.top()) * ih;
+    int bottom = std::min(rc.bottom, int(update.bottom));
     COLORREF normal = IsWindowEnabled(hwnd) ? GetTextColor(hdc) : GetSysColor(COLOR_GRAYTEXT);
     SetBkMode(hdc, TRANSPARENT);
     UINT format = DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER;
     if (style_of(hwnd) & LBS_USETABSTOPS) format |= DT_EXPANDTABS;
-    int ih = std::max(1, s.item_height);
-    int y = 0;
-    for (int i = s.model.top(); i < s.model.count() && y < rc.bottom; ++i, y += ih) {
+    for (int i = first; i < s.model.count() && y < bottom; ++i, y += ih) {
         Rect item{0, y, rc.right, y + ih};
         bool selected = i == s.model.selection();
         if (selected) fill(hdc, item, COLOR_HIGHLIGHT);
@@ -251,7 +270,7 @@ LRESULT list_message(HWND hwnd, ListBoxState& s, UINT msg, WPARAM wp, LPARAM lp)
         int i = m.add(text_arg(), (style_of(hwnd) & LBS_SORT) != 0);
         if (i < 0) return LB_ERRSPACE;
         invalidate(hwnd, s);
-        update_scroll_bar(hwnd, s);
+        s.bar_stale = true;
         return i;
     }
     case LB_INSERTSTRING: {
@@ -259,7 +278,7 @@ LRESULT list_message(HWND hwnd, ListBoxState& s, UINT msg, WPARAM wp, LPARAM lp)
         int i = m.insert(index, text_arg());
         if (i < 0) return LB_ERR;
         invalidate(hwnd, s);
-        update_scroll_bar(hwnd, s);
+        s.bar_stale = true;
         return i;
     }
     case LB_DELETESTRING: {
@@ -267,13 +286,13 @@ LRESULT list_message(HWND hwnd, ListBoxState& s, UINT msg, WPARAM wp, LPARAM lp)
         if (left < 0) return LB_ERR;
         m.set_top(m.top(), page_size(hwnd, s));
         invalidate(hwnd, s);
-        update_scroll_bar(hwnd, s);
+        s.bar_stale = true;
         return left;
     }
     case LB_RESETCONTENT:
         m.clear();
         invalidate(hwnd, s);
-        update_scroll_bar(hwnd, s);
+        s.bar_stale = true;
         return LB_OKAY;
     case LB_SETCURSEL:
         if (index == -1) {
@@ -375,6 +394,9 @@ LRESULT CALLBACK list_box_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     auto sp = states().find(hwnd);
     if (!sp) return DefWindowProc(hwnd, msg, wp, lp);
     ListBoxState& s = *sp;
+    bool changes_count = msg == LB_ADDSTRING || msg == LB_INSERTSTRING || msg == LB_DELETESTRING ||
+                         msg == LB_RESETCONTENT || msg == LB_DIR || msg == WM_SETREDRAW;
+    if (!changes_count) settle_scroll_bar(hwnd, s);
     if (msg >= LB_ADDSTRING && msg <= LB_FINDSTRINGEXACT) return list_message(hwnd, s, msg, wp, lp);
     switch (msg) {
     case WM_NCDESTROY:
@@ -409,6 +431,7 @@ LRESULT CALLBACK list_box_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_SETREDRAW:
         s.redraw = wp != 0;
         if (s.redraw) {
+            s.bar_stale = false;
             update_scroll_bar(hwnd, s);
             InvalidateRect(hwnd, nullptr, FALSE);
         }
@@ -417,7 +440,7 @@ LRESULT CALLBACK list_box_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC hdc = BeginPaint(hwnd, &ps);
-        if (hdc) paint(hwnd, hdc, s);
+        if (hdc) paint(hwnd, hdc, s, ps.rcPaint);
         EndPaint(hwnd, &ps);
         return 0;
     }

@@ -3,6 +3,7 @@
 #include "gdi/bitmap.h"
 #include "gdi/block_extent.h"
 #include "gdi/device_context.h"
+#include "gdi/dib_cache.h"
 #include "gdi/dib_decoder.h"
 #include "gdi/dib_encoder.h"
 #include "gdi/painter.h"
@@ -48,16 +49,31 @@ std::span<const uint8_t> info_span(const void* info, DibColors colors) {
     return span;
 }
 
-Result<DecodedDib> decode_call(const DeviceContext* dc, const void* info, const void* bits, UINT usage, int first_scan,
-                               int scan_count, std::vector<uint32_t>& palette) {
-    if (!info || !bits) return Error { "no DIB" };
+DibDecodeOptions decode_options(const DeviceContext* dc, UINT usage, int first_scan, int scan_count,
+                                std::vector<uint32_t>& palette) {
     DibDecodeOptions o;
     o.colors = usage == DIB_PAL_COLORS ? DibColors::PaletteIndices : DibColors::Rgb;
     palette = palette_colors(dc);
     o.palette = palette;
     o.first_scan = first_scan;
     o.scan_count = scan_count;
+    return o;
+}
+
+Result<DecodedDib> decode_call(const DeviceContext* dc, const void* info, const void* bits, UINT usage, int first_scan,
+                               int scan_count, std::vector<uint32_t>& palette) {
+    if (!info || !bits) return Error { "no DIB" };
+    DibDecodeOptions o = decode_options(dc, usage, first_scan, scan_count, palette);
     return decode_dib(info_span(info, o.colors), static_cast<const uint8_t*>(bits), block_extent(bits), o);
+}
+
+// The same for drawing on a device: a DIB drawn again from unchanged blocks is not decoded again.
+Result<const DecodedDib*> decode_for_device(const DeviceContext* dc, const void* info, const void* bits, UINT usage,
+                                            int first_scan, int scan_count) {
+    if (!info || !bits) return Error { "no DIB" };
+    std::vector<uint32_t> palette;
+    DibDecodeOptions o = decode_options(dc, usage, first_scan, scan_count, palette);
+    return decode_dib_kept(info_span(info, o.colors), static_cast<const uint8_t*>(bits), o);
 }
 
 PixelView view_of(const DecodedDib& dib) {
@@ -209,10 +225,10 @@ int SetDIBitsToDevice(HDC hdc, int x, int y, int w, int h, int sx, int sy, UINT 
                       const BITMAPINFO* info, UINT usage) {
     DeviceContext* dc = dc_of(hdc);
     if (!dc || w <= 0 || h <= 0) return 0;
-    std::vector<uint32_t> palette;
-    auto dib = decode_call(dc, info, bits, usage, int(std::min<UINT>(start, 0x7FFFFFFF)),
-                           int(std::min<UINT>(lines, 0x7FFFFFFF)), palette);
-    if (!dib) return 0;
+    auto decoded = decode_for_device(dc, info, bits, usage, int(std::min<UINT>(start, 0x7FFFFFFF)),
+                                     int(std::min<UINT>(lines, 0x7FFFFFFF)));
+    if (!decoded) return 0;
+    const DecodedDib* dib = *decoded;
     if (dib->rows == 0) return 0;
     // The source rectangle counts rows from the bottom in a bottom-up DIB.
     int top = dib->header.top_down ? sy : dib->header.height - sy - h;
@@ -237,9 +253,9 @@ int StretchDIBits(HDC hdc, int x, int y, int w, int h, int sx, int sy, int sw, i
     DeviceContext* dc = dc_of(hdc);
     if (!dc) return 0;
     uint8_t code = uint8_t(rop >> 16);
-    std::vector<uint32_t> palette;
-    auto dib = decode_call(dc, info, bits, usage, 0, -1, palette);
-    if (!dib) return 0;
+    auto decoded = decode_for_device(dc, info, bits, usage, 0, -1);
+    if (!decoded) return 0;
+    const DecodedDib* dib = *decoded;
     Point a = dc->to_surface({ x, y }), b = dc->to_surface({ x + w, y + h });
     Rect dst = span_rect(a, b);
     // Rows of the source count from the bottom in a bottom-up DIB.

@@ -3,7 +3,7 @@
 
 namespace platform::gdi {
 
-std::optional<size_t> block_extent(const void* p) {
+std::optional<BlockPlace> block_place(const void* p) {
     if (!p) return std::nullopt;
     auto& mm = MemoryManager::the();
     for (HandleKind kind : { HandleKind::GlobalMemory, HandleKind::LocalMemory }) {
@@ -13,9 +13,17 @@ std::optional<size_t> block_extent(const void* p) {
         if (!h) continue;
         auto bytes = mm.bytes(kind, h);
         auto* at = static_cast<const BYTE*>(p);
-        if (at >= bytes.data() && at <= bytes.data() + bytes.size()) return size_t(bytes.data() + bytes.size() - at);
+        if (at >= bytes.data() && at <= bytes.data() + bytes.size())
+            return BlockPlace { kind, h, mm.generation(kind, h), size_t(at - bytes.data()),
+                                size_t(bytes.data() + bytes.size() - at) };
     }
     return std::nullopt;
+}
+
+std::optional<size_t> block_extent(const void* p) {
+    auto place = block_place(p);
+    if (!place) return std::nullopt;
+    return place->extent;
 }
 
 } // namespace platform::gdi

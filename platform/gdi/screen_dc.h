@@ -20,3 +20,13 @@ void destroy_screen_dc(HDC hdc);
 bool is_screen_dc(HDC hdc);
 
 } // namespace platform::gdi
+
+namespace platform::gdi {
+
+// Moves the pixels of area (logical coordinates of hdc) by (dx, dy), wherever both where they
+// come from and where they go lie in the DC's clip. Returns the part of area inside the clip
+// that no longer shows what it should (uncovered, or brought from outside the clip), in logical
+// coordinates: what the caller must draw again.
+Region scroll_dc_pixels(HDC hdc, const Rect& area, int dx, int dy);
+
+} // namespace platform::gdi

@@ -9,6 +9,7 @@
 #include "win16.h"
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <map>
@@ -345,9 +346,14 @@ void update_scroll_bar(Viewer& v) {
 void scroll_to(Viewer& v, int pos) {
     pos = std::clamp(pos, 0, max_scroll(v));
     if (pos == v.scroll) return;
+    int moved = v.scroll - pos;
     v.scroll = pos;
     SetScrollPos(v.pane, SB_VERT, v.scroll, TRUE);
-    InvalidateRect(v.pane, nullptr, TRUE);
+    // The text on the screen moves; only what it uncovers is drawn. A page or more draws all.
+    if (std::abs(moved) >= client_height(v.pane))
+        InvalidateRect(v.pane, nullptr, TRUE);
+    else
+        ScrollWindowEx(v.pane, 0, moved, nullptr, nullptr, 0, nullptr, SW_INVALIDATE | SW_ERASE);
 }
 
 // Scrolls as little as needed to show the focused link whole.
@@ -414,12 +420,11 @@ void paint_pane(Viewer& v, HWND hwnd) {
     HDC hdc = BeginPaint(hwnd, &ps);
     SetBkMode(hdc, TRANSPARENT);
     HGDIOBJ old = SelectObject(hdc, v.fonts[1]);
-    int h = client_height(hwnd);
     bool focused = GetFocus() == hwnd;
     for (const Box& b : v.layout.boxes) {
         RECT r = b.rect;
         OffsetRect(&r, 0, -v.scroll);
-        if (r.bottom < 0 || r.top > h) continue;
+        if (r.bottom < ps.rcPaint.top || r.top > ps.rcPaint.bottom) continue;
         SelectObject(hdc, v.fonts[static_cast<int>(b.font)]);
         SetTextColor(hdc, b.link >= 0 ? kLinkColor : GetSysColor(COLOR_WINDOWTEXT));
         TextOut(hdc, r.left, r.top, b.text.c_str(), static_cast<int>(b.text.size()));

@@ -14,6 +14,11 @@ static std::unique_ptr<BYTE[]> zeroed_bytes(size_t n) {
     }
 }
 
+static uint64_t next_generation() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
 size_t MemoryBlock::rounded(size_t requested) {
     // A zero-byte request still gets a block, so that locking it yields an address.
     size_t n = std::max<size_t>(requested, 1);
@@ -21,7 +26,7 @@ size_t MemoryBlock::rounded(size_t requested) {
 }
 
 MemoryBlock::MemoryBlock(std::unique_ptr<BYTE[]> bytes, size_t size, UINT flags)
-    : m_bytes(std::move(bytes)), m_size(size), m_flags(flags) {}
+    : m_bytes(std::move(bytes)), m_size(size), m_flags(flags), m_generation(next_generation()) {}
 
 std::unique_ptr<MemoryBlock> MemoryBlock::create(size_t size, UINT flags) {
     size_t n = rounded(size);
@@ -44,6 +49,7 @@ bool MemoryBlock::resize(size_t size) {
     std::memcpy(bytes.get(), m_bytes.get(), std::min(n, m_size));
     m_bytes = std::move(bytes);
     m_size = n;
+    m_generation = next_generation();
     return true;
 }
 

@@ -2,6 +2,7 @@
 // pointer from GlobalLock stays valid for the block's life however often it is locked.
 #pragma once
 #include "kernel/handle_table.h"
+#include <cstdint>
 #include <memory>
 #include <span>
 
@@ -30,6 +31,10 @@ public:
     UINT flags() const { return m_flags; }
     void set_flags(UINT flags) { m_flags = flags; }
 
+    // Changes whenever the block's bytes are made anew (created, or moved by a resize); no two
+    // blocks ever had the same one, so it tells a block from an earlier one behind the same handle.
+    uint64_t generation() const { return m_generation; }
+
     unsigned lock_count() const { return m_locks; }
     void lock() { ++m_locks; }
     // True while still locked.
@@ -40,6 +45,7 @@ private:
     size_t m_size { 0 };
     UINT m_flags { 0 };
     unsigned m_locks { 0 };
+    uint64_t m_generation;
 };
 
 } // namespace platform

@@ -36,6 +36,7 @@ WORD MemoryManager::reallocate(HandleKind kind, WORD h, size_t size, UINT flags,
     }
     if (size > max_size(kind)) return 0;
     const BYTE* old_address = b->data();
+    if (MemoryBlock::rounded(size) != b->size() && m_release_hook) m_release_hook(kind, h);
     if (!b->resize(size)) return 0;
     if (b->data() != old_address) {
         m_by_address.erase(old_address);
@@ -47,6 +48,7 @@ WORD MemoryManager::reallocate(HandleKind kind, WORD h, size_t size, UINT flags,
 bool MemoryManager::free(HandleKind kind, WORD h) {
     auto* b = block(kind, h);
     if (!b) return false;
+    if (m_release_hook) m_release_hook(kind, h);
     m_by_address.erase(b->data());
     return HandleTable::the().remove(h, kind);
 }
@@ -67,6 +69,11 @@ std::optional<unsigned> MemoryManager::lock_count(HandleKind kind, WORD h) const
     auto* b = block(kind, h);
     if (!b) return std::nullopt;
     return b->lock_count();
+}
+
+uint64_t MemoryManager::generation(HandleKind kind, WORD h) const {
+    auto* b = block(kind, h);
+    return b ? b->generation() : 0;
 }
 
 size_t MemoryManager::size(HandleKind kind, WORD h) const {

@@ -29,6 +29,14 @@ public:
     std::optional<unsigned> lock_count(HandleKind kind, WORD h) const;
     size_t size(HandleKind kind, WORD h) const; // 0 for a bad handle
 
+    // 0 for a bad handle; see MemoryBlock::generation.
+    uint64_t generation(HandleKind kind, WORD h) const;
+
+    // Called with a block about to be freed, or whose bytes a resize is about to move, so that
+    // what was made from its bytes (decoded pictures) can be dropped. One hook; null clears it.
+    using ReleaseHook = void (*)(HandleKind kind, WORD h);
+    void set_release_hook(ReleaseHook hook) { m_release_hook = hook; }
+
     // The whole block (its rounded size) without locking it; empty for a bad handle.
     std::span<BYTE> bytes(HandleKind kind, WORD h);
     // The block of that kind holding address p; 0 when none does.
@@ -38,6 +46,7 @@ private:
     MemoryBlock* block(HandleKind kind, WORD h) const;
 
     std::map<const BYTE*, WORD> m_by_address;
+    ReleaseHook m_release_hook { nullptr };
 };
 
 } // namespace platform

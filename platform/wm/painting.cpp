@@ -1,5 +1,6 @@
 // Invalidation, painting device contexts, and the caret.
 #include "display/screen.h"
+#include "gdi/region_object.h"
 #include "gdi/screen_dc.h"
 #include "wm/nonclient.h"
 #include "wm/painting.h"
@@ -158,13 +159,57 @@ BOOL RedrawWindow(HWND hwnd, const RECT* rc, HRGN, UINT) {
 
 BOOL LockWindowUpdate(HWND) { return TRUE; }
 
-void ScrollWindow(HWND hwnd, int, int, const RECT*, const RECT*) {
-    // No pixels are kept to move: the window repaints what scrolled.
-    InvalidateRect(hwnd, nullptr, TRUE);
+int ScrollWindowEx(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* clip, HRGN update, RECT* update_rect,
+                   UINT flags) {
     Window* w = window(hwnd);
-    if (!w) return;
+    if (!w) return ERROR;
+    NcLayout l = nc_layout(*w);
+    Rect area { 0, 0, l.client.width(), l.client.height() };
+    if (scroll) area = area.intersected({ scroll->left, scroll->top, scroll->right, scroll->bottom });
+    if (clip) area = area.intersected({ clip->left, clip->top, clip->right, clip->bottom });
+    bool erase = (flags & SW_ERASE) != 0;
+    Region uncovered;
+    bool children = false;
     for (HWND c : w->children)
-        if (Window* cw = window(c)) invalidate_window_tree(*cw);
+        if (Window* cw = window(c); cw && cw->is_visible_flag() && !cw->rect.intersected(area).empty()) children = true;
+    if (children) {
+        // Children are not moved with the pixels: what they cover is painted again, whole.
+        uncovered.add(area);
+        for (HWND c : w->children)
+            if (Window* cw = window(c); cw && !cw->rect.intersected(area).empty()) invalidate_window_tree(*cw);
+    } else if (!area.empty() && (dx || dy)) {
+        caret_hide_for(hwnd);
+        if (visible_chain(*w)) {
+            HDC hdc = gdi::create_screen_dc(client_origin_screen(*w), visible_region(hwnd, false));
+            uncovered = gdi::scroll_dc_pixels(hdc, area, dx, dy);
+            gdi::destroy_screen_dc(hdc);
+        } else {
+            uncovered.add(area);
+        }
+        // What was still to be painted in the area moves with its pixels.
+        Region pending;
+        for (const Rect& r : w->update.rects()) {
+            Rect in = r.intersected(area);
+            if (!in.empty()) pending.add(in.translated(dx, dy).intersected(area));
+        }
+        w->update.subtract(area);
+        w->update.add(pending);
+        if (w->update.empty() && pending.empty()) w->erase = false;
+    }
+    if (flags & SW_INVALIDATE)
+        for (const Rect& r : uncovered.rects()) invalidate_client(*w, r, erase);
+    if (auto* rgn = HandleTable::the().get<gdi::RegionObject>(update, HandleKind::Region)) rgn->region = uncovered;
+    if (update_rect) {
+        Rect b = uncovered.bounds();
+        *update_rect = { b.left, b.top, b.right, b.bottom };
+    }
+    if (!children) caret_show_for(hwnd);
+    if (uncovered.empty()) return NULLREGION;
+    return uncovered.rects().size() == 1 ? SIMPLEREGION : COMPLEXREGION;
+}
+
+void ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* clip) {
+    ScrollWindowEx(hwnd, dx, dy, scroll, clip, 0, nullptr, SW_INVALIDATE | SW_ERASE);
 }
 
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
@@ -177,6 +222,8 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
         SendMessage(hwnd, WM_NCPAINT, 0, 0);
         w = window(hwnd);
         if (!w) return 0;
+        // The frame's painting may have placed the caret again (its scroll bars moved it).
+        caret_hide_for(hwnd);
     }
     Region paint = w->update;
     bool erase = w->erase;

@@ -5,7 +5,7 @@
 #include "resources/ids.h"
 #include "command.h"
 #include "kernel/resource_registry.h"
-#include "picture.h"
+#include "support/picture.h"
 #include "support/app.h"
 #include "vegetables/ref_records.h"
 #include "vegetables/ref_tables.h"
@@ -48,24 +48,16 @@ std::string data_file(const std::string& name) {
     return std::string(TILVARA_BIN_DIR) + "/" + name;
 }
 
-Picture resource_picture(const std::string& name) {
-    return picture_from_bmp(platform::resources::find_bitmap(name.c_str()), "the bitmap resource " + name);
-}
-
-Area area_of(const Rect& r) {
-    return Area{r.left, r.top, r.right, r.bottom};
-}
-
-Area intersect(const Area& a, const Area& b) {
-    Area r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+Rect intersect(const Rect& a, const Rect& b) {
+    Rect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
            std::min(a.bottom, b.bottom)};
     if (r.right < r.left) r.right = r.left;
     if (r.bottom < r.top) r.bottom = r.top;
     return r;
 }
 
-Area moved(const Area& a, int dx, int dy) {
-    return Area{a.left + dx, a.top + dy, a.right + dx, a.bottom + dy};
+Rect moved(const Rect& a, int dx, int dy) {
+    return Rect{a.left + dx, a.top + dy, a.right + dx, a.bottom + dy};
 }
 
 int index_of(const std::vector<std::string>& items, const std::string& item) {
@@ -130,7 +122,7 @@ class OnTheXScreen : public testing::Test {
         Picture whole = m_screen->grab();
         write_png(whole, app.folder() + "/x-" + step + ".png");
         ScreenState s = app.state();
-        return whole.crop(Area{m_origin_x, m_origin_y, m_origin_x + s.width, m_origin_y + s.height});
+        return whole.crop(Rect{m_origin_x, m_origin_y, m_origin_x + s.width, m_origin_y + s.height});
     }
     // What the program drew into its own screen.
     Picture framebuffer() {
@@ -220,7 +212,7 @@ TEST_F(OnTheXScreen, AZoneAVegetableAndAPestAsTheScreenShowsThem) {
     // The About box with its picture at 5, 0 of its client area.
     WindowInfo about = await_dialog("");
     Picture about_bmp = picture_from_bmp_file(data_file("about.bmp"));
-    Area picture = {about.client.left + 5, about.client.top, about.client.left + 5 + about_bmp.width,
+    Rect picture = {about.client.left + 5, about.client.top, about.client.left + 5 + about_bmp.width,
                     about.client.top + about_bmp.height};
     EXPECT_TRUE(SamePicture(shown("about").crop(picture), about_bmp, app.folder() + "/about"));
     expect_presented("about");
@@ -231,9 +223,9 @@ TEST_F(OnTheXScreen, AZoneAVegetableAndAPestAsTheScreenShowsThem) {
     WindowInfo map = app.find_window(by_class("MdiYardoChild"));
     Picture usa = picture_from_bmp_file(data_file("usa.bmp"));
     Picture screen = shown("zones");
-    Area map_shown = intersect(
-        Area{map.client.left, map.client.top, map.client.left + usa.width, map.client.top + usa.height},
-        Area{0, 0, screen.width, zones.rect.top});
+    Rect map_shown = intersect(
+        Rect{map.client.left, map.client.top, map.client.left + usa.width, map.client.top + usa.height},
+        Rect{0, 0, screen.width, zones.rect.top});
     ASSERT_GT(map_shown.height(), 100);
     EXPECT_TRUE(SamePicture(screen.crop(map_shown),
                             usa.crop(moved(map_shown, -map.client.left, -map.client.top)),
@@ -245,8 +237,8 @@ TEST_F(OnTheXScreen, AZoneAVegetableAndAPestAsTheScreenShowsThem) {
         int right = zone < 6 ? control(zones, kFirstSwatchAnchor + zone).rect.left : zones.client.right;
         WindowInfo button =
             app.find_window(by_class("Button").with_text("Zone " + std::to_string(zone)).in(zones.hwnd));
-        Area part = intersect(Area{anchor.rect.left, anchor.rect.top, right, button.rect.top},
-                              Area{anchor.rect.left, anchor.rect.top, anchor.rect.left + swatch.width,
+        Rect part = intersect(Rect{anchor.rect.left, anchor.rect.top, right, button.rect.top},
+                              Rect{anchor.rect.left, anchor.rect.top, anchor.rect.left + swatch.width,
                                    anchor.rect.top + swatch.height});
         ASSERT_GT(part.width() * part.height(), 400);
         EXPECT_TRUE(SamePicture(screen.crop(part),
@@ -258,7 +250,7 @@ TEST_F(OnTheXScreen, AZoneAVegetableAndAPestAsTheScreenShowsThem) {
     // Zone 3: Vegetable Selection, its planting period still blank; Tomatoes fills it in.
     WindowInfo veg = choose_zone(zones, 3);
     WindowInfo period = control(veg, kPeriod);
-    Area period_text = area_of(period.rect);
+    Rect period_text = period.rect;
     period_text.top = std::max(period_text.top, control(veg, kPeriodLabel).rect.bottom);
     Picture blank = shown("vegetables").crop(period_text);
     EXPECT_EQ(marks_on(blank, blank.at(0, 0)).width(), 0) << "the planting period shows something already";
@@ -267,7 +259,7 @@ TEST_F(OnTheXScreen, AZoneAVegetableAndAPestAsTheScreenShowsThem) {
     const VEGRECORD* tomatoes = TlvVegGetRecord(kTomatoes);
     EXPECT_EQ(control(veg, kPeriod).text, szPlantDate[TlvVegZonePeriod(tomatoes, 3)]);
     Picture filled = shown("tomatoes").crop(period_text);
-    Area marks = marks_on(filled, blank.at(0, 0));
+    Rect marks = marks_on(filled, blank.at(0, 0));
     EXPECT_GT(marks.width(), 40) << "the planting period's text is not on the X screen";
     EXPECT_GT(marks.height(), 6);
     expect_presented("tomatoes");
@@ -279,9 +271,9 @@ TEST_F(OnTheXScreen, AZoneAVegetableAndAPestAsTheScreenShowsThem) {
     ASSERT_TRUE(TlvVegPestMap(tomatoes, app.list(control(veg, kPests).hwnd).selection, &bbm, &bt));
     Picture bug = resource_picture(szBugbmp[bbm]);
     WindowInfo field = control(veg, kPicture);
-    Area bug_shown = intersect(Area{field.client.left, field.client.top, field.client.left + bug.width,
+    Rect bug_shown = intersect(Rect{field.client.left, field.client.top, field.client.left + bug.width,
                                     field.client.top + bug.height},
-                               area_of(veg.client));
+                               veg.client);
     ASSERT_GT(bug_shown.width() * bug_shown.height(), 1000);
     EXPECT_TRUE(SamePicture(shown("hornworm").crop(bug_shown),
                             bug.crop(moved(bug_shown, -field.client.left, -field.client.top)),
@@ -423,7 +415,7 @@ TEST_F(OnTheXScreen, ThePrintingDialogBehindPrintToFileIsPainted) {
     ASSERT_LT(printing.rect.left, to_file.rect.left) << "the printing dialog is all under Print to File";
     expect_presented("print-to-file");
     // Its uncovered strip is the dialog's: its white face, not the write-up's text under it.
-    Picture strip = framebuffer().crop(Area{printing.client.left + 2, printing.client.top + 2, to_file.rect.left,
+    Picture strip = framebuffer().crop(Rect{printing.client.left + 2, printing.client.top + 2, to_file.rect.left,
                                             printing.client.bottom - 2});
     EXPECT_EQ(marks_on(strip, strip.at(0, 0)).width(), 0) << "the printing dialog shows something else";
 }

@@ -1,13 +1,15 @@
 // A client of the X server, as a person's eyes and a second program on the desktop: what the
 // screen shows (XGetImage), and the text on the clipboard (XConvertSelection).
 #pragma once
-#include "picture.h"
+#include "support/picture.h"
 #include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace shipped_test {
+
+using tilvara_test::Picture;
 
 class XScreen {
   public:

@@ -2,7 +2,7 @@
 // Debian package cpack makes. The installed launcher is started from a folder that holds none of
 // the program's files, so it must find them in its data folder.
 #include "command.h"
-#include "picture.h"
+#include "support/picture.h"
 #include "support/app.h"
 #include "support/temp_folder.h"
 #include <algorithm>
@@ -116,7 +116,7 @@ void expect_opening_from_data(App& app, const fs::path& launcher, const fs::path
         << "no About box";
     Picture about_bmp = picture_from_bmp_file((data / "about.bmp").string());
     app.screenshot(screen_png);
-    Area picture{about.client.left + 5, about.client.top, about.client.left + 5 + about_bmp.width,
+    Rect picture{about.client.left + 5, about.client.top, about.client.left + 5 + about_bmp.width,
                  about.client.top + about_bmp.height};
     EXPECT_TRUE(
         SamePicture(picture_from_png_file(screen_png).crop(picture), about_bmp, app.folder() + "/about"));

@@ -1,4 +1,5 @@
 #include "support/app.h"
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -19,6 +20,32 @@ constexpr auto kConnectTimeout = 15s;
 const char* button_name(Button b) {
     return b == Button::Right ? "right" : "left";
 }
+
+// The label of a menu item as a person reads it: no '&' marks, nothing from the tab or \a on.
+// (A leading \b sets a popup at the bar's right end.)
+std::string menu_label(const std::string& text) {
+    std::string label = without_mnemonics(text.substr(0, text.find_first_of("\t\a")));
+    label.erase(std::remove(label.begin(), label.end(), '\b'), label.end());
+    return label;
+}
+
+std::string listing_of(const std::vector<MenuItem>& items) {
+    std::string out;
+    for (const MenuItem& item : items)
+        out += "\n  " + (item.separator ? std::string("-") : "\"" + menu_label(item.text) + "\"") +
+               (item.grayed ? " (grayed)" : "");
+    return out;
+}
+
+// Window styles, as the driver reports them.
+constexpr uint32_t kCaption = 0x00C00000;
+constexpr uint32_t kSysMenu = 0x00080000;
+constexpr uint32_t kMinimizeBox = 0x00020000;
+constexpr uint32_t kMaximizeBox = 0x00010000;
+constexpr uint32_t kMinimized = 0x20000000;
+constexpr uint32_t kVScroll = 0x00200000;
+// The caption is 20 pixels high, sharing its top line with the frame.
+constexpr int kCaptionHeight = 20;
 
 std::string last_lines(const std::string& text, int count) {
     size_t at = text.size();
@@ -195,6 +222,129 @@ void App::click_window(const WindowInfo& w, Button button, int count) {
 
 void App::click_window(const WindowQuery& query, Button button, int count) {
     click_window(find_window(query), button, count);
+}
+
+void App::choose_menu(const WindowInfo& window, const std::string& path) {
+    size_t slash = path.find('/');
+    if (slash == std::string::npos || path.find('/', slash + 1) != std::string::npos)
+        fail("a menu path reads \"Popup/Item\", not \"" + path + "\"");
+    std::string popup_label = path.substr(0, slash), item_label = path.substr(slash + 1);
+    std::vector<MenuPopup> bar = menu(window.hwnd);
+    std::string popups;
+    for (const MenuPopup& popup : bar) {
+        popups += "\n  \"" + menu_label(popup.text) + "\"";
+        if (menu_label(popup.text) != popup_label) continue;
+        size_t amp = popup.text.find('&');
+        if (amp == std::string::npos || amp + 1 >= popup.text.size())
+            fail("the menu " + popup_label + " has no letter to open it with");
+        // The popup opens with its first item selected; the arrow keys pass over separators.
+        int moves = 0;
+        for (const MenuItem& item : popup.items) {
+            if (item.separator) continue;
+            if (menu_label(item.text) == item_label) {
+                if (item.grayed) fail("the item " + path + " is grayed; the menu holds:" + listing_of(popup.items));
+                key(std::string(1, popup.text[amp + 1]), Alt);
+                for (int i = 0; i < moves; ++i)
+                    key("Down");
+                key("Enter");
+                return;
+            }
+            ++moves;
+        }
+        fail("the menu " + popup_label + " has no item \"" + item_label + "\"; it holds:" +
+             listing_of(popup.items));
+    }
+    fail("window #" + std::to_string(window.hwnd) + " has no menu \"" + popup_label + "\"; its menus are:" + popups);
+}
+
+void App::choose_popup_item(const WindowInfo& popup, const std::string& label) {
+    std::vector<MenuPopup> menu = this->menu(popup.hwnd);
+    if (menu.size() != 1) fail("a popup menu reads as one popup");
+    const std::vector<MenuItem>& items = menu[0].items;
+    // The popup's height is a pixel of frame above and below, 8 for a separator and the same
+    // height for each item: where an item lies follows from the popup itself.
+    int separators = int(std::count_if(items.begin(), items.end(), [](const MenuItem& i) { return i.separator; }));
+    int commands = int(items.size()) - separators;
+    if (commands <= 0) fail("the popup has no items");
+    int item_height = (popup.rect.height() - 2 - 8 * separators) / commands;
+    int y = popup.rect.top + 1;
+    for (const MenuItem& item : items) {
+        int height = item.separator ? 8 : item_height;
+        if (!item.separator && menu_label(item.text) == label) {
+            click((popup.rect.left + popup.rect.right) / 2, y + height / 2);
+            return;
+        }
+        y += height;
+    }
+    fail("the popup has no item \"" + label + "\"; it holds:" + listing_of(items));
+}
+
+void App::select_item(const WindowInfo& box, const std::string& text) {
+    ListInfo info = list(box.hwnd);
+    auto it = std::find(info.items.begin(), info.items.end(), text);
+    if (it == info.items.end()) {
+        std::string items;
+        for (const std::string& item : info.items)
+            items += "\n  \"" + item + "\"";
+        fail("list #" + std::to_string(box.hwnd) + " holds no \"" + text + "\"; it holds:" + items);
+    }
+    select_item_at(box, int(it - info.items.begin()));
+}
+
+void App::select_item_at(const WindowInfo& box, int index) {
+    ListInfo info = list(box.hwnd);
+    if (index < 0 || index >= int(info.items.size()))
+        fail("list #" + std::to_string(box.hwnd) + " has " + std::to_string(info.items.size()) + " items, no item " +
+             std::to_string(index));
+    const std::string text = info.items[size_t(index)];
+    int height = std::max(1, info.item_height);
+    int rows = std::max(1, box.client.height() / height);
+    // The list's own scroll bar lies right of its client area, an arrow at each end.
+    bool scroll_bar = (box.style & kVScroll) != 0 && box.rect.right - box.client.right >= 10;
+    int arrow_x = (box.client.right + box.rect.right) / 2;
+    for (size_t step = 0; step <= info.items.size() && (index < info.top || index >= info.top + rows); ++step) {
+        if (!scroll_bar) fail("list #" + std::to_string(box.hwnd) + " shows \"" + text + "\" nowhere and has no scroll bar");
+        click(arrow_x, index < info.top ? box.client.top + 4 : box.client.bottom - 5);
+        info = list(box.hwnd);
+    }
+    if (index < info.top || index >= info.top + rows)
+        fail("scrolling list #" + std::to_string(box.hwnd) + " does not bring \"" + text + "\" into view");
+    click(box.client.left + box.client.width() / 2, box.client.top + (index - info.top) * height + height / 2);
+    ListInfo after = list(box.hwnd);
+    if (after.selection != index)
+        fail("a click on \"" + text + "\" in list #" + std::to_string(box.hwnd) + " selected item " +
+             std::to_string(after.selection) + " instead of " + std::to_string(index) + " (the list showing " +
+             std::to_string(rows) + " items of " + std::to_string(height) + " pixels from item " +
+             std::to_string(info.top) + ")");
+}
+
+void App::click_caption_button(const WindowInfo& w, CaptionButton button) {
+    std::string what = (std::ostringstream() << w).str();
+    if ((w.style & kCaption) != kCaption || (w.style & kMinimized))
+        fail("window has no caption to click in: " + what);
+    // The frame is as thick as the client area lies right of the window's left edge; the caption
+    // shares its top line with it, and its square buttons are as high as the caption inside.
+    int frame = w.client.left - w.rect.left;
+    int top = w.rect.top + frame;
+    int size = std::max(frame - 1, 0) + kCaptionHeight - 1 - frame;
+    int y = top + size / 2;
+    int right = w.rect.right - frame;
+    switch (button) {
+    case CaptionButton::SystemMenu:
+        if (!(w.style & kSysMenu)) fail("window has no system-menu box: " + what);
+        click(w.rect.left + frame + size / 2, y);
+        return;
+    case CaptionButton::Maximize:
+    case CaptionButton::Restore:
+        if (!(w.style & kMaximizeBox)) fail("window has no Maximize button: " + what);
+        click(right - size / 2, y);
+        return;
+    case CaptionButton::Minimize:
+        if (!(w.style & kMinimizeBox)) fail("window has no Minimize button: " + what);
+        if (w.style & kMaximizeBox) right -= size + 1;
+        click(right - size / 2, y);
+        return;
+    }
 }
 
 void App::mouse(const std::string& action, int x, int y, Button button) {

@@ -34,6 +34,9 @@ class AppError : public std::runtime_error {
 
 enum Modifiers : unsigned { NoModifiers = 0, Shift = 1, Ctrl = 2, Alt = 4 };
 enum class Button { Left, Right };
+// The buttons of a window's caption: the system-menu box on the left, Minimize and Maximize (or
+// Restore, in its place on a maximized window) on the right.
+enum class CaptionButton { SystemMenu, Minimize, Maximize, Restore };
 
 class App {
   public:
@@ -78,6 +81,22 @@ class App {
     void drag(int x0, int y0, int x1, int y1, Button button = Button::Left);
     void key(const std::string& name, unsigned modifiers = NoModifiers);
     void type(const std::string& text);
+    // Chooses a command from window's menu bar by the texts a person reads, "File/Exit" (without
+    // the '&' marks and the key after a tab), from the keyboard: Alt and the popup's letter, the
+    // arrow keys to the item, Enter. Throws, listing the menu, when there is no such item or it
+    // is grayed.
+    void choose_menu(const WindowInfo& window, const std::string& path);
+    // Clicks the item of an open popup menu (a MenuPopup window) whose text reads label.
+    void choose_popup_item(const WindowInfo& popup, const std::string& label);
+    // Selects the item of a list box that reads text with a click on it, first scrolling the list
+    // with its scroll bar's arrows until the item is in view. Throws, listing the items, when the
+    // list holds no such item or the click does not select it.
+    void select_item(const WindowInfo& list, const std::string& text);
+    // The same for the item at index (from 0), for a list whose items read alike.
+    void select_item_at(const WindowInfo& list, int index);
+    // Clicks one of the buttons in window's caption; throws when it has no such button.
+    void click_caption_button(const WindowInfo& window, CaptionButton button);
+
     void post(int hwnd, const std::string& msg, long wparam = 0, long long lparam = 0);
     void post(int hwnd, unsigned msg, long wparam = 0, long long lparam = 0);
 

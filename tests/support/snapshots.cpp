@@ -134,7 +134,7 @@ WindowInfo window_from(const Json& w) {
 }
 
 ListInfo list_from(const Json& reply) {
-    return {strings(reply, "items"), int_of(reply, "selection"), int_of(reply, "top")};
+    return {strings(reply, "items"), int_of(reply, "selection"), int_of(reply, "top"), int_of(reply, "item_height")};
 }
 
 EditInfo edit_from(const Json& reply) {

@@ -60,6 +60,7 @@ struct ListInfo {
     std::vector<std::string> items;
     int selection{-1};
     int top{0};
+    int item_height{0}; // pixels
 };
 
 struct EditInfo {

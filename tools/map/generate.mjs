@@ -20,6 +20,7 @@ import { zoneFill, GREEN, BLACK, YELLOW, RED } from './lib/fills.mjs';
 import { drawText } from './lib/font.mjs';
 import { readStations, zoneOfDay } from './lib/stations.mjs';
 import { conicEqualArea } from './lib/conic.mjs';
+import { MAX_RADIUS, readWindow, zoneScores } from './lib/readmap.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const require = createRequire(import.meta.url);
@@ -203,6 +204,21 @@ function main() {
 
     drawLegend(pixels, indexOf.get(key(OUTLINE)), indexOf.get(key(INSET_FRAME)), (rgb) => indexOf.get(key(rgb)));
 
+    // The pixels that the outlines, frames and legend took over keep their colour whatever the zone.
+    const fixed = new Uint8Array(WIDTH * HEIGHT);
+    for (let i = 0; i < WIDTH * HEIGHT; i++) {
+        const z = zone[i];
+        const x = i % WIDTH;
+        const y = (i - x) / WIDTH;
+        if (!z || pixels[i] !== indexOf.get(key(zoneFill(z, x, y)))) fixed[i] = 1;
+    }
+    const setZone = (i, z) => {
+        zone[i] = z;
+        if (!fixed[i]) pixels[i] = indexOf.get(key(zoneFill(z, i % WIDTH, Math.trunc(i / WIDTH))));
+    };
+    const postalIndex = new Map(stateCodes.map((code, i) => [POSTAL[code], i]));
+    resolveStations(placed, parts, stateAt, postalIndex, zone, setZone, { width: WIDTH, height: HEIGHT, rgb: (x, y) => palette[pixels[y * WIDTH + x]] });
+
     writeFileSync(args.out, encodeBmp8(WIDTH, HEIGHT, pixels, palette));
     console.log(`wrote ${args.out} (${WIDTH} x ${HEIGHT})`);
     // Where each part lies and how it is projected, for the checks that place the stations on the
@@ -242,6 +258,109 @@ function main() {
         }
         writeFileSync(args.preview, encodePng(WIDTH * z, HEIGHT * z, big));
         console.log(`wrote ${args.preview}`);
+    }
+}
+
+// Each station's own neighbourhood: the pixels around its pixel that the map is read at
+// (lib/readmap.mjs) should show its fill. The interpolation gives most of them the station's zone
+// already; where they do not read as it (the station's patch is split with a station of another
+// zone beside it, or lies on a coast), the pixels of the station's window take its zone: first the
+// 3 x 3 pixels, then the 5 x 5, then the whole window, first those of its own state, then all of
+// them, and then one pixel at a time, the nearest first. A change is kept only where it improves the
+// stations whose windows it touches: more of them read right (a first-order station counts
+// FIRST_ORDER_WEIGHT times), or as many and the others nearer to it (their zone's lead over the
+// best other, counted up to MARGIN_CAP). So stations that compete for the same pixels are settled by
+// how many of them the picture can show, not by the order they come in. Outline, frame and legend
+// pixels keep their colour.
+const FIRST_ORDER_WEIGHT = 6;
+const PASSES = 4;
+const MARGIN_CAP = 0.3;
+
+function resolveStations(placed, parts, stateAt, postalIndex, zone, setZone, map) {
+    const { width, height } = map;
+    const stations = [];
+    placed.forEach((list, p) => {
+        const c = parts[p].clip;
+        for (const s of list) {
+            const x = Math.floor(s.x);
+            const y = Math.floor(s.y);
+            if (x < c.x0 || x >= c.x1 || y < c.y0 || y >= c.y1) continue;
+            stations.push({ x, y, zone: s.zone, state: postalIndex.get(s.state), weight: s.id.startsWith('USW') ? FIRST_ORDER_WEIGHT : 1, ok: false });
+        }
+    });
+    const at = new Map();
+    for (const s of stations) {
+        const k = s.y * width + s.x;
+        if (!at.has(k)) at.set(k, []);
+        at.get(k).push(s);
+    }
+    const near = (x, y, r) => {
+        const found = [];
+        for (let py = Math.max(0, y - r); py <= Math.min(height - 1, y + r); py++) {
+            for (let px = Math.max(0, x - r); px <= Math.min(width - 1, x + r); px++) found.push(...(at.get(py * width + px) ?? []));
+        }
+        return found;
+    };
+    // How a station reads: whether it shows its zone, and by how much its zone's score leads the best
+    // of the others (negative when another zone wins).
+    const reading = (s) => {
+        const score = zoneScores(map, s.x, s.y);
+        let other = 0;
+        for (let z = 1; z <= 6; z++) if (z !== s.zone) other = Math.max(other, score[z]);
+        const margin = score[s.zone] - other;
+        return { ok: margin > 0 && score[s.zone] > 0, margin };
+    };
+    // What a change is worth: the stations it makes read right, and then how near to reading right
+    // the others come.
+    const worth = (list, readings) => list.reduce((sum, t, k) => sum + t.weight * ((readings[k].ok ? 1000 : 0) + Math.min(readings[k].margin, MARGIN_CAP)), 0);
+    for (const s of stations) Object.assign(s, reading(s));
+    const tryChange = (s, pixels, r) => {
+        const changes = [];
+        for (const i of pixels) if (zone[i] !== s.zone) changes.push([i, zone[i]]);
+        if (!changes.length) return false;
+        const touched = near(s.x, s.y, r + MAX_RADIUS + 1);
+        const before = worth(touched, touched);
+        for (const [i] of changes) setZone(i, s.zone);
+        const now = touched.map(reading);
+        if (worth(touched, now) > before + 1e-9) {
+            touched.forEach((t, k) => Object.assign(t, now[k]));
+            return true;
+        }
+        for (const [i, z] of changes) setZone(i, z);
+        return false;
+    };
+    const order = [...stations].sort((a, b) => b.weight - a.weight);
+    for (let pass = 0; pass < PASSES; pass++) {
+        let changed = false;
+        for (const s of order) {
+            if (s.ok) continue;
+            const full = readWindow(map, s.x, s.y).radius;
+            const square = (r, ownState) => {
+                const list = [];
+                for (let py = Math.max(0, s.y - r); py <= Math.min(height - 1, s.y + r); py++) {
+                    for (let px = Math.max(0, s.x - r); px <= Math.min(width - 1, s.x + r); px++) {
+                        const i = py * width + px;
+                        if (stateAt[i] >= 0 && (!ownState || stateAt[i] === s.state)) list.push(i);
+                    }
+                }
+                return list;
+            };
+            let done = false;
+            for (const ownState of [true, false]) {
+                for (const r of new Set([1, 2, full])) {
+                    if (tryChange(s, square(r, ownState), r)) { done = true; break; }
+                }
+                if (done) break;
+            }
+            if (done) { changed = true; continue; }
+            // Pixel by pixel, the nearest first, each kept where it brings the stations around nearer.
+            const one = square(full, false).sort((a, b) => ((a % width) - s.x) ** 2 + (Math.trunc(a / width) - s.y) ** 2 - ((b % width) - s.x) ** 2 - (Math.trunc(b / width) - s.y) ** 2);
+            for (const i of one) {
+                if (tryChange(s, [i], full)) changed = true;
+                if (s.ok) break;
+            }
+        }
+        if (!changed) break;
     }
 }
 

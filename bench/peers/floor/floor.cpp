@@ -1,7 +1,9 @@
 // The floor: the least a program on SDL2 and cairo does to show three lists of vegetables. It
 // opens a 640 x 480 window, draws the three boxes with the names that fit into them straight
 // into the window's surface, and presents that one frame. With --exit-after-first-frame it ends
-// right after the present; otherwise it stays until the window is closed.
+// right after the present; otherwise it stays until the window is closed. With --scale=2 the
+// window is twice as wide and high (1280 x 960) and everything in it drawn twice as large, as
+// Tilvara draws at zoom 2.
 #include "vegetables/ref_tables.h"
 #include <SDL2/SDL.h>
 #include <cairo.h>
@@ -47,7 +49,14 @@ void draw(cairo_t* cr) {
 } // namespace
 
 int main(int argc, char** argv) {
-    bool exit_after_first_frame = argc > 1 && std::strcmp(argv[1], "--exit-after-first-frame") == 0;
+    bool exit_after_first_frame = false;
+    int scale = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--exit-after-first-frame") == 0)
+            exit_after_first_frame = true;
+        else if (std::strcmp(argv[i], "--scale=2") == 0)
+            scale = 2;
+    }
     // The window's own surface, with no renderer behind it (left to itself SDL may start a GL
     // stack for it); the same choice the platform's SDL backend makes.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -56,7 +65,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     SDL_Window* window =
-        SDL_CreateWindow("Vegetables", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, 0);
+        SDL_CreateWindow("Vegetables", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * scale, kHeight * scale, 0);
     if (!window) {
         std::fprintf(stderr, "peer_floor: %s\n", SDL_GetError());
         return 1;
@@ -73,6 +82,7 @@ int main(int argc, char** argv) {
             cairo_image_surface_create_for_data(static_cast<unsigned char*>(surface->pixels),
                                                 CAIRO_FORMAT_RGB24, surface->w, surface->h, surface->pitch);
         cairo_t* cr = cairo_create(target);
+        cairo_scale(cr, scale, scale);
         draw(cr);
         cairo_destroy(cr);
         cairo_surface_flush(target);

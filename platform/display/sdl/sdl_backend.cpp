@@ -150,8 +150,15 @@ void SdlBackend::present(const Rect& damage) {
     if (!surface || !screen.surface()) return;
 
     bool everything = m_surface_stale;
-    if (everything) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     Rect shown = Rect{0, 0, surface->w / m_scale, surface->h / m_scale}.intersected(screen.bounds());
+    if (everything) {
+        // Black only where the copy below does not reach: right of and below the screen.
+        uint32_t black = SDL_MapRGB(surface->format, 0, 0, 0);
+        SDL_Rect right{shown.right * m_scale, 0, surface->w - shown.right * m_scale, surface->h};
+        SDL_Rect below{0, shown.bottom * m_scale, shown.right * m_scale, surface->h - shown.bottom * m_scale};
+        if (right.w > 0 && right.h > 0) SDL_FillRect(surface, &right, black);
+        if (below.w > 0 && below.h > 0) SDL_FillRect(surface, &below, black);
+    }
     Rect area = (everything ? screen.bounds() : damage).intersected(shown);
 
     if (!area.empty()) {

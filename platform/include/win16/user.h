@@ -346,7 +346,18 @@ void UpdateWindow(HWND hwnd);
 BOOL GetUpdateRect(HWND hwnd, RECT* rc, BOOL erase);
 HDC GetWindowDC(HWND hwnd);
 BOOL LockWindowUpdate(HWND hwnd);
+// Scrolling moves the pixels already on the screen and invalidates only what the move
+// uncovered (and what was hidden, so could not be moved); the update region still pending in
+// the scrolled area moves with the pixels. ScrollWindow invalidates and erases what it uncovers.
 void ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* clip);
+#define SW_SCROLLCHILDREN 0x0001
+#define SW_INVALIDATE 0x0002
+#define SW_ERASE 0x0004
+// Returns the kind of the region left to paint (NULLREGION, SIMPLEREGION, COMPLEXREGION), and
+// sets update and update_rect to it (client coordinates) when given.
+int ScrollWindowEx(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* clip, HRGN update, RECT* update_rect,
+                   UINT flags);
+BOOL ScrollDC(HDC hdc, int dx, int dy, const RECT* scroll, const RECT* clip, HRGN update, RECT* update_rect);
 BOOL RedrawWindow(HWND hwnd, const RECT* rc, HRGN rgn, UINT flags);
 
 // Focus, activation, capture.

@@ -2,10 +2,9 @@
 // "about.bmp" in its top-left corner; Escape closes it; it reads the picture again whenever it is
 // uncovered; a missing picture is reported once.
 #include "resources/ids.h"
-#include "gdi/dib_decoder.h"
 #include "support/app.h"
+#include "support/picture.h"
 #include "win16.h"
-#include <cairo.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -25,53 +24,6 @@ const char* const kDataFiles[] = {"usa.bmp", "tvhlp.hlp", "planta_e.txt", "plant
 constexpr int kPictureX = 5;
 constexpr int kPictureY = 0;
 
-struct Picture {
-    int width{0};
-    int height{0};
-    std::vector<Rgb> pixels; // rows from the top
-    Rgb at(int x, int y) const { return pixels[size_t(y) * size_t(width) + size_t(x)]; }
-};
-
-Picture bmp_picture(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (file.size() < 14) throw AppError("no bitmap file " + path);
-    auto dib = platform::gdi::decode_dib(std::span<const uint8_t>(file).subspan(14));
-    if (!dib) throw AppError("cannot decode " + path);
-    Picture p;
-    p.width = dib->width();
-    p.height = dib->rows;
-    for (int y = 0; y < p.height; ++y)
-        for (int x = 0; x < p.width; ++x) {
-            uint32_t c = dib->at(x, y);
-            p.pixels.push_back(Rgb{int(c >> 16 & 0xFF), int(c >> 8 & 0xFF), int(c & 0xFF)});
-        }
-    return p;
-}
-
-struct SurfaceDeleter {
-    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-
-// The whole screen, from one screenshot.
-Picture screen(App& app) {
-    std::string path = app.folder() + "/screen.png";
-    app.screenshot(path);
-    std::unique_ptr<cairo_surface_t, SurfaceDeleter> s(cairo_image_surface_create_from_png(path.c_str()));
-    if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) throw AppError("cannot read " + path);
-    const auto* data = cairo_image_surface_get_data(s.get());
-    int stride = cairo_image_surface_get_stride(s.get());
-    Picture p;
-    p.width = cairo_image_surface_get_width(s.get());
-    p.height = cairo_image_surface_get_height(s.get());
-    for (int y = 0; y < p.height; ++y)
-        for (int x = 0; x < p.width; ++x) {
-            uint32_t c = *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4);
-            p.pixels.push_back(Rgb{int(c >> 16 & 0xFF), int(c >> 8 & 0xFF), int(c & 0xFF)});
-        }
-    return p;
-}
-
 // The box shows picture with its top-left corner at the picture's place in its client area, and
 // its own background in the column left of it and the row below it. Where one of the box's
 // controls lies over the picture, the control is what shows.
@@ -84,12 +36,12 @@ Picture screen(App& app) {
             if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) return true;
         return false;
     };
-    Picture shown = screen(app);
+    Picture shown = screen_picture(app);
     const int left = box.client.left + kPictureX, top = box.client.top + kPictureY;
-    const Rgb background = shown.at(box.client.left + 1, box.client.bottom - 2);
+    const std::uint32_t background = shown.at(box.client.left + 1, box.client.bottom - 2);
     int wrong = 0;
     std::string first;
-    auto compare = [&](int x, int y, Rgb want) {
+    auto compare = [&](int x, int y, std::uint32_t want) {
         if (x < 0 || y < 0 || x >= shown.width || y >= shown.height || under_a_control(x, y)) return;
         if (shown.at(x, y) == want) return;
         if (wrong++ == 0)
@@ -106,7 +58,7 @@ Picture screen(App& app) {
     app.keep_folder();
     return ::testing::AssertionFailure() << wrong << " pixels differ from the picture at " << kPictureX << ","
                                          << kPictureY << " of the box's client area (" << first
-                                         << "); the screen is " << app.folder() << "/screen.png";
+                                         << "); the screenshots are in " << app.folder();
 }
 
 // Writes a 24-bit bitmap file of one colour.
@@ -176,7 +128,7 @@ TEST_F(AboutBox, OpensFirstWithThePictureInItsCorner) {
     EXPECT_FALSE(app.message_box());
     WindowInfo ok = app.find_window(by_id(IDOK).in(box->hwnd));
     EXPECT_TRUE(ok.focused);
-    EXPECT_TRUE(ShowsPicture(app, *box, bmp_picture(app.folder() + "/about.bmp")));
+    EXPECT_TRUE(ShowsPicture(app, *box, picture_from_bmp_file(app.folder() + "/about.bmp")));
 
     app.click_window(ok);
     EXPECT_FALSE(about_box());
@@ -195,7 +147,7 @@ TEST_F(AboutBox, UncoveredItReadsThePictureAgain) {
     start();
     auto box = about_box();
     ASSERT_TRUE(box);
-    Picture garden = bmp_picture(app.folder() + "/about.bmp");
+    Picture garden = picture_from_bmp_file(app.folder() + "/about.bmp");
     ASSERT_TRUE(ShowsPicture(app, *box, garden));
 
     // A second box covers the first; while it is up the file gets another picture, and then the
@@ -209,7 +161,7 @@ TEST_F(AboutBox, UncoveredItReadsThePictureAgain) {
     write_solid_bmp(path, 40, 30, Rgb{0, 160, 0});
     app.key("Escape");
     ASSERT_EQ(about_box()->hwnd, box->hwnd);
-    EXPECT_TRUE(ShowsPicture(app, *box, bmp_picture(path)));
+    EXPECT_TRUE(ShowsPicture(app, *box, picture_from_bmp_file(path)));
     EXPECT_FALSE(app.message_box());
 }
 
@@ -227,8 +179,8 @@ TEST_F(AboutBox, AMissingPictureIsReportedOncePerOpening) {
     EXPECT_FALSE(app.message_box());
     auto box = about_box();
     ASSERT_TRUE(box);
-    Picture shown = screen(app);
-    Rgb background = shown.at(box->client.left + 1, box->client.bottom - 2);
+    Picture shown = screen_picture(app);
+    std::uint32_t background = shown.at(box->client.left + 1, box->client.bottom - 2);
     for (int y = 0; y < 240; y += 7)
         for (int x = 0; x < 200; x += 7)
             ASSERT_EQ(shown.at(box->client.left + kPictureX + x, box->client.top + kPictureY + y), background)

@@ -1,5 +1,6 @@
 // A program for testing the automation driver: a frame with a menu bar, a list box, an edit
-// control and, on command 500, a message box whose answer becomes the frame's title. Its texts
+// control, a long list that scrolls and, on command 500, a message box whose answer becomes the
+// frame's title; any other command's number becomes the title. Its texts
 // hold Windows-1252 characters outside ASCII.
 #include "win16.h"
 #include <initializer_list>
@@ -11,6 +12,7 @@ HINSTANCE g_inst;
 constexpr int kAskCommand = 500;
 constexpr int kListId = 20;
 constexpr int kEditId = 21;
+constexpr int kLongListId = 22;
 
 HMENU make_menu() {
     HMENU recent = CreatePopupMenu();
@@ -44,6 +46,13 @@ LRESULT CALLBACK PROBEWNDPROC(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
                                  WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE | ES_READONLY, 170, 10, 200,
                                  100, hwnd, static_cast<HMENU>(kEditId), g_inst, nullptr);
         SendMessage(edit, EM_SETSEL, 0, MAKELPARAM(5, 8));
+        HWND long_list = CreateWindow("ListBox", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOTIFY,
+                                      10, 120, 150, 60, hwnd, static_cast<HMENU>(kLongListId), g_inst, nullptr);
+        for (int i = 1; i <= 20; ++i) {
+            char item[16];
+            wsprintf(item, "Row %d", i);
+            SendMessage(long_list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+        }
         return 0;
     }
     case WM_COMMAND:
@@ -52,6 +61,10 @@ LRESULT CALLBACK PROBEWNDPROC(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             SetWindowText(hwnd, answer == IDYES  ? "answer yes"
                                 : answer == IDNO ? "answer no"
                                                  : "answer other");
+        } else if (LOWORD(wp) != kListId && LOWORD(wp) != kLongListId && LOWORD(wp) != kEditId) {
+            char title[24];
+            wsprintf(title, "command %d", static_cast<int>(LOWORD(wp)));
+            SetWindowText(hwnd, title);
         }
         return 0;
     case WM_DESTROY: PostQuitMessage(3); return 0;

@@ -1,7 +1,7 @@
 // The automation driver's ops against the real window system, through the test client.
 #include "support/app.h"
 #include "win16.h"
-#include <cairo.h>
+#include "support/picture.h"
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -180,19 +180,15 @@ TEST_F(DemoTest, RefusesBadRequestsAndGoesOnServing) {
 
 TEST_F(DemoTest, PixelsAgreeWithTheScreenshot) {
     app.screenshot("screen.png");
-    cairo_surface_t* png = cairo_image_surface_create_from_png((app.folder() + "/screen.png").c_str());
-    ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+    Picture png = picture_from_png_file(app.folder() + "/screen.png");
     auto state = app.state();
-    EXPECT_EQ(cairo_image_surface_get_width(png), state.width);
-    EXPECT_EQ(cairo_image_surface_get_height(png), state.height);
-    auto* data = cairo_image_surface_get_data(png);
-    int stride = cairo_image_surface_get_stride(png);
+    EXPECT_EQ(png.width, state.width);
+    EXPECT_EQ(png.height, state.height);
+    ASSERT_EQ(png.pixels.size(), size_t(state.width) * size_t(state.height));
     for (auto [x, y] : {std::pair{0, 0}, {30, 30}, {100, 25}, {210, 60}, {300, 200}, {639, 479}}) {
         SCOPED_TRACE(testing::Message() << x << ", " << y);
-        uint32_t argb = reinterpret_cast<const uint32_t*>(data + y * stride)[x];
-        EXPECT_EQ(app.pixel(x, y), (Rgb{int(argb >> 16 & 0xFF), int(argb >> 8 & 0xFF), int(argb & 0xFF)}));
+        EXPECT_EQ(app.pixel(x, y), png.rgb_at(x, y));
     }
-    cairo_surface_destroy(png);
 
     // A's picture: a ramp from blue on the left to red on the right, at 180, 10 in its client
     // area; the channels come back in the order red, green, blue.
@@ -278,6 +274,83 @@ TEST_F(ProbeTest, ReadsAnEditControl) {
     EXPECT_EQ(edit.first_line, 0);
     EXPECT_EQ(edit.line_count, 2);
     EXPECT_TRUE(edit.readonly);
+}
+
+TEST_F(ProbeTest, ChoosesAMenuItemByTheTextsAPersonReads) {
+    app.choose_menu(frame, "Help/About");
+    EXPECT_EQ(app.window(frame.hwnd).text, "command 301");
+    app.choose_menu(frame, "File/Open..."); // its key after the tab is not part of the text
+    EXPECT_EQ(app.window(frame.hwnd).text, "command 101");
+    EXPECT_EQ(app.state().loop_depth, 0) << "the menu closed";
+
+    struct Case {
+        const char* path;
+        std::vector<std::string> said;
+    } const cases[] = {
+        {"File/Close", {"no item \"Close\"", "\"Open...\"", "\"Recent\"", "\"Exit\" (grayed)"}},
+        {"File/Exit", {"grayed"}},
+        {"Edit/Cut", {"no menu \"Edit\"", "\"File\"", "\"Help\"", "\"Go\""}},
+        {"About", {"Popup/Item"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        try {
+            app.choose_menu(frame, c.path);
+            ADD_FAILURE() << "chose " << c.path;
+        } catch (const AppError& e) {
+            for (const std::string& part : c.said)
+                EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what();
+        }
+        // Nothing was pressed: no menu is open and no command came.
+        EXPECT_FALSE(app.try_find_window(by_class("MenuPopup").visible()));
+        EXPECT_EQ(app.window(frame.hwnd).text, "command 101");
+    }
+}
+
+TEST_F(ProbeTest, SelectsAListItemWithAClickScrollingItIntoViewFirst) {
+    WindowInfo list = app.find_window(by_id(22).in(frame.hwnd));
+    ListInfo before = app.list(list.hwnd);
+    ASSERT_GT(before.item_height, 0);
+    ASSERT_LT(list.client.height() / before.item_height, 17) << "Row 17 shows without scrolling";
+    app.select_item(list, "Row 17");
+    ListInfo after = app.list(list.hwnd);
+    EXPECT_EQ(after.selection, 16);
+    EXPECT_GT(after.top, 0);
+    EXPECT_TRUE(app.window(list.hwnd).focused);
+    // Back up the list with the upper arrow.
+    app.select_item_at(list, 0);
+    EXPECT_EQ(app.list(list.hwnd).selection, 0);
+    EXPECT_EQ(app.list(list.hwnd).top, 0);
+
+    try {
+        app.select_item(list, "Row 21");
+        ADD_FAILURE() << "selected a row the list does not hold";
+    } catch (const AppError& e) {
+        EXPECT_NE(std::string(e.what()).find("\"Row 20\""), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(app.list(list.hwnd).selection, 0);
+}
+
+TEST_F(ProbeTest, ClicksTheCaptionButtons) {
+    const uint32_t maximized = 0x01000000, minimized = 0x20000000;
+    app.click_caption_button(frame, CaptionButton::Maximize);
+    WindowInfo big = app.window(frame.hwnd);
+    EXPECT_TRUE(big.style & maximized);
+    app.click_caption_button(big, CaptionButton::Restore);
+    WindowInfo restored = app.window(frame.hwnd);
+    EXPECT_FALSE(restored.style & maximized);
+    EXPECT_EQ(restored.rect, frame.rect);
+
+    app.click_caption_button(restored, CaptionButton::SystemMenu);
+    WindowInfo popup = app.find_window(by_class("MenuPopup").visible());
+    EXPECT_EQ(popup.rect.left, frame.client.left) << "it drops from the box, inside the frame";
+    app.key("Escape");
+    EXPECT_FALSE(app.try_find_window(by_class("MenuPopup").visible()));
+
+    app.click_caption_button(restored, CaptionButton::Minimize);
+    WindowInfo icon = app.window(frame.hwnd);
+    EXPECT_TRUE(icon.style & minimized);
+    EXPECT_THROW(app.click_caption_button(icon, CaptionButton::Maximize), AppError) << "an icon has no caption";
 }
 
 TEST_F(ProbeTest, ReportsTheProgramsExitCode) {

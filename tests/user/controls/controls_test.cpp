@@ -160,8 +160,7 @@ TEST_F(Controls, DraggingMovesTheSelectionAndScrollsPastTheEdge) {
 }
 
 TEST_F(Controls, KeysMoveTheSelectionAndScrollItIntoView) {
-    Point p = item_point(kSorted, 0);
-    app.click(p.x, p.y);
+    app.select_item_at(control(kSorted), 0);
     int page = control(kSorted).client.height() / item_height();
     int last = static_cast<int>(kSortedItems.size()) - 1;
     struct Step {
@@ -193,8 +192,7 @@ TEST_F(Controls, KeysMoveTheSelectionAndScrollItIntoView) {
 }
 
 TEST_F(Controls, TypingALetterSelectsTheNextItemStartingWithIt) {
-    Point p = item_point(kSorted, 0);
-    app.click(p.x, p.y);
+    app.select_item_at(control(kSorted), 0);
     struct Step {
         const char* typed;
         const char* selected;
@@ -353,8 +351,7 @@ TEST_F(Controls, ComboBoxDropsItsListAndChoosesWithMouseAndKeys) {
     EXPECT_EQ(drop.rect.top, combo.rect.bottom);
     EXPECT_EQ(app.list(drop.hwnd).items,
               (std::vector<std::string>{"Text Files (*.txt)", "Bitmaps (*.bmp)", "All Files (*.*)"}));
-    int h = drop.client.height() / 3;
-    EXPECT_EQ(heard([&] { app.click(drop.client.left + 10, drop.client.top + h + h / 2); }),
+    EXPECT_EQ(heard([&] { app.select_item(drop, "Bitmaps (*.bmp)"); }),
               cmd(kCombo, 9) + cmd(kCombo, 8) + cmd(kCombo, 1));
     EXPECT_FALSE(dropped());
     EXPECT_EQ(control(kCombo).text, "Bitmaps (*.bmp)");
@@ -384,8 +381,8 @@ TEST_F(Controls, ComboBoxDropsItsListAndChoosesWithMouseAndKeys) {
 }
 
 TEST_F(Controls, TheyLookLikeTheOldDesktop) {
+    app.select_item_at(control(kSorted), 3);
     Point item = item_point(kSorted, 3);
-    app.click(item.x, item.y);
     app.click_window(control(kCheck));
     WindowInfo push = control(kPush), def = control(kDefault), check = control(kCheck);
     int push_mid = (push.rect.top + push.rect.bottom) / 2, def_mid = (def.rect.top + def.rect.bottom) / 2;

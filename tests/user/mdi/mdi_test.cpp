@@ -6,9 +6,6 @@ namespace {
 
 class Mdi : public MdiDemo {
 protected:
-    // The caption buttons of a sizable window: maximise rightmost, minimise left of it.
-    void click_maximize(const WindowInfo& w) { app.click(w.rect.right - 4 - 9, w.rect.top + 4 + 9); }
-    void click_minimize(const WindowInfo& w) { app.click(w.rect.right - 4 - 27, w.rect.top + 4 + 9); }
     std::vector<WindowInfo> icon_titles() { return app.find_windows(by_class("IconTitle").visible()); }
 };
 
@@ -84,7 +81,7 @@ TEST_F(Mdi, CascadeStepsDownFromTheCornerWithTheActiveWindowOnTop) {
 
 TEST_F(Mdi, AMinimisedChildIsAnIconWithATitleWindowItOwnsAndArrangeRowsThem) {
     auto two = child("Child 2");
-    click_minimize(two);
+    app.click_caption_button(two, CaptionButton::Minimize);
     auto icon = child("Child 2");
     EXPECT_LT(icon.rect.width(), 64);
     auto titles = icon_titles();
@@ -102,7 +99,7 @@ TEST_F(Mdi, AMinimisedChildIsAnIconWithATitleWindowItOwnsAndArrangeRowsThem) {
     }
     EXPECT_TRUE(coloured);
 
-    click_minimize(child("Child 1"));
+    app.click_caption_button(child("Child 1"), CaptionButton::Minimize);
     ASSERT_EQ(icon_titles().size(), 2u);
     // Only the active window's title has the active caption's colour.
     Rgb caption = app.pixel(frame().rect.left + 40, frame().rect.top + 6);
@@ -135,7 +132,7 @@ TEST_F(Mdi, AMinimisedChildIsAnIconWithATitleWindowItOwnsAndArrangeRowsThem) {
 
 TEST_F(Mdi, AMaximisedChildJoinsTheFramesCaptionAndMenuBarUntilRestored) {
     auto before = child("Child 2");
-    click_maximize(before);
+    app.click_caption_button(before, CaptionButton::Maximize);
     EXPECT_EQ(frame().text, "MDI Demo - [Child 2]");
     auto bar = app.menu(frame().hwnd);
     ASSERT_EQ(bar.size(), 7u);

@@ -139,9 +139,7 @@ TEST_F(WindowSystem, KeysGoToTheFocusedWindowAndTranslateToCharacters) {
 
 TEST_F(WindowSystem, MaximiseAndRestoreByTheCaptionButton) {
     auto a = top("A");
-    // The maximise button is the rightmost caption button.
-    int bx = a.rect.right - 4 - 9, by = a.rect.top + 4 + 8;
-    app.click(bx, by);
+    app.click_caption_button(a, CaptionButton::Maximize);
     auto max = top("A");
     auto s = app.state();
     EXPECT_EQ(max.client.left, 0);
@@ -149,7 +147,7 @@ TEST_F(WindowSystem, MaximiseAndRestoreByTheCaptionButton) {
     EXPECT_EQ(max.rect.left, -4);
     EXPECT_EQ(max.rect.bottom, s.height + 4);
     // The same place now restores.
-    app.click(max.rect.right - 4 - 9, max.rect.top + 4 + 8);
+    app.click_caption_button(max, CaptionButton::Restore);
     EXPECT_EQ(top("A").rect, a.rect);
 }
 

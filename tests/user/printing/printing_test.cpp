@@ -2,7 +2,7 @@
 // dialog, and the pages that come out of the "PDF file" printer.
 #include "resources/ids.h"
 #include "printer_page.h"
-#include "reader.h"
+#include "support/program/tilvara.h"
 #include "support/cups_server.h"
 #include <chrono>
 #include <cstdio>
@@ -15,7 +15,7 @@
 namespace printing_test {
 namespace {
 
-using namespace textview_test;
+using namespace tilvara_test;
 
 constexpr int kPrint = IDM_PRINT;
 
@@ -65,7 +65,7 @@ class Printing : public ::testing::Test {
 
     // Starts Tilvara and opens a write-up with the text given.
     void open(const std::string& text) {
-        r.start();
+        r.start_in_zone(3);
         r.put_file("planta_e.txt", text);
         r.plant_details("Asparagus");
         window = r.text_window();
@@ -110,7 +110,7 @@ class Printing : public ::testing::Test {
 
     TempFolder output{"printing"};
     PageLayout layout;
-    Reader r;
+    Tilvara r;
     WindowInfo window;
 };
 
@@ -424,8 +424,8 @@ TEST(PrintingOnATinyPage, APageWithoutRoomForOneLineOrOneCharacterFailsTheJob) {
         setenv("TILVARA_PRINT_PAGE", page, 1);
         PageLayout layout = pdf_printer_layout();
         ASSERT_TRUE(layout.lines_per_page == 0 || layout.chars_per_line == 0);
-        Reader r;
-        r.start();
+        Tilvara r;
+        r.start_in_zone(3);
         r.put_file("planta_e.txt", numbered_lines(3));
         r.plant_details("Asparagus");
         WindowInfo window = r.text_window();

@@ -1,14 +1,14 @@
 // The frame: the menus it shows for each kind of active child and for none, tiling and
 // cascading, commands with no child to take them, a shutdown request and Exit.
 #include "resources/ids.h"
-#include "steps.h"
+#include "support/program/tilvara.h"
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
 
-using namespace shell_test;
+using namespace tilvara_test;
 
 using Lines = std::vector<std::string>;
 
@@ -29,9 +29,7 @@ const Lines kTextMenu = {
 
 // Started, the About box closed, the Planting Zones dialog left with Escape.
 void begin(Tilvara& t) {
-    t.start();
-    t.close_about_box();
-    t.app.key("Escape");
+    t.start_at_zone_map({.map = ZoneMap::Test});
 }
 
 TEST(Menus, FollowTheZoneMapAndNoChild) {
@@ -41,22 +39,16 @@ TEST(Menus, FollowTheZoneMapAndNoChild) {
     t.app.key("F4", Ctrl);
     EXPECT_TRUE(t.zone_maps().empty());
     EXPECT_EQ(t.menu_bar(), kNoChildMenu);
-    t.choose("F", 0); // New Tilvara
+    t.choose_menu("File/New Tilvara");
     EXPECT_EQ(t.zone_maps().size(), 1u);
     EXPECT_EQ(t.menu_bar(), kZoneMapMenu);
 }
 
+WindowInfo open_text_window(Tilvara& t);
+
 TEST(Menus, ATextWindowShowsItsOwnWhileItIsActive) {
     Tilvara t;
-    t.start();
-    t.close_about_box();
-    t.app.click_window(by_class("Button").with_text("Zone 3").in(t.planting_zones().hwnd));
-    WindowInfo veg = t.app.find_window(by_class("Dialog").with_text("Vegetable Selection").visible());
-    // The first vegetable, then its write-up.
-    WindowInfo list = t.app.find_window(by_id(IDC_VEGLIST).in(veg.hwnd));
-    t.app.click(list.client.left + 10, list.client.top + 4);
-    t.app.click_window(by_class("Button").with_text("Plant Details").in(veg.hwnd));
-    WindowInfo text = t.app.find_window(by_class("MdiTlvtxtChild"));
+    WindowInfo text = open_text_window(t);
     EXPECT_TRUE(text.active);
     EXPECT_EQ(t.menu_bar(), kTextMenu);
     // It closes when it loses the focus, and the zone map's menu comes back.
@@ -70,15 +62,12 @@ std::string contents_of(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// Starts and opens the first vegetable's write-up from Vegetable Selection.
+// Starts, chooses zone 3 and opens the first vegetable's write-up from Vegetable Selection.
 WindowInfo open_text_window(Tilvara& t) {
-    t.start();
+    t.start({.map = ZoneMap::Test});
     t.close_about_box();
-    t.app.click_window(by_class("Button").with_text("Zone 3").in(t.planting_zones().hwnd));
-    WindowInfo veg = t.app.find_window(by_class("Dialog").with_text("Vegetable Selection").visible());
-    WindowInfo list = t.app.find_window(by_id(IDC_VEGLIST).in(veg.hwnd));
-    t.app.click(list.client.left + 10, list.client.top + 4);
-    t.app.click_window(by_class("Button").with_text("Plant Details").in(veg.hwnd));
+    WindowInfo veg = t.choose_zone(3);
+    t.plant_details(t.list(veg, IDC_VEGLIST).items.at(0));
     return t.app.find_window(by_class("MdiTlvtxtChild"));
 }
 
@@ -124,10 +113,10 @@ TEST(Frame, ExitAsksAboutChangesAndStaysOpenWhileAChildRefuses) {
         ASSERT_EQ(text.text, "Tilvara - planta_e.txt");
         if (c.save_fails) {
             // A folder in the file's place cannot be written.
-            std::filesystem::remove(t.file("planta_e.txt"));
-            std::filesystem::create_directory(t.file("planta_e.txt"));
+            std::filesystem::remove(t.path("planta_e.txt"));
+            std::filesystem::create_directory(t.path("planta_e.txt"));
         }
-        t.choose("F", 1); // Exit, below the separator
+        t.choose_menu("File/Exit");
         std::optional<MessageBoxInfo> box = t.app.message_box();
         ASSERT_TRUE(box);
         EXPECT_EQ(box->caption, "Tilvara");
@@ -144,7 +133,7 @@ TEST(Frame, ExitAsksAboutChangesAndStaysOpenWhileAChildRefuses) {
         }
         if (c.exits) {
             EXPECT_EQ(t.app.wait_for_exit(), 0);
-            std::string now = contents_of(t.file("planta_e.txt"));
+            std::string now = contents_of(t.path("planta_e.txt"));
             EXPECT_EQ(now != original, c.saved);
             continue;
         }
@@ -159,7 +148,7 @@ TEST(Frame, ExitAsksAboutChangesAndStaysOpenWhileAChildRefuses) {
 
 TEST(Frame, ShiftF4TilesAndShiftF5CascadesOnlyInTheMainLoop) {
     Tilvara t;
-    t.start();
+    t.start({.map = ZoneMap::Test});
     t.close_about_box();
     Rect fixed = t.zone_maps().at(0).rect;
     // While the Planting Zones dialog runs its own loop the keys do nothing.
@@ -175,7 +164,7 @@ TEST(Frame, ShiftF4TilesAndShiftF5CascadesOnlyInTheMainLoop) {
         t.app.key(key, Shift);
         EXPECT_EQ(t.zone_maps().at(0).rect, client) << "a single child fills the client";
         t.app.key("F4", Ctrl);
-        t.choose("F", 0); // New Tilvara, at the fixed place again
+        t.choose_menu("File/New Tilvara"); // at the fixed place again
         EXPECT_EQ(t.zone_maps().at(0).rect, fixed);
     }
 }
@@ -250,21 +239,21 @@ TEST(Frame, WithNoChildCloseAndContentsDoNothingAndExitEnds) {
     ASSERT_TRUE(t.zone_maps().empty());
     size_t windows = t.app.windows().size();
     t.app.post(t.frame().hwnd, "WM_COMMAND", IDM_CLOSE); // Close
-    t.choose("H", 0);                             // Help > Contents
+    t.choose_menu("Help/Contents");
     EXPECT_EQ(t.app.windows().size(), windows);
     EXPECT_FALSE(t.app.try_find_window(by_class("HelpViewer")));
     EXPECT_EQ(t.menu_bar(), kNoChildMenu);
     EXPECT_EQ(t.app.state().loop_depth, 0);
 
     t.app.expect_exit();
-    t.choose("F", 1); // Exit, below the separator
+    t.choose_menu("File/Exit");
     EXPECT_EQ(t.app.wait_for_exit(), 0);
 }
 
 TEST(Frame, AShutdownRequestClosesTheChildrenThatAgree) {
     Tilvara t;
     begin(t);
-    t.choose("H", 0);
+    t.choose_menu("Help/Contents");
     ASSERT_TRUE(t.app.try_find_window(by_class("HelpViewer")));
     // The zone map agrees, and lets go of the help file as it goes.
     t.app.post(t.frame().hwnd, "WM_QUERYENDSESSION");
@@ -280,10 +269,10 @@ TEST(Frame, AShutdownRequestClosesTheChildrenThatAgree) {
 TEST(Frame, ExitFromTheZoneMapEndsTheProgram) {
     Tilvara t;
     begin(t);
-    t.choose("H", 0);
+    t.choose_menu("Help/Contents");
     t.click_zone_map();
     t.app.expect_exit();
-    t.choose("F", 0); // Exit
+    t.choose_menu("File/Exit");
     EXPECT_EQ(t.app.wait_for_exit(), 0);
 }
 
@@ -291,11 +280,9 @@ TEST(Frame, ExitFromTheZoneMapEndsTheProgram) {
 
 TEST(Frame, TilingWhileTheClientScrollsGivesTheMapTheRoomOfTheBarsThatGo) {
     Tilvara t;
-    t.start();
-    t.close_about_box();
-    t.app.key("Escape"); // the Planting Zones dialog
+    t.start_at_zone_map({.map = ZoneMap::Test});
     // Restored, the frame is smaller than the zone map at its fixed place: the client scrolls.
-    t.app.post(t.frame().hwnd, 0x0112, 0xF120); // WM_SYSCOMMAND, SC_RESTORE
+    t.app.click_caption_button(t.frame(), CaptionButton::Restore);
     ASSERT_NE(t.mdi_client().style & 0x00300000, 0) << "no scroll bars";
     // Tiled, the map fits: the bars go and the map has the whole client, their room included.
     t.app.key("F4", Shift);

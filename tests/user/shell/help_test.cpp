@@ -1,7 +1,7 @@
 // Help as a gardener uses it: Help > Contents opens the viewer at the contents, links are
 // followed from the keyboard and the mouse, Back and Contents go where they say, long topics
 // scroll, and a missing or unreadable file is reported.
-#include "steps.h"
+#include "support/program/tilvara.h"
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace shell_test;
+using namespace tilvara_test;
 
 constexpr int kContentsButton = 0x101;
 constexpr int kBackButton = 0x102;
@@ -34,37 +34,35 @@ const std::string kHelp = "# A help file of the test's own.\n"
                           "Nothing more.\n" +
                           long_topic();
 
-// Tilvara with the help viewer's parts at hand.
-struct Reader : Tilvara {
-    // Starts, closes the About box and leaves the Planting Zones dialog with Escape.
-    void begin(const Start& how) {
-        start(how);
-        close_about_box();
-        app.key("Escape");
-    }
-    void open_contents() { choose("H", 0); }
-    std::optional<WindowInfo> viewer() { return app.try_find_window(by_class("HelpViewer").visible()); }
-    // The topic shown: the viewer's topic pane carries its title.
-    WindowInfo pane() { return app.find_window(by_class("HelpTopic")); }
-    std::string topic() { return pane().text; }
-    bool back_enabled() { return app.find_window(by_id(kBackButton).in(viewer()->hwnd)).enabled; }
-    // The topic pane's picture, which changes whenever the topic scrolls.
-    std::vector<Rgb> shown() { return pixels(pane().client); }
-};
+// The Back button of the open help viewer.
+bool back_enabled(Tilvara& t) {
+    return t.app.find_window(by_id(kBackButton).in(t.help_viewer()->hwnd)).enabled;
+}
+
+// The topic pane's picture, which changes whenever the topic scrolls.
+std::vector<Rgb> topic_pixels(Tilvara& t) {
+    return t.pixels(t.help_topic().client);
+}
+
+// Started with the test's zone map, the About box closed, the Planting Zones dialog left.
+void begin(Tilvara& t, Start how) {
+    how.map = ZoneMap::Test;
+    t.start_at_zone_map(how);
+}
 
 class Help : public testing::Test {
   protected:
-    Reader t;
+    Tilvara t;
 };
 
 TEST_F(Help, OpensAtTheContentsAndFollowsLinksFromTheKeyboard) {
-    t.begin({.help_text = kHelp});
-    t.open_contents();
-    ASSERT_TRUE(t.viewer());
-    EXPECT_EQ(t.viewer()->text, "Test Help");
-    EXPECT_TRUE(t.viewer()->active);
-    EXPECT_EQ(t.topic(), "Test Help");
-    EXPECT_FALSE(t.back_enabled());
+    begin(t, {.help_text = kHelp});
+    t.choose_menu("Help/Contents");
+    ASSERT_TRUE(t.help_viewer());
+    EXPECT_EQ(t.help_viewer()->text, "Test Help");
+    EXPECT_TRUE(t.help_viewer()->active);
+    EXPECT_EQ(t.help_topic().text, "Test Help");
+    EXPECT_FALSE(back_enabled(t));
 
     struct Step {
         const char* key;
@@ -96,79 +94,79 @@ TEST_F(Help, OpensAtTheContentsAndFollowsLinksFromTheKeyboard) {
                                                         : "") +
                      s.key + " to " + s.topic);
         t.app.key(s.key, s.modifiers);
-        EXPECT_EQ(t.topic(), s.topic);
-        EXPECT_EQ(t.back_enabled(), s.back);
+        EXPECT_EQ(t.help_topic().text, s.topic);
+        EXPECT_EQ(back_enabled(t), s.back);
     }
 }
 
 TEST_F(Help, TheButtonsAndAClickedLinkLeadToTheirTopics) {
-    t.begin({.help_text = kHelp});
-    t.open_contents();
+    begin(t, {.help_text = kHelp});
+    t.choose_menu("Help/Contents");
     // The first link is the first text in the link colour.
-    Rect r = t.pane().client;
-    std::vector<Rgb> shown = t.shown();
+    Rect r = t.help_topic().client;
+    std::vector<Rgb> shown = topic_pixels(t);
     auto green = std::find(shown.begin(), shown.end(), kLinkColor);
     ASSERT_NE(green, shown.end()) << "no link shown";
     int at = int(green - shown.begin());
     t.app.click(r.left + at % r.width() + 1, r.top + at / r.width());
-    EXPECT_EQ(t.topic(), "The first topic");
-    t.app.click_window(by_id(kContentsButton).in(t.viewer()->hwnd));
-    EXPECT_EQ(t.topic(), "Test Help");
-    t.app.click_window(by_id(kBackButton).in(t.viewer()->hwnd));
-    EXPECT_EQ(t.topic(), "The first topic");
+    EXPECT_EQ(t.help_topic().text, "The first topic");
+    t.app.click_window(by_id(kContentsButton).in(t.help_viewer()->hwnd));
+    EXPECT_EQ(t.help_topic().text, "Test Help");
+    t.app.click_window(by_id(kBackButton).in(t.help_viewer()->hwnd));
+    EXPECT_EQ(t.help_topic().text, "The first topic");
 }
 
 TEST_F(Help, ALongTopicScrollsByPageAndBackToItsTop) {
-    t.begin({.help_text = kHelp});
-    t.open_contents();
+    begin(t, {.help_text = kHelp});
+    t.choose_menu("Help/Contents");
     t.app.key("Tab", Shift);
     t.app.key("Enter");
-    ASSERT_EQ(t.topic(), "A long topic");
-    std::vector<Rgb> top = t.shown();
+    ASSERT_EQ(t.help_topic().text, "A long topic");
+    std::vector<Rgb> top = topic_pixels(t);
     t.app.key("PageDown");
-    std::vector<Rgb> page = t.shown();
+    std::vector<Rgb> page = topic_pixels(t);
     EXPECT_NE(page, top);
     t.app.key("PageUp");
-    EXPECT_EQ(t.shown(), top);
+    EXPECT_EQ(topic_pixels(t), top);
     t.app.key("End");
-    std::vector<Rgb> end = t.shown();
+    std::vector<Rgb> end = topic_pixels(t);
     EXPECT_NE(end, top);
     EXPECT_NE(end, page);
     t.app.key("Home");
-    EXPECT_EQ(t.shown(), top);
+    EXPECT_EQ(topic_pixels(t), top);
     t.app.key("Down");
-    EXPECT_NE(t.shown(), top);
+    EXPECT_NE(topic_pixels(t), top);
     t.app.key("Up");
-    EXPECT_EQ(t.shown(), top);
+    EXPECT_EQ(topic_pixels(t), top);
     // The topic's only link is at its end: Tab brings it into view.
     auto links_shown = [](const std::vector<Rgb>& picture) {
         return std::count(picture.begin(), picture.end(), kLinkColor);
     };
     EXPECT_EQ(links_shown(top), 0);
     t.app.key("Tab");
-    EXPECT_GT(links_shown(t.shown()), 0);
+    EXPECT_GT(links_shown(topic_pixels(t)), 0);
 }
 
 TEST_F(Help, ContentsAgainShowsTheContentsInTheSameViewer) {
-    t.begin({.help_text = kHelp});
-    t.open_contents();
+    begin(t, {.help_text = kHelp});
+    t.choose_menu("Help/Contents");
     t.app.key("Tab");
     t.app.key("Enter");
-    ASSERT_EQ(t.topic(), "The first topic");
+    ASSERT_EQ(t.help_topic().text, "The first topic");
     t.click_zone_map();
-    t.open_contents();
+    t.choose_menu("Help/Contents");
     EXPECT_EQ(t.app.find_windows(by_class("HelpViewer")).size(), 1u);
-    EXPECT_EQ(t.topic(), "Test Help");
-    EXPECT_TRUE(t.viewer()->active);
+    EXPECT_EQ(t.help_topic().text, "Test Help");
+    EXPECT_TRUE(t.help_viewer()->active);
     t.app.key("B", Alt);
-    EXPECT_EQ(t.topic(), "The first topic");
+    EXPECT_EQ(t.help_topic().text, "The first topic");
 }
 
 TEST_F(Help, ClosingTheZoneMapClosesTheViewer) {
-    t.begin({});
-    t.open_contents();
-    ASSERT_TRUE(t.viewer());
-    EXPECT_EQ(t.viewer()->text, "Tilvara Help");
+    begin(t, {});
+    t.choose_menu("Help/Contents");
+    ASSERT_TRUE(t.help_viewer());
+    EXPECT_EQ(t.help_viewer()->text, "Tilvara Help");
     t.click_zone_map();
     t.app.key("F4", Ctrl);
     EXPECT_TRUE(t.zone_maps().empty());
@@ -195,20 +193,20 @@ TEST_F(Help, AFourMebibyteTopicOfBrokenAndRealLinksOpensAndItsLinksAreFollowed) 
     ASSERT_LE(help.size(), 4u << 20);
     // Reading and laying it out takes seconds under the sanitizers; a freeze takes for ever.
     t.app.set_reply_timeout(std::chrono::minutes(2));
-    t.begin({.help_text = help});
-    t.open_contents();
-    ASSERT_TRUE(t.viewer());
-    EXPECT_EQ(t.topic(), "Big");
+    begin(t, {.help_text = help});
+    t.choose_menu("Help/Contents");
+    ASSERT_TRUE(t.help_viewer());
+    EXPECT_EQ(t.help_topic().text, "Big");
     t.app.key("Tab");
     t.app.key("Enter");
-    EXPECT_EQ(t.topic(), "The second topic");
+    EXPECT_EQ(t.help_topic().text, "The second topic");
     t.app.key("Tab");
     t.app.key("Enter");
-    EXPECT_EQ(t.topic(), "Big");
+    EXPECT_EQ(t.help_topic().text, "Big");
     t.app.key("B", Alt);
-    EXPECT_EQ(t.topic(), "The second topic");
+    EXPECT_EQ(t.help_topic().text, "The second topic");
     t.app.key("B", Alt);
-    EXPECT_EQ(t.topic(), "Big");
+    EXPECT_EQ(t.help_topic().text, "Big");
     EXPECT_EQ(t.app.state().loop_depth, 0);
 }
 
@@ -233,10 +231,10 @@ TEST(HelpFile, AMissingOrUnreadableFileIsReported) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Reader t;
-        t.begin(c.how);
-        if (c.make) c.make(t.file("tvhlp.hlp"));
-        t.open_contents();
+        Tilvara t;
+        begin(t, c.how);
+        if (c.make) c.make(t.path("tvhlp.hlp"));
+        t.choose_menu("Help/Contents");
         std::optional<MessageBoxInfo> box = t.app.message_box();
         ASSERT_TRUE(box);
         EXPECT_EQ(box->icon, "exclamation");

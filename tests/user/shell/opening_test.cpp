@@ -1,12 +1,12 @@
 // Tilvara's start as a gardener sees it: the maximised frame, the About box over an empty zone
 // map, then the map and the Planting Zones dialog, the same on every screen size.
-#include "steps.h"
+#include "support/program/tilvara.h"
 #include "win16.h"
 #include <gtest/gtest.h>
 
 namespace {
 
-using namespace shell_test;
+using namespace tilvara_test;
 
 // The pixel size of one dialog unit (x for a quarter, y for an eighth of a character), told by
 // a control whose template position and size are known.
@@ -26,7 +26,7 @@ Units units_of_zone_dialog(const WindowInfo& dialog, const WindowInfo& zone1) {
 
 TEST(OpeningSequence, AboutBoxFirstThenTheMapThenThePlantingZones) {
     Tilvara t;
-    t.start();
+    t.start({.map = ZoneMap::Test});
     EXPECT_EQ(t.app.state().loop_depth, 1);
     WindowInfo frame = t.frame();
     EXPECT_TRUE(frame.style & WS_MAXIMIZE);
@@ -66,7 +66,7 @@ TEST(OpeningSequence, TheZoneMapFillsTheClientFromItsCornerOnEveryScreen) {
     for (const char* screen : {"640x480", "800x600", "1024x768"}) {
         SCOPED_TRACE(screen);
         Tilvara t;
-        t.start({.screen = screen});
+        t.start({.screen = screen, .map = ZoneMap::Test});
         t.close_about_box();
         WindowInfo zones = t.planting_zones();
         WindowInfo client = t.mdi_client();

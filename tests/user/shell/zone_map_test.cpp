@@ -1,7 +1,7 @@
 // The zone-map window and the Planting Zones dialog: a missing map, Vegetable Selection before a
 // zone is chosen, Escape, and what a chosen zone opens.
 #include "resources/ids.h"
-#include "steps.h"
+#include "support/program/tilvara.h"
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
@@ -10,11 +10,11 @@
 
 namespace {
 
-using namespace shell_test;
+using namespace tilvara_test;
 
 TEST(ZoneMap, AMissingMapIsReportedAndThePlantingZonesStillOpen) {
     Tilvara t;
-    t.start({.map = false});
+    t.start({.map = ZoneMap::None});
     t.close_about_box();
     std::optional<MessageBoxInfo> box = t.app.message_box();
     ASSERT_TRUE(box);
@@ -35,8 +35,8 @@ TEST(ZoneMap, AMissingMapIsReportedAndThePlantingZonesStillOpen) {
 // opened, at start-up and when its name is typed in the Open dialog.
 TEST(ZoneMap, AFifoInPlaceOfTheMapIsRefusedAtOnce) {
     Tilvara t;
-    t.start({.map = false});
-    ASSERT_EQ(mkfifo(t.file("usa.bmp").c_str(), 0600), 0);
+    t.start({.map = ZoneMap::None});
+    ASSERT_EQ(mkfifo(t.path("usa.bmp").c_str(), 0600), 0);
     t.close_about_box();
     std::optional<MessageBoxInfo> box = t.app.message_box();
     ASSERT_TRUE(box);
@@ -47,7 +47,7 @@ TEST(ZoneMap, AFifoInPlaceOfTheMapIsRefusedAtOnce) {
 
     t.app.post(t.frame().hwnd, "WM_COMMAND", 23); // the zone map's File Open
     ASSERT_TRUE(t.dialog("Open"));
-    t.app.type(t.file("usa.bmp"));
+    t.app.type(t.path("usa.bmp"));
     t.app.key("Enter");
     box = t.app.message_box();
     ASSERT_TRUE(box);
@@ -104,8 +104,8 @@ TEST(ZoneMap, AMapDrawsInBothModesOrIsRefusedWithTheMessage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Tilvara t;
-        t.start();
-        rewrite_map(t.file("usa.bmp"), c.form);
+        t.start({.map = ZoneMap::Test});
+        rewrite_map(t.path("usa.bmp"), c.form);
         t.close_about_box();
         std::optional<MessageBoxInfo> box = t.app.message_box();
         if (!c.draws) {
@@ -133,16 +133,16 @@ TEST(ZoneMap, AMapDrawsInBothModesOrIsRefusedWithTheMessage) {
 
 TEST(ZoneMap, VegetableSelectionAsksForAZoneFirstAndReloadsTheMap) {
     Tilvara t;
-    t.start();
+    t.start({.map = ZoneMap::Test});
     t.close_about_box();
     t.app.key("Escape");
     WindowInfo map = t.zone_maps().at(0);
     // A new map on disk shows only once it is loaded again.
-    write_picture(t.file("usa.bmp"), kMapWidth, kMapHeight, kCorner, kOtherMapFill);
+    write_picture(t.path("usa.bmp"), kMapWidth, kMapHeight, kCorner, kOtherMapFill);
 
     for (int attempt = 0; attempt < 2; ++attempt) {
         SCOPED_TRACE(attempt == 0 ? "first" : "after Escape");
-        t.choose("V", 0); // Vegetable > Vegetable Selection
+        t.choose_menu("Vegetable/Vegetable Selection");
         std::optional<MessageBoxInfo> box = t.app.message_box();
         ASSERT_TRUE(box);
         EXPECT_EQ(box->caption, "Tilvara");
@@ -172,16 +172,16 @@ TEST(ZoneMap, VegetableSelectionAsksForAZoneFirstAndReloadsTheMap) {
     EXPECT_EQ(t.app.state().loop_depth, 0);
 
     // Config > Planting Zones and Escape keep zone 3: Vegetable Selection opens without asking.
-    t.choose("C", 0);
+    t.choose_menu("Config/Planting Zones");
     t.app.key("Escape");
-    t.choose("V", 0);
+    t.choose_menu("Vegetable/Vegetable Selection");
     EXPECT_FALSE(t.app.message_box());
     EXPECT_TRUE(t.dialog("Vegetable Selection"));
 }
 
 TEST(ZoneMap, StretchedItFillsTheWindowAtEverySize) {
     Tilvara t;
-    t.start();
+    t.start({.map = ZoneMap::Test});
     t.close_about_box();
     t.app.key("Escape");
     std::vector<std::string> menus = t.menu_bar();
@@ -207,15 +207,15 @@ TEST(ZoneMap, StretchedItFillsTheWindowAtEverySize) {
 
 TEST(ZoneMap, ShowsAPictureLoadedEarlierAtOnceInANewWindow) {
     Tilvara t;
-    t.start();
+    t.start({.map = ZoneMap::Test});
     t.close_about_box();
     t.app.key("Escape");
     // Closing the zone map always succeeds; the picture stays loaded.
     t.app.key("F4", Ctrl);
     EXPECT_TRUE(t.zone_maps().empty());
-    std::filesystem::remove(t.file("usa.bmp"));
+    std::filesystem::remove(t.path("usa.bmp"));
 
-    t.choose("F", 0); // File > New Tilvara
+    t.choose_menu("File/New Tilvara");
     ASSERT_EQ(t.zone_maps().size(), 1u);
     WindowInfo map = t.zone_maps()[0];
     WindowInfo client = t.mdi_client();

@@ -1,15 +1,16 @@
 // Closing a text window: it asks before it discards changes, whichever way it is closed.
-#include "reader.h"
+#include "support/program/tilvara.h"
 #include <gtest/gtest.h>
 
 namespace textview_test {
+using namespace tilvara_test;
 namespace {
 
 const char kPlants[] =
     "Asparagus\r\n---------\r\nCut the spears in spring; stop cutting the spears in summer.\r\n";
 
 // The Asparagus write-up open and changed, not yet saved.
-void open_and_change(Reader& r) {
+void open_and_change(Tilvara& r) {
     r.put_file("planta_e.txt", kPlants);
     r.plant_details("Asparagus");
     r.replace_all(r.text_window(), "spears", "shoots");
@@ -24,12 +25,12 @@ TEST(SaveQuestion, LeavingAChangedWindowAsksAndEachAnswerIsKept) {
     const Case cases[] = {{"Yes", true, true}, {"No", false, true}, {"Cancel", false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
-        Reader r;
-        r.start();
+        Tilvara r;
+        r.start_in_zone(3);
         open_and_change(r);
         std::string changed = r.text(r.text_window()).text;
 
-        r.click_map();
+        r.click_zone_map();
         MessageBoxInfo box = r.box();
         EXPECT_EQ(box.text, "Save current changes in planta_e.txt?");
         EXPECT_EQ(box.caption, "Tilvara");
@@ -38,21 +39,21 @@ TEST(SaveQuestion, LeavingAChangedWindowAsksAndEachAnswerIsKept) {
         r.answer(c.answer);
 
         EXPECT_FALSE(r.app.message_box());
-        EXPECT_EQ(r.file("planta_e.txt"), c.saved ? changed : std::string(kPlants));
+        EXPECT_EQ(r.read_file("planta_e.txt"), c.saved ? changed : std::string(kPlants));
         EXPECT_EQ(!r.try_text_window(), c.closed);
     }
 }
 
 TEST(SaveQuestion, ANewWindowStartsUnchanged) {
-    Reader r;
-    r.start();
+    Tilvara r;
+    r.start_in_zone(3);
     open_and_change(r);
-    r.click_map();
+    r.click_zone_map();
     r.answer("No");
     ASSERT_FALSE(r.try_text_window());
 
     r.plant_details("Asparagus");
-    r.click_map();
+    r.click_zone_map();
     EXPECT_FALSE(r.app.message_box());
     EXPECT_FALSE(r.try_text_window());
 }
@@ -73,8 +74,8 @@ TEST(FocusLeaving, ClosesTheWindowAndItsDialogWhicheverHeldTheFocusLast) {
     };
     for (const auto& p : paths) {
         SCOPED_TRACE(p.name);
-        Reader r;
-        r.start();
+        Tilvara r;
+        r.start_in_zone(3);
         r.put_file("planta_e.txt", kPlants);
         r.plant_details("Asparagus");
         WindowInfo window = r.text_window();
@@ -89,7 +90,7 @@ TEST(FocusLeaving, ClosesTheWindowAndItsDialogWhicheverHeldTheFocusLast) {
                 EXPECT_TRUE(r.app.try_find_window(by_class("Dialog").with_text(p.dialog).visible()));
             }
         }
-        r.click_map();
+        r.click_zone_map();
         EXPECT_FALSE(r.try_text_window());
         EXPECT_FALSE(r.app.try_find_window(by_class("Dialog").visible()));
         EXPECT_FALSE(r.app.message_box());
@@ -98,8 +99,8 @@ TEST(FocusLeaving, ClosesTheWindowAndItsDialogWhicheverHeldTheFocusLast) {
 }
 
 TEST(FocusLeaving, AChangedWindowLeftFromItsReplaceDialogAsksFirst) {
-    Reader r;
-    r.start();
+    Tilvara r;
+    r.start_in_zone(3);
     r.put_file("planta_e.txt", kPlants);
     r.plant_details("Asparagus");
     r.app.key("H", Ctrl);
@@ -109,35 +110,35 @@ TEST(FocusLeaving, AChangedWindowLeftFromItsReplaceDialogAsksFirst) {
     r.app.click_window(by_class("Button").with_text("Replace All").in(replace.hwnd));
     std::string changed = r.text(r.text_window()).text;
 
-    r.click_map();
+    r.click_zone_map();
     EXPECT_EQ(r.box().text, "Save current changes in planta_e.txt?");
     r.answer("Yes");
     EXPECT_FALSE(r.try_text_window());
     EXPECT_FALSE(r.app.try_find_window(by_class("Dialog").with_text("Replace")));
-    EXPECT_EQ(r.file("planta_e.txt"), changed);
+    EXPECT_EQ(r.read_file("planta_e.txt"), changed);
 }
 
 TEST(EndRule, FileCloseAsksOnlyAboutChangesAndExitWaitsForTheAnswer) {
-    Reader r;
-    r.start();
+    Tilvara r;
+    r.start_in_zone(3);
     r.plant_details("Asparagus");
-    r.menu_close();
+    r.choose_menu("File/Close");
     EXPECT_FALSE(r.app.message_box());
     EXPECT_FALSE(r.try_text_window());
 
     // File > Exit asks the changed window; Cancel keeps it, and the program.
     open_and_change(r);
-    r.menu_exit();
+    r.choose_menu("File/Exit");
     EXPECT_EQ(r.box().text, "Save current changes in planta_e.txt?");
     r.answer("Cancel");
     EXPECT_TRUE(r.try_text_window());
     EXPECT_TRUE(r.app.running());
 
-    r.menu_exit();
+    r.choose_menu("File/Exit");
     r.app.expect_exit();
     r.answer("No");
     EXPECT_EQ(r.app.wait_for_exit(), 0);
-    EXPECT_EQ(r.file("planta_e.txt"), kPlants);
+    EXPECT_EQ(r.read_file("planta_e.txt"), kPlants);
 }
 
 } // namespace

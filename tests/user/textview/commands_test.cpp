@@ -1,10 +1,11 @@
 // The text window's commands, sent to it the way the frame passes them on.
 #include "resources/ids.h"
-#include "reader.h"
+#include "support/program/tilvara.h"
 #include <filesystem>
 #include <gtest/gtest.h>
 
 namespace textview_test {
+using namespace tilvara_test;
 namespace {
 
 const char kPlants[] =
@@ -14,13 +15,13 @@ const char kPlants[] =
 class OpenWriteUp : public ::testing::Test {
   protected:
     void SetUp() override {
-        r.start();
+        r.start_in_zone(3);
         r.put_file("planta_e.txt", kPlants);
         r.plant_details("Asparagus");
         window = r.text_window();
     }
 
-    Reader r;
+    Tilvara r;
     WindowInfo window;
 };
 
@@ -76,10 +77,10 @@ TEST_F(OpenWriteUp, ClearingEmptiesTheWindowWhichStillGoesWithTheFocusAndASaveWi
     EXPECT_EQ(box.caption, "Tilvara");
     EXPECT_EQ(box.icon, "exclamation");
     r.answer("OK");
-    EXPECT_EQ(r.file("planta_e.txt"), kPlants);
+    EXPECT_EQ(r.read_file("planta_e.txt"), kPlants);
 
     // The window still counts as loaded: back to the map, it goes.
-    r.click_map();
+    r.click_zone_map();
     EXPECT_FALSE(r.try_text_window());
     EXPECT_FALSE(r.app.message_box());
 }
@@ -92,31 +93,31 @@ TEST_F(OpenWriteUp, SavingUnderTheCurrentNameWritesTheTextAndShowsNoDialog) {
     r.command(window, SaveUnderName);
     EXPECT_FALSE(r.app.message_box());
     EXPECT_FALSE(r.app.try_find_window(by_class("Dialog").visible()));
-    EXPECT_EQ(r.file("planta_e.txt"), changed);
+    EXPECT_EQ(r.read_file("planta_e.txt"), changed);
     EXPECT_EQ(r.app.window(window.hwnd).text, "Tilvara - planta_e.txt");
 
     // Saved, so leaving asks nothing.
-    r.click_map();
+    r.click_zone_map();
     EXPECT_FALSE(r.app.message_box());
     EXPECT_FALSE(r.try_text_window());
 }
 
 TEST_F(OpenWriteUp, TheFontDialogKeepsTheWindowOpenAndOnlyItsOkChangesTheLettering) {
-    std::vector<uint32_t> system_font = r.edit_pixels(window);
+    std::vector<uint32_t> system_font = r.edit_picture(window).pixels;
 
     r.command(window, ChooseFont);
     WindowInfo font = r.app.find_window(by_class("Dialog").with_text("Font").visible());
     r.app.click_window(by_class("Button").with_text("Underline").in(font.hwnd));
     r.app.click_window(by_class("Button").with_text("Cancel").in(font.hwnd));
     ASSERT_TRUE(r.try_text_window());
-    EXPECT_EQ(r.edit_pixels(window), system_font);
+    EXPECT_EQ(r.edit_picture(window).pixels, system_font);
 
     r.command(window, ChooseFont);
     font = r.app.find_window(by_class("Dialog").with_text("Font").visible());
     r.app.click_window(by_class("Button").with_text("Underline").in(font.hwnd));
     r.app.click_window(by_class("Button").with_text("OK").in(font.hwnd));
     ASSERT_TRUE(r.try_text_window());
-    EXPECT_NE(r.edit_pixels(window), system_font);
+    EXPECT_NE(r.edit_picture(window).pixels, system_font);
 }
 
 TEST_F(OpenWriteUp, ItsReplaceDialogStaysWithItAndClosesWithIt) {
@@ -126,7 +127,7 @@ TEST_F(OpenWriteUp, ItsReplaceDialogStaysWithItAndClosesWithIt) {
     EXPECT_TRUE(r.try_text_window());
 
     r.click_clear_of_dialogs(window);
-    r.menu_close();
+    r.choose_menu("File/Close");
     EXPECT_FALSE(r.try_text_window());
     EXPECT_FALSE(r.app.try_find_window(by_class("Dialog").with_text("Replace")));
 }
@@ -147,10 +148,10 @@ TEST_F(OpenWriteUp, OpenLoadsTheChosenFileAndItsCancelChangesNothing) {
     r.app.click_window(by_class("Button").with_text("OK").in(open.hwnd));
     EXPECT_FALSE(r.app.message_box());
     EXPECT_EQ(r.app.window(window.hwnd).text, "Tilvara - notes.txt");
-    EXPECT_EQ(r.text(window).text, r.file("notes.txt"));
+    EXPECT_EQ(r.text(window).text, r.read_file("notes.txt"));
 
     // Freshly loaded, so leaving asks nothing.
-    r.click_map();
+    r.click_zone_map();
     EXPECT_FALSE(r.app.message_box());
     EXPECT_FALSE(r.try_text_window());
 }
@@ -174,12 +175,12 @@ TEST_F(OpenWriteUp, OpeningAFileFromAnotherFolderLeavesTheDetailFilesWithinReach
     r.app.click_window(by_class("Button").with_text("Cancel").in(open.hwnd));
 
     // The program's own files are still found by their names.
-    r.click_map();
+    r.click_zone_map();
     ASSERT_FALSE(r.try_text_window());
     r.pest_details("Tomatoes", "Tomato hornworms");
     EXPECT_FALSE(r.app.message_box());
     EXPECT_EQ(r.text_window().text, "Tilvara - pests.txt");
-    r.click_map();
+    r.click_zone_map();
     r.app.key("C", Alt);
     r.app.key("Enter"); // Config > Planting Zones reloads usa.bmp
     EXPECT_FALSE(r.app.message_box());
@@ -213,8 +214,8 @@ TEST(FullText, AReplacementBeyondTheLimitSaysOnlyThatTheControlIsOutOfSpace) {
     while (full.size() < 32000)
         full += "Asparagus\r\n";
     full.resize(32000);
-    Reader r;
-    r.start();
+    Tilvara r;
+    r.start_in_zone(3);
     r.put_file("planta_e.txt", full);
     r.plant_details("Asparagus");
     WindowInfo window = r.text_window();
@@ -234,8 +235,8 @@ TEST(FullText, AReplacementBeyondTheLimitSaysOnlyThatTheControlIsOutOfSpace) {
 }
 
 TEST(TwoTextWindows, EachActsOnItsOwnTextAndState) {
-    Reader r;
-    r.start();
+    Tilvara r;
+    r.start_in_zone(3);
     // A request for a missing file leaves an empty window that stays when the focus leaves it.
     r.remove_file("pests.txt");
     r.pest_details("Tomatoes", "Tomato hornworms");

@@ -1,24 +1,23 @@
 // The text windows on the desktop: where they open, what the MDI client's scroll bars make of
 // them, and the zone map's place once they are gone.
-#include "reader.h"
+#include "support/program/tilvara.h"
 #include <gtest/gtest.h>
 #include <set>
 #include <tuple>
 
 namespace textview_test {
+using namespace tilvara_test;
 namespace {
 
 constexpr unsigned kSysCommand = 0x0112;
 constexpr long kMinimize = 0xF020, kMaximize = 0xF030, kRestore = 0xF120;
 constexpr long kVScroll = 0x00200000, kHScroll = 0x00100000;
 
-WindowInfo mdi_client(Reader& r) { return r.app.find_window(by_class("MDICLIENT")); }
-WindowInfo frame(Reader& r) { return r.app.find_window(by_class("MdiFrame")); }
 
 // The zone map is back at its own place, its client area at the MDI client's corner, and the
 // client has no scroll bars left.
-void expect_map_at_home(Reader& r) {
-    WindowInfo client = mdi_client(r);
+void expect_map_at_home(Tilvara& r) {
+    WindowInfo client = r.mdi_client();
     WindowInfo map = r.app.find_window(by_class("MdiYardoChild"));
     EXPECT_EQ(client.style & (kVScroll | kHScroll), 0) << "scroll bars stay";
     EXPECT_EQ(map.client.left, client.client.left);
@@ -26,15 +25,15 @@ void expect_map_at_home(Reader& r) {
 }
 
 TEST(Desktop, WriteUpsOpenedOneAfterAnotherCascadeWithinTheClientAndLeaveTheMapInPlace) {
-    Reader r;
-    r.start();
+    Tilvara r;
+    r.start_in_zone(3);
     int previous_top = 0;
     bool wrapped = false;
     for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE("write-up " + std::to_string(i + 1));
         r.plant_details("Asparagus");
         WindowInfo text = r.text_window();
-        WindowInfo client = mdi_client(r);
+        WindowInfo client = r.mdi_client();
         EXPECT_LE(text.rect.bottom, client.client.bottom) << "past the client's bottom";
         EXPECT_GE(text.rect.top, client.client.top);
         if (i > 0 && text.rect.top < previous_top) {
@@ -43,7 +42,7 @@ TEST(Desktop, WriteUpsOpenedOneAfterAnotherCascadeWithinTheClientAndLeaveTheMapI
             wrapped = true;
         }
         previous_top = text.rect.top;
-        r.click_map(); // the write-up closes
+        r.click_zone_map(); // the write-up closes
         ASSERT_FALSE(r.try_text_window());
         expect_map_at_home(r);
     }
@@ -51,17 +50,17 @@ TEST(Desktop, WriteUpsOpenedOneAfterAnotherCascadeWithinTheClientAndLeaveTheMapI
 }
 
 TEST(Desktop, AfterTheFrameIsMinimisedRestoredAndMaximisedAWriteUpOpensInView) {
-    Reader r;
-    r.start();
-    int hwnd = frame(r).hwnd;
+    Tilvara r;
+    r.start_in_zone(3);
+    int hwnd = r.frame().hwnd;
     for (long command : {kMinimize, kRestore, kMaximize})
         r.app.post(hwnd, kSysCommand, command);
     r.plant_details("Asparagus");
     WindowInfo text = r.text_window();
-    WindowInfo client = mdi_client(r);
+    WindowInfo client = r.mdi_client();
     EXPECT_EQ(text.rect.top, client.client.top) << "the caption is out of view";
     EXPECT_EQ(client.style & (kVScroll | kHScroll), 0);
-    r.click_map();
+    r.click_zone_map();
     ASSERT_FALSE(r.try_text_window());
     expect_map_at_home(r);
 }
@@ -75,11 +74,11 @@ bool scroll_bar_colour(const Rgb& c) {
 bool inside(const Rect& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
 
 TEST(Desktop, TheClientsScrollBarsAreDrawnWhereTheMapReachesUnderThem) {
-    Reader r;
-    r.start();
+    Tilvara r;
+    r.start_in_zone(3);
     // Restored, the frame is smaller than the zone map at its fixed place: the client scrolls.
-    r.app.post(frame(r).hwnd, kSysCommand, kRestore);
-    WindowInfo client = mdi_client(r);
+    r.app.post(r.frame().hwnd, kSysCommand, kRestore);
+    WindowInfo client = r.mdi_client();
     ASSERT_EQ(client.style & (kVScroll | kHScroll), kVScroll | kHScroll);
     std::vector<WindowInfo> dialogs = r.app.find_windows(by_class("Dialog").visible());
     // Along the middle of each bar, wherever no dialog covers it.
@@ -107,8 +106,8 @@ TEST(Desktop, TheClientsScrollBarsAreDrawnWhereTheMapReachesUnderThem) {
 }
 
 TEST(Wheel, OverTheTextWindowItScrollsThreeLinesANotchAndTheWindowKeepsTheFocus) {
-    Reader r;
-    r.start();
+    Tilvara r;
+    r.start_in_zone(3);
     r.plant_details("Tomatoes");
     WindowInfo text = r.text_window();
     WindowInfo edit = r.app.find_window(by_class("Edit").with_id(1).in(text.hwnd));
@@ -125,8 +124,8 @@ TEST(Wheel, OverTheTextWindowItScrollsThreeLinesANotchAndTheWindowKeepsTheFocus)
 }
 
 TEST(Wheel, OverAListItScrollsTheListAndLeavesTheSelectionAndTheFocus) {
-    Reader r;
-    r.start();
+    Tilvara r;
+    r.start_in_zone(3);
     WindowInfo dlg = r.app.find_window(by_class("Dialog").with_text("Vegetable Selection").visible());
     WindowInfo vegetables = r.app.find_window(by_id(70).in(dlg.hwnd));
     WindowInfo cancel = r.app.find_window(by_class("Button").with_text("Cancel").in(dlg.hwnd));
@@ -144,10 +143,10 @@ TEST(Wheel, OverAListItScrollsTheListAndLeavesTheSelectionAndTheFocus) {
 }
 
 TEST(Wheel, TheClientScrollsOnlyOnceTheDialogThatDisablesTheFrameIsGone) {
-    Reader r;
-    r.start();
-    r.app.post(frame(r).hwnd, kSysCommand, kRestore); // the client scrolls the map
-    WindowInfo client = mdi_client(r);
+    Tilvara r;
+    r.start_in_zone(3);
+    r.app.post(r.frame().hwnd, kSysCommand, kRestore); // the client scrolls the map
+    WindowInfo client = r.mdi_client();
     ASSERT_EQ(client.style & (kVScroll | kHScroll), kVScroll | kHScroll);
     Rect map = r.app.find_window(by_class("MdiYardoChild")).rect;
     // Over the map, clear of Vegetable Selection, which keeps the frame disabled.
@@ -169,11 +168,11 @@ TEST(Wheel, TheClientScrollsOnlyOnceTheDialogThatDisablesTheFrameIsGone) {
 }
 
 TEST(Desktop, AMinimisedTextWindowIsAnIconWithItsTitleAboveTheMapAndNoTextInside) {
-    Reader r;
-    r.start();
+    Tilvara r;
+    r.start_in_zone(3);
     r.plant_details("Tomatoes");
     WindowInfo text = r.text_window();
-    r.app.post(text.hwnd, kSysCommand, kMinimize);
+    r.app.click_caption_button(text, CaptionButton::Minimize);
     WindowInfo icon = r.app.window(text.hwnd);
     ASSERT_LE(icon.rect.width(), 32) << "not minimised";
     // Nothing of the edit control inside it is drawn: no white of its page in the icon.
@@ -198,9 +197,9 @@ TEST(Desktop, AMinimisedTextWindowIsAnIconWithItsTitleAboveTheMapAndNoTextInside
 // Headless, the minimised frame is what Windows 3.1 shows: the program's icon at the bottom of
 // the screen with its title under it, the frame's dialogs hidden until it is restored.
 TEST(Desktop, TheMinimisedFrameIsTheProgramsIconWithItsTitleAtTheBottomOfTheScreen) {
-    Reader r;
-    r.start(); // Vegetable Selection is up
-    WindowInfo screen = r.app.find_window(by_class("MdiFrame"));
+    Tilvara r;
+    r.start_in_zone(3); // Vegetable Selection is up
+    WindowInfo screen = r.frame();
     int hwnd = screen.hwnd;
     r.app.post(hwnd, kSysCommand, kMinimize);
     WindowInfo icon = r.app.window(hwnd);
@@ -211,22 +210,17 @@ TEST(Desktop, TheMinimisedFrameIsTheProgramsIconWithItsTitleAtTheBottomOfTheScre
 
     // The icon's picture, not a blank square of one colour.
     std::set<std::tuple<int, int, int>> colours;
-    for (int y = icon.rect.top; y < icon.rect.bottom; ++y)
-        for (int x = icon.rect.left; x < icon.rect.right; ++x) {
-            Rgb c = r.app.pixel(x, y);
-            colours.insert({c.r, c.g, c.b});
-        }
+    for (const Rgb& c : r.pixels(icon.rect))
+        colours.insert({c.r, c.g, c.b});
     EXPECT_GE(colours.size(), 4u) << "the icon is not drawn";
 
     // The title under it, in the active caption's colours: dark blue with white letters.
-    int top = icon.rect.bottom + 2, left = icon.rect.left - 20;
-    EXPECT_EQ(r.app.pixel(left + 1, top + 1), (Rgb{0, 0, 128})) << "no active title under the icon";
+    Rect title{icon.rect.left - 20, icon.rect.bottom + 2, icon.rect.left + 52, icon.rect.bottom + 16};
+    std::vector<Rgb> strip = r.pixels(title);
+    EXPECT_EQ(strip[size_t(title.width() + 1)], (Rgb{0, 0, 128})) << "no active title under the icon";
     int letters = 0;
-    for (int y = top; y < top + 14; ++y)
-        for (int x = left; x < left + 72; ++x) {
-            Rgb c = r.app.pixel(x, y);
-            letters += c.r > 160 && c.g > 160 && c.b > 160 ? 1 : 0;
-        }
+    for (const Rgb& c : strip)
+        letters += c.r > 160 && c.g > 160 && c.b > 160 ? 1 : 0;
     EXPECT_GT(letters, 20) << "the title has no text";
 
     r.app.post(hwnd, kSysCommand, kRestore);

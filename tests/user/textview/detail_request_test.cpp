@@ -1,5 +1,5 @@
 // A detail request from Vegetable Selection opens the write-up and selects the entry it names.
-#include "reader.h"
+#include "support/program/tilvara.h"
 #include "resources/ids.h"
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace textview_test {
+using namespace tilvara_test;
 namespace {
 
 int line_of(const std::string& text, size_t offset) {
@@ -20,8 +21,8 @@ const char kPlants[] = "Plant notes\r\n\r\n"
                        "Asparagus\r\n---------\r\nA perennial.\r\n";
 
 TEST(DetailRequest, SelectsTheFirstOccurrenceEvenInsideAnotherEntryAndSearchesOnBehindIt) {
-    Reader r;
-    r.start();
+    Tilvara r;
+    r.start_in_zone(3);
     r.put_file("planta_e.txt", kPlants);
     r.plant_details("Asparagus");
 
@@ -68,8 +69,8 @@ TEST(DetailRequest, SelectsTheEntryInTheWriteUpsBesideTheProgramScrolledIntoView
         {"Tomatoes", nullptr, "plantp_w.txt", "Tomatoes"},
         {"Tomatoes", "Tomato hornworms", "pests.txt", "Tomato hornworms"},
     };
-    Reader r;
-    r.start();
+    Tilvara r;
+    r.start_in_zone(3);
     for (const auto& q : requests) {
         SCOPED_TRACE(q.entry);
         if (q.pest)
@@ -90,7 +91,7 @@ TEST(DetailRequest, SelectsTheEntryInTheWriteUpsBesideTheProgramScrolledIntoView
         EXPECT_LT(line, text.first_line + 30);
 
         // Back to the map: the window goes.
-        r.click_map();
+        r.click_zone_map();
         EXPECT_FALSE(r.try_text_window());
     }
 }
@@ -122,8 +123,8 @@ TEST(DetailRequest, OpensTheViewAtTheEntrysHeadingAndLeavesTheMapWhereItWas) {
     const Case cases[] = {{"Asparagus", "planta_e.txt", false},
                           {"Cabbage ", "planta_e.txt", false},
                           {"Tomatoes", "plantp_w.txt", true}};
-    Reader r;
-    r.start();
+    Tilvara r;
+    r.start_in_zone(3);
     r.put_file("planta_e.txt", plants);
     r.put_file("plantp_w.txt", plants);
     for (const auto& c : cases) {
@@ -145,15 +146,15 @@ TEST(DetailRequest, OpensTheViewAtTheEntrysHeadingAndLeavesTheMapWhereItWas) {
             EXPECT_EQ(r.text(window).first_line, text.first_line);
         }
         EXPECT_EQ(r.app.window(map.hwnd).rect, map.rect);
-        r.click_map();
+        r.click_zone_map();
         ASSERT_FALSE(r.try_text_window());
     }
 }
 
 TEST(DetailRequest, OpensTheDefaultWindowWhoseTextIsAsWideAsTheWriteUpsAreWrappedFor) {
     // docs/text-window.md: 453 pixels inside the control, 449 for the text between its margins.
-    Reader r;
-    r.start();
+    Tilvara r;
+    r.start_in_zone(3);
     r.plant_details("Asparagus");
     WindowInfo window = r.text_window();
     WindowInfo edit = r.app.find_window(by_class("Edit").with_id(IDC_EDIT).in(window.hwnd));
@@ -166,8 +167,8 @@ TEST(FindNext, OpensTheViewAtEachEntryFoundAndNeverScrollsTheWindowsUnderIt) {
     // Empty windows that stay cascade down until the MDI client has a scroll bar, which a
     // page-down of the client would move the zone map with.
     const std::string plants = entries({"Asparagus", "Beets", "Asparagus", "Carrots", "Asparagus"}, 20, 20);
-    Reader r;
-    r.start();
+    Tilvara r;
+    r.start_in_zone(3);
     r.remove_file("pests.txt");
     for (int i = 0; i < 6; ++i) {
         r.pest_details("Tomatoes", "Tomato hornworms");
@@ -207,8 +208,8 @@ TEST(DetailRequest, ANameThatDoesNotOccurLeavesTheTextAtItsTopWithNothingSelecte
     std::string plants = "Plant notes\r\n\r\n";
     for (int i = 0; i < 200; ++i)
         plants += "Artichokes like rich soil.\r\n";
-    Reader r;
-    r.start();
+    Tilvara r;
+    r.start_in_zone(3);
     r.put_file("planta_e.txt", plants);
     r.plant_details("Asparagus");
 
@@ -222,8 +223,8 @@ TEST(DetailRequest, ANameThatDoesNotOccurLeavesTheTextAtItsTopWithNothingSelecte
 }
 
 TEST(DetailRequest, AMissingFileLeavesAnEmptyWindowThatOnlyTheFileMenuCloses) {
-    Reader r;
-    r.start();
+    Tilvara r;
+    r.start_in_zone(3);
     r.remove_file("pests.txt");
     r.pest_details("Tomatoes", "Tomato hornworms");
 
@@ -241,11 +242,11 @@ TEST(DetailRequest, AMissingFileLeavesAnEmptyWindowThatOnlyTheFileMenuCloses) {
     // Nothing loaded: a close request and the loss of the focus leave it open.
     r.app.post(window.hwnd, "WM_CLOSE");
     EXPECT_TRUE(r.try_text_window());
-    r.click_map();
+    r.click_zone_map();
     EXPECT_TRUE(r.try_text_window());
 
     r.next_window();
-    r.menu_close();
+    r.choose_menu("File/Close");
     EXPECT_FALSE(r.try_text_window());
     EXPECT_FALSE(r.app.message_box());
 }
@@ -255,8 +256,8 @@ TEST(DetailRequest, AMissingFileLeavesAnEmptyWindowThatOnlyTheFileMenuCloses) {
 TEST(DetailRequest, AFifoOrAFolderInPlaceOfTheFileIsRefusedAtOnce) {
     for (bool fifo : {true, false}) {
         SCOPED_TRACE(fifo ? "FIFO" : "folder");
-        Reader r;
-        r.start();
+        Tilvara r;
+        r.start_in_zone(3);
         r.remove_file("pests.txt");
         const std::string path = r.app.folder() + "/pests.txt";
         if (fifo) {
@@ -290,8 +291,8 @@ TEST(DetailRequest, ShowsTheFirst32000BytesOfAFileUpToItsFirstZeroByte) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Reader r;
-        r.start();
+        Tilvara r;
+        r.start_in_zone(3);
         r.put_file("planta_e.txt", c.file);
         r.plant_details("Asparagus");
 

@@ -1,12 +1,13 @@
 // Every text of the program's dialogs and message boxes fits its control in the font it is drawn
 // in: measured as the controls lay it out, with a screenshot of each dialog kept beside the
 // program's log for a person to look at.
-#include "reader.h"
+#include "support/program/tilvara.h"
 #include "win16.h"
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace textview_test {
+using namespace tilvara_test;
 namespace {
 
 // A memory device context with a font selected, measuring as DrawText lays text out.
@@ -81,13 +82,13 @@ void expect_texts_fit(App& app, const WindowInfo& dlg, bool dialog_font, const s
     EXPECT_GT(checked, 0) << "no text to check";
 }
 
-WindowInfo dialog(Reader& r, const std::string& caption) {
+WindowInfo dialog(Tilvara& r, const std::string& caption) {
     return r.app.find_window(by_class("Dialog").with_text(caption).visible());
 }
 
 TEST(DialogTexts, FitTheirControlsInEveryDialogAndMessageBox) {
-    Reader r;
-    r.start(); // Planting Zones was left with Zone 3: Vegetable Selection is up
+    Tilvara r;
+    r.start_in_zone(3);
     expect_texts_fit(r.app, dialog(r, "Vegetable Selection"), true, "vegetable-selection");
     WindowInfo veg = dialog(r, "Vegetable Selection");
     r.app.click_window(by_class("Button").with_text("Pest Details").in(veg.hwnd));
@@ -101,8 +102,12 @@ TEST(DialogTexts, FitTheirControlsInEveryDialogAndMessageBox) {
         int command;
         const char* caption;
     };
-    const Case cases[] = {{Open, "Open"}, {FindDlg, "Find"}, {ReplaceDlg, "Replace"}, {ChooseFont, "Font"},
-                          {34, "Print"}};
+    // ChooseFont is also the common dialog's function: the commands by their namespace.
+    const Case cases[] = {{tilvara_test::Open, "Open"},
+                          {tilvara_test::FindDlg, "Find"},
+                          {tilvara_test::ReplaceDlg, "Replace"},
+                          {tilvara_test::ChooseFont, "Font"},
+                          {IDM_PRINT, "Print"}};
     for (const Case& c : cases) {
         r.command(text, c.command);
         WindowInfo dlg = dialog(r, c.caption);
@@ -110,7 +115,7 @@ TEST(DialogTexts, FitTheirControlsInEveryDialogAndMessageBox) {
         r.app.click_window(by_class("Button").with_text("Cancel").in(dlg.hwnd));
         ASSERT_FALSE(r.app.try_find_window(by_class("Dialog").with_text(c.caption).visible()));
     }
-    r.click_map(); // the text window closes
+    r.click_zone_map(); // the text window closes
 
     // From the zone map's menus: Config > Planting Zones, Vegetable > Companion Planting,
     // Help > About.

@@ -1,6 +1,6 @@
 // The text window's commands within a reader's reach: each by its key and from the popup menu
 // that a right click or Shift+F10 opens in the text, its dialog opened and its work done.
-#include "reader.h"
+#include "support/program/tilvara.h"
 #include "resources/ids.h"
 #include <chrono>
 #include <cstdlib>
@@ -9,6 +9,7 @@
 #include <sstream>
 
 namespace textview_test {
+using namespace tilvara_test;
 namespace {
 
 const char kPlants[] =
@@ -47,7 +48,7 @@ class WithinReach : public ::testing::TestWithParam<Way> {
         // "PDF file" is the printer, and its document goes to a folder of the test's.
         setenv("CUPS_SERVER", "/nonexistent/cups.sock", 1);
         setenv("TILVARA_PRINT_TO", output.file("printed.pdf").c_str(), 1);
-        r.start();
+        r.start_in_zone(3);
         r.put_file("planta_e.txt", kPlants);
         r.plant_details("Asparagus");
         window = r.text_window();
@@ -64,9 +65,9 @@ class WithinReach : public ::testing::TestWithParam<Way> {
             r.app.key(command.key, command.modifiers);
             break;
         case Way::RightClick:
-            r.choose(r.popup_menu(window, Reader::PopupBy::RightClick), command.label);
+            r.app.choose_popup_item(r.popup_menu(window, Tilvara::PopupBy::RightClick), command.label);
             break;
-        case Way::ShiftF10: r.choose(r.popup_menu(window, Reader::PopupBy::ShiftF10), command.label); break;
+        case Way::ShiftF10: r.app.choose_popup_item(r.popup_menu(window, Tilvara::PopupBy::ShiftF10), command.label); break;
         }
         EXPECT_FALSE(r.app.try_find_window(by_class("MenuPopup").visible()));
         ASSERT_TRUE(r.try_text_window()) << "the window closed under " << command.label;
@@ -77,7 +78,7 @@ class WithinReach : public ::testing::TestWithParam<Way> {
     }
 
     TempFolder output{"printing"};
-    Reader r;
+    Tilvara r;
     WindowInfo window;
 };
 
@@ -96,7 +97,7 @@ TEST_P(WithinReach, FindOpensItsDialogOnTheEntryNameAndFinds) {
 
 TEST_P(WithinReach, FindNextFindsTheEntryNameAgainBehindTheSelection) {
     r.put_file("planta_e.txt", "Asparagus\r\nArtichokes go beside the Asparagus bed.\r\n");
-    r.click_map();
+    r.click_zone_map();
     r.plant_details("Asparagus");
     window = r.text_window();
     ASSERT_EQ(r.text(window).selection_start, 0);
@@ -118,11 +119,11 @@ TEST_P(WithinReach, ReplaceReplacesAndLeavingThenAsksToSave) {
     replaced.replace(replaced.find("spears"), 6, "shoots");
     EXPECT_EQ(r.text(window).text, replaced);
 
-    r.click_map();
+    r.click_zone_map();
     EXPECT_EQ(r.box().text, "Save current changes in planta_e.txt?");
     r.answer("Yes");
     EXPECT_FALSE(r.try_text_window());
-    EXPECT_EQ(r.file("planta_e.txt"), replaced);
+    EXPECT_EQ(r.read_file("planta_e.txt"), replaced);
 }
 
 TEST_P(WithinReach, SaveWritesTheChangedText) {
@@ -133,8 +134,8 @@ TEST_P(WithinReach, SaveWritesTheChangedText) {
 
     reach(kSave);
     EXPECT_FALSE(r.app.message_box());
-    EXPECT_EQ(r.file("planta_e.txt"), changed);
-    r.click_map();
+    EXPECT_EQ(r.read_file("planta_e.txt"), changed);
+    r.click_zone_map();
     EXPECT_FALSE(r.app.message_box()) << "saved, so leaving asks nothing";
 }
 
@@ -181,21 +182,21 @@ using FontWithinReach = WithinReach;
 INSTANTIATE_TEST_SUITE_P(Ways, FontWithinReach, ::testing::Values(Way::RightClick, Way::ShiftF10), way_name);
 
 TEST_P(FontWithinReach, FontChangesTheLettering) {
-    std::vector<uint32_t> system_font = r.edit_pixels(window);
+    std::vector<uint32_t> system_font = r.edit_picture(window).pixels;
     reach(kFont);
     WindowInfo font = dialog("Font");
     r.app.click_window(by_class("Button").with_text("Underline").in(font.hwnd));
     r.app.click_window(by_class("Button").with_text("OK").in(font.hwnd));
     ASSERT_TRUE(r.try_text_window());
-    EXPECT_NE(r.edit_pixels(window), system_font);
+    EXPECT_NE(r.edit_picture(window).pixels, system_font);
 }
 
 TEST(Keys, DoNothingWithTheZoneMapActive) {
-    Reader r;
-    r.start();
+    Tilvara r;
+    r.start_in_zone(3);
     r.put_file("planta_e.txt", kPlants);
     r.plant_details("Asparagus");
-    r.click_map();
+    r.click_zone_map();
     ASSERT_FALSE(r.try_text_window());
     for (const Reach& c : {kSelectAll, kFind, kFindNext, kReplace, kPrint, kSave}) {
         SCOPED_TRACE(c.label);
@@ -204,13 +205,13 @@ TEST(Keys, DoNothingWithTheZoneMapActive) {
         EXPECT_FALSE(r.app.message_box());
         EXPECT_EQ(r.app.state().loop_depth, 0);
     }
-    EXPECT_EQ(r.file("planta_e.txt"), kPlants);
+    EXPECT_EQ(r.read_file("planta_e.txt"), kPlants);
 }
 
 // The popup's items, their keys flush right, and the items that cannot act grayed.
 TEST(PopupMenu, ShowsEachCommandWithItsKeyAndGraysWhatCannotActNow) {
-    Reader r;
-    r.start();
+    Tilvara r;
+    r.start_in_zone(3);
     r.put_file("planta_e.txt", kPlants);
     r.plant_details("Asparagus");
     WindowInfo window = r.text_window();
@@ -236,7 +237,7 @@ TEST(PopupMenu, ShowsEachCommandWithItsKeyAndGraysWhatCannotActNow) {
     const int item_height = (popup.rect.height() - 2 - 2 * 8) / 8;
     auto right_end_of_row = [&](int row_top) {
         Rect row{popup.rect.left + 1, row_top, popup.rect.right - 1, row_top + item_height};
-        std::vector<uint32_t> pixels = r.screen_pixels(row);
+        std::vector<uint32_t> pixels = screen_picture(r.app, row).pixels;
         int right = -1;
         for (int y = 0; y < row.height(); ++y)
             for (int x = 0; x < row.width(); ++x)
@@ -263,7 +264,7 @@ TEST(PopupMenu, ShowsEachCommandWithItsKeyAndGraysWhatCannotActNow) {
     r.app.click_window(by_class("Button").with_text("Cancel").in(find.hwnd));
     r.app.click_window(r.app.find_window(by_class("Edit").with_id(IDC_EDIT).in(window.hwnd)));
     grayed.clear();
-    for (const auto& item : r.popup_items(r.popup_menu(window, Reader::PopupBy::ShiftF10)))
+    for (const auto& item : r.popup_items(r.popup_menu(window, Tilvara::PopupBy::ShiftF10)))
         if (item.grayed) grayed.push_back(item.id);
     EXPECT_EQ(grayed, (std::vector<int>{38, 43}));
     r.app.key("Escape");

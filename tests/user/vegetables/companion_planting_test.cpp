@@ -2,14 +2,14 @@
 // companions, select one to read why.
 #include "resources/ids.h"
 #include "companions/ref_companions.h"
-#include "steps.h"
+#include "support/program/tilvara.h"
 #include "vegetables/ref_tables.h"
 #include "win16.h"
 #include <gtest/gtest.h>
 
 namespace {
 
-using namespace veg_test;
+using namespace tilvara_test;
 
 constexpr int kVegetables = IDC_VEGLIST;
 constexpr int kGood = IDC_GOODLIST;
@@ -21,11 +21,11 @@ using Names = std::vector<std::string>;
 class CompanionPlanting : public testing::Test {
   protected:
     void SetUp() override {
-        g.start();
+        g.start_at_zone_map();
         dlg = g.open_companion_planting();
     }
     std::string explanation() { return g.text(dlg, kExplanation); }
-    Gardener g;
+    Tilvara g;
     WindowInfo dlg;
 };
 
@@ -126,8 +126,7 @@ TEST_F(CompanionPlanting, ClosesEveryWayAndNothingSurvives) {
             g.press(dlg, how);
         EXPECT_FALSE(g.is_open(dlg));
         EXPECT_EQ(g.app.state().loop_depth, 0);
-        g.open_menu_item_companion_planting();
-        dlg = g.app.find_window(by_class("Dialog").with_text("Companion Planting").visible());
+        dlg = g.open_companion_planting();
         EXPECT_EQ(g.list(dlg, kVegetables).selection, -1);
         EXPECT_TRUE(g.list(dlg, kGood).items.empty());
         EXPECT_EQ(explanation(), "");

@@ -1,7 +1,7 @@
 // The Vegetable Selection dialog as a gardener uses it: choose a zone, select a vegetable, read
 // its facts, pests and diseases, look at the pest's picture and ask for the longer write-ups.
 #include "resources/ids.h"
-#include "steps.h"
+#include "support/program/tilvara.h"
 #include "vegetables/ref_records.h"
 #include "vegetables/ref_tables.h"
 #include "win16.h"
@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace veg_test;
+using namespace tilvara_test;
 
 constexpr int kVegetables = IDC_VEGLIST;
 constexpr int kPeriod = IDC_PERIOD;
@@ -21,6 +21,29 @@ constexpr int kDiseases = IDC_DISEASELIST;
 constexpr int kPicture = IDC_PICTURE;
 constexpr int kPH = IDC_PH;
 
+// Whether field shows the bitmap resource name at its top-left corner, unscaled (cut off where the
+// field ends), and nothing but background elsewhere. On failure writes <name>-out.png, -ref.png and
+// -diff.png into the program's folder, and says where.
+::testing::AssertionResult ShowsPictureAtTopLeft(App& app, const Rect& field, const std::string& name) {
+    Picture shown = screen_picture(app, field);
+    Picture bitmap = resource_picture(name);
+    // The field is taller than every picture: its bottom-right pixel is background.
+    std::uint32_t background = shown.at(shown.width - 1, shown.height - 1);
+    Picture expected = shown;
+    for (int y = 0; y < expected.height; ++y)
+        for (int x = 0; x < expected.width; ++x)
+            expected.pixels[size_t(y) * size_t(expected.width) + size_t(x)] =
+                x < bitmap.width && y < bitmap.height ? bitmap.at(x, y) : background;
+    constexpr int kTolerance = 8; // per channel
+    ::testing::AssertionResult same = SamePicture(shown, expected, app.folder() + "/" + name, kTolerance);
+    if (!same) {
+        app.keep_folder();
+        return ::testing::AssertionFailure() << "the picture field differs from " << name
+                                             << " at its top-left corner: " << same.message();
+    }
+    return same;
+}
+
 std::vector<std::string> all_vegetables() {
     return {szVegName, szVegName + cVegName};
 }
@@ -29,6 +52,7 @@ class VegetableSelection : public testing::Test {
   protected:
     WindowInfo open(int zone) {
         g.start();
+        g.close_about_box();
         return g.choose_zone(zone);
     }
     Rect picture_field(const WindowInfo& dlg) { return g.control(dlg, kPicture).client; }
@@ -46,7 +70,7 @@ class VegetableSelection : public testing::Test {
         EXPECT_FALSE(g.app.message_box());
         EXPECT_TRUE(g.is_open(dlg));
     }
-    Gardener g;
+    Tilvara g;
 };
 
 TEST_F(VegetableSelection, OpensWithEveryVegetableAndNothingSelected) {
@@ -296,7 +320,7 @@ TEST_F(VegetableSelection, APestScrolledToWithTheArrowsIsTheOneTheClickSelects) 
     auto it = std::find(items.begin(), items.end(), "Tomato hornworms");
     ASSERT_NE(it, items.end());
     int index = int(it - items.begin());
-    int height = g.list_item_height(dlg);
+    int height = g.list(dlg, kPests).item_height;
     int rows = pests.client.height() / height;
     ASSERT_GE(index, rows) << "in view without scrolling";
 

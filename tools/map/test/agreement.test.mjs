@@ -41,16 +41,25 @@ test('the zone read back from a fill is the zone it was drawn with', () => {
     for (const [i, zone] of blocks.entries()) {
         for (let y = 3; y < 13; y++) for (let x = i * 16 + 3; x < i * 16 + 13; x++) assert.equal(zoneAt(picture, x, y), zone, `zone ${zone} at ${x}, ${y}`);
     }
-    // An outline pixel inside a fill reads as the fill around it.
-    const outlined = { width: 16, height: 16, rgb: (x, y) => (x === 8 ? [0, 0, 0] : zoneFill(3, x, y)) };
-    assert.equal(zoneAt(outlined, 8, 8), 3);
+    // On and beside a 1-pixel outline (a state border, a coast) across a fill, in any direction, the
+    // fill reads as itself: an outline is not read as dots or checks.
+    const lines = [(x, y) => x - 8, (x, y) => y - 8, (x, y) => x - y, (x, y) => x + y - 15];
+    for (const zone of blocks) {
+        for (const [k, line] of lines.entries()) {
+            const outlined = { width: 16, height: 16, rgb: (x, y) => (line(x, y) === 0 ? [0, 0, 0] : zoneFill(zone, x, y)) };
+            for (let y = 5; y < 11; y++) {
+                for (let x = 5; x < 11; x++) if (Math.abs(line(x, y)) <= 1) assert.equal(zoneAt(outlined, x, y), zone, `zone ${zone} with outline ${k} at ${x}, ${y}`);
+            }
+        }
+    }
+    // A pixel in the sea near a coast reads the nearest land; one far out at sea reads nothing.
+    const coast = { width: 32, height: 16, rgb: (x, y) => (x < 10 ? zoneFill(2, x, y) : x === 10 ? [0, 0, 0] : [222, 234, 242]) };
+    for (const x of [11, 12, 14]) assert.equal(zoneAt(coast, x, 8), 2, `${x - 10} pixels out from the coast`);
+    assert.equal(zoneAt(coast, 28, 8), 0);
 });
 
-// The goals: 95 % of the first-order stations and 90 % of all. A 640-pixel map cannot yet reach them
-// (see README.md: neighbouring stations a few pixels apart often differ by a zone, and a patch of a
-// few pixels of dots is not told from plain green), so the check runs and prints its figures but is
-// marked to do.
-test('at its own pixel the map shows each station\'s measured zone', { todo: 'the map does not reach the goals yet' }, (t) => {
+// The goals: 95 % of the first-order stations and 90 % of all.
+test('at its own pixel the map shows each station\'s measured zone', (t) => {
     const stations = placeStations();
     const groups = [
         { name: 'first-order stations (USW)', goal: 0.95, pick: (s) => s.id.startsWith('USW') },

@@ -1,15 +1,18 @@
-#include "picture.h"
+#include "support/picture.h"
 #include "gdi/dib_decoder.h"
+#include "kernel/resource_registry.h"
+#include "support/app.h"
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <png.h>
 #include <stdexcept>
 
-namespace shipped_test {
+namespace tilvara_test {
 
-Picture Picture::crop(const Area& area) const {
+Picture Picture::crop(const Rect& area) const {
     if (area.left < 0 || area.top < 0 || area.right > width || area.bottom > height || area.width() < 0 ||
         area.height() < 0)
         throw std::runtime_error("the area [" + std::to_string(area.left) + ", " + std::to_string(area.top) +
@@ -42,6 +45,21 @@ Picture picture_from_bmp_file(const std::string& path) {
     if (!in) throw std::runtime_error("cannot open " + path);
     std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     return picture_from_bmp(bytes, path);
+}
+
+Picture resource_picture(const std::string& name) {
+    return picture_from_bmp(platform::resources::find_bitmap(name.c_str()), "the bitmap resource " + name);
+}
+
+Picture screen_picture(App& app) {
+    static int count = 0;
+    std::string path = app.folder() + "/screen-" + std::to_string(++count) + ".png";
+    app.screenshot(path);
+    return picture_from_png_file(path);
+}
+
+Picture screen_picture(App& app, const Rect& rect) {
+    return screen_picture(app).crop(rect);
 }
 
 Picture picture_from_png_file(const std::string& path) {
@@ -80,8 +98,18 @@ void write_png(const Picture& picture, const std::string& path) {
         throw std::runtime_error("cannot write " + path + ": " + image.message);
 }
 
+namespace {
+
+bool close_enough(std::uint32_t a, std::uint32_t b, int tolerance) {
+    for (int shift = 0; shift <= 16; shift += 8)
+        if (std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)) > tolerance) return false;
+    return true;
+}
+
+} // namespace
+
 ::testing::AssertionResult SamePicture(const Picture& shown, const Picture& expected,
-                                       const std::string& base) {
+                                       const std::string& base, int tolerance) {
     if (shown.width != expected.width || shown.height != expected.height)
         return ::testing::AssertionFailure() << "the picture is " << shown.width << " x " << shown.height
                                              << ", not " << expected.width << " x " << expected.height;
@@ -91,7 +119,7 @@ void write_png(const Picture& picture, const std::string& path) {
     for (int y = 0; y < shown.height; ++y)
         for (int x = 0; x < shown.width; ++x) {
             size_t i = static_cast<size_t>(y) * shown.width + x;
-            bool same = shown.pixels[i] == expected.pixels[i];
+            bool same = close_enough(shown.pixels[i], expected.pixels[i], tolerance);
             diff.pixels[i] = same ? 0xFFFFFF : 0xFF0000;
             if (!same && wrong++ == 0) {
                 first_x = x;
@@ -108,8 +136,8 @@ void write_png(const Picture& picture, const std::string& path) {
            << hex_rgb(expected.at(first_x, first_y)) << "); see " << base << "-{out,ref,diff}.png";
 }
 
-Area marks_on(const Picture& picture, std::uint32_t background) {
-    Area box{picture.width, picture.height, 0, 0};
+Rect marks_on(const Picture& picture, std::uint32_t background) {
+    Rect box{picture.width, picture.height, 0, 0};
     for (int y = 0; y < picture.height; ++y)
         for (int x = 0; x < picture.width; ++x)
             if (picture.at(x, y) != background) {
@@ -128,4 +156,4 @@ std::string hex_rgb(std::uint32_t rgb) {
     return text;
 }
 
-} // namespace shipped_test
+} // namespace tilvara_test

@@ -1,0 +1,23 @@
+// Decoded pictures of DIBs kept between the calls that draw them (SetDIBitsToDevice and
+// StretchDIBits): a DIB whose header and bits lie in global or local memory blocks is decoded
+// once and then drawn from its decoded form for as long as its bytes stay the same. An entry is
+// found by the blocks (handle and generation, so that a block freed or reallocated never
+// matches, whatever address it had) and the decoding options, and is then checked against a
+// fingerprint of the bytes, so that bits changed through a pointer still locked are decoded
+// again. A block's entries are dropped when it is freed or resized.
+#pragma once
+#include "common/result.h"
+#include "gdi/dib_decoder.h"
+#include <cstddef>
+
+namespace platform::gdi {
+
+// The DIB decoded with options: a kept one, or decoded now (and kept when info and bits are in
+// memory blocks). The pointer stays valid until the next call.
+Result<const DecodedDib*> decode_dib_kept(std::span<const uint8_t> info, const uint8_t* bits,
+                                          const DibDecodeOptions& options);
+
+// How many decoded DIBs are kept (for tests).
+size_t kept_dib_count();
+
+} // namespace platform::gdi
