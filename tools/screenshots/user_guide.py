@@ -3,7 +3,8 @@
 
     python3 tools/screenshots/user_guide.py BIN_DIR OUT_DIR
 
-BIN_DIR holds the built program and the files beside it (build/bin); the pictures go to OUT_DIR.
+BIN_DIR holds the built program and the files beside it (build/bin); the pictures go to OUT_DIR
+(docs/user-guide/; guide-start.png is also the README's and the package's docs/tilvara-start.png).
 The program runs headless on a 640 x 480 screen through its automation driver
 (docs/automation.md), in a temporary folder of its own.
 """
