@@ -45,6 +45,7 @@ struct InputEvent {
         Resized, // the screen was resized to width x height
         Expose,  // the backend lost its picture: present everything again
         Wheel,   // the mouse wheel turned clicks notches at x, y (positive away from the user)
+        Restored, // the desktop restored the backend's window after a minimize()
     };
     Type type { Type::MouseMove };
     int x { 0 };
@@ -77,6 +78,10 @@ public:
     // The icon as 32-bit ARGB pixels, width*height of them.
     virtual void set_icon(const uint32_t* argb, int width, int height) = 0;
     virtual void set_cursor(CursorShape shape) = 0;
+    // Asks the desktop to minimise the backend's window (its own iconify), when the program's
+    // main window is minimised; the backend sends Restored when the desktop restores it. False:
+    // there is no desktop window, and the screen shows the main window's icon itself.
+    virtual bool minimize() = 0;
 
     // Text in Windows-1252.
     virtual void set_clipboard_text(const std::string& text) = 0;

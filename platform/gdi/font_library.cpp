@@ -248,10 +248,9 @@ std::shared_ptr<const Font> FontLibrary::realize(const LOGFONT& lf, double scale
     // The sans faces' bold is wider than the bold screen fonts that dialogs were laid out for;
     // drawn a little narrower, text fits the room its dialog units give it.
     // The System face keeps its width: its average is the 8 pixels the old system font had.
-    double width_factor =
-        (alias && bold && std::strcmp(alias->family, "Liberation Sans") == 0 && std::strcmp(alias->name, "System") != 0)
-            ? 0.92
-            : 1.0;
+    bool dialog_bold =
+        alias && bold && std::strcmp(alias->family, "Liberation Sans") == 0 && std::strcmp(alias->name, "System") != 0;
+    double width_factor = dialog_bold ? 0.92 : 1.0;
     ScaledFontPtr sf = scaled(face, em, width_factor);
     if (FT_Face ft = cairo_ft_scaled_font_lock_face(sf.get())) {
         for (int c = 0; c < 256; ++c) glyphs[size_t(c)] = FT_Get_Char_Index(ft, cp1252::to_unicode(uint8_t(c)));
@@ -264,6 +263,16 @@ std::shared_ptr<const Font> FontLibrary::realize(const LOGFONT& lf, double scale
         cairo_text_extents_t ext;
         cairo_scaled_font_glyph_extents(sf.get(), &g, 1, &ext);
         widths[size_t(c)] = int(std::lround(ext.x_advance));
+    }
+    if (dialog_bold) {
+        // The bitmap dialog font's figures and space were a pixel wider than the narrowed face's,
+        // its round letters c, e and s a pixel narrower (x, and with it the dialog unit, is the
+        // same). In its proportions the dialogs' texts fit and wrap where their layouts were made
+        // for: two planting periods side by side break between the periods, and the labels and
+        // buttons keep their room.
+        for (int c = '0'; c <= '9'; ++c) ++widths[size_t(c)];
+        ++widths[' '];
+        for (char c : { 'c', 'e', 's' }) --widths[uint8_t(c)];
     }
     // As the bitmap fonts of the system define it: the width of the letter x.
     m.average_char_width = std::max(1, widths['x']);

@@ -627,13 +627,7 @@ LRESULT CALLBACK ICONTITLEPROC(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         HWND icon = GetWindow(hwnd, GW_OWNER);
         ClientState* st = client_state(GetParent(hwnd));
         bool active = st && st->active == icon;
-        FillRect(hdc, &rc, static_cast<HBRUSH>((active ? COLOR_ACTIVECAPTION : COLOR_APPWORKSPACE) + 1));
-        SetBkMode(hdc, TRANSPARENT);
-        SetTextColor(hdc, GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_WINDOWTEXT));
-        HGDIOBJ old = SelectObject(hdc, GetStockObject(ANSI_VAR_FONT));
-        std::string t = wm::text_of(icon);
-        DrawText(hdc, t.c_str(), static_cast<int>(t.size()), &rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-        SelectObject(hdc, old);
+        wm::draw_icon_title(hdc, { rc.left, rc.top, rc.right, rc.bottom }, wm::text_of(icon), active, COLOR_APPWORKSPACE);
         EndPaint(hwnd, &ps);
         return 0;
     }
@@ -646,10 +640,10 @@ LRESULT CALLBACK ICONTITLEPROC(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 void icon_title_follow(HWND icon, HWND title) {
     RECT r;
     GetWindowRect(icon, &r);
-    POINT p { r.left, r.bottom };
+    POINT p { r.left, r.top };
     ScreenToClient(GetParent(icon), &p);
-    const int w = 72, h = 14;
-    SetWindowPos(title, 0, p.x + (r.right - r.left - w) / 2, p.y + 2, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
+    Rect t = wm::icon_title_rect({ p.x, p.y, p.x + r.right - r.left, p.y + r.bottom - r.top });
+    SetWindowPos(title, 0, t.left, t.top, t.width(), t.height(), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 HWND client_of(HWND child) {

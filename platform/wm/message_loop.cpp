@@ -96,7 +96,8 @@ void activate_window(HWND hwnd, bool by_click) {
                 SetWindowPos(*it, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         }
     }
-    if (window(old)) {
+    if (Window* ow = window(old)) {
+        invalidate_icon_title(*ow); // its title loses the caption's colours
         SendMessage(old, WM_NCACTIVATE, FALSE, 0);
         if (window(old)) SendMessage(old, WM_ACTIVATE, WA_INACTIVE, MAKELPARAM(hwnd, IsIconic(old)));
     }
@@ -391,6 +392,11 @@ void convert_input(const display::InputEvent& ev) {
         return;
     }
     case T::Resized: resize_screen(ev.width, ev.height); return;
+    case T::Restored:
+        // The desktop gave back the window the main window's minimising gave it.
+        if (s.main_on_desktop && IsIconic(s.main_window)) PostMessage(s.main_window, WM_SYSCOMMAND, SC_RESTORE, 0);
+        s.main_on_desktop = false;
+        return;
     case T::Expose: display::Screen::the().damage(display::Screen::the().bounds()); return;
     case T::MouseMove:
     case T::MouseDown:

@@ -477,7 +477,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_ERASEBKGND:
     case WM_ICONERASEBKGND: {
         HBRUSH brush = w->cls->background;
-        if ((w->style & WS_MINIMIZE) && msg == WM_ERASEBKGND) {
+        if (w->style & WS_MINIMIZE) {
             // An icon sits on its parent's background.
             Window* p = window(w->parent);
             brush = p && p->hwnd != s.desktop && p->cls->background ? p->cls->background : static_cast<HBRUSH>(COLOR_BACKGROUND + 1);
@@ -503,6 +503,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_SETTEXT: {
         const char* text = reinterpret_cast<const char*>(lp);
         w->text = text ? text : "";
+        invalidate_icon_title(*w);
         if ((w->style & WS_CAPTION) == WS_CAPTION) repaint_frame_now(hwnd);
         if (hwnd == s.main_window) update_backend_title();
         return TRUE;

@@ -50,6 +50,7 @@ struct State {
     HCURSOR cursor { 0 };
     int in_send { 0 };
     bool alt_tap { false }; // the last Alt release had no other key since its press
+    bool main_on_desktop { false }; // the main window is minimised as the backend's desktop window
     std::vector<std::unique_ptr<WindowClass>> classes;
 };
 
@@ -67,6 +68,9 @@ void caret_hide_for(HWND hwnd);
 void caret_show_for(HWND hwnd);
 DWORD now_ms();
 void update_backend_title();
+// The desktop draws the title of a top-level icon: repaints where w's title is (nothing unless w
+// is a visible top-level icon). Called before and after whatever changes it.
+void invalidate_icon_title(const Window& w);
 void resize_screen(int width, int height);
 
 } // namespace platform::wm

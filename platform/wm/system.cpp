@@ -107,11 +107,43 @@ LRESULT CALLBACK desktop_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         FillRect(static_cast<HDC>(wp), &rc, static_cast<HBRUSH>(COLOR_BACKGROUND + 1));
         return 1;
     }
+    case WM_PAINT: {
+        // The titles of the top-level icons lie on the desktop, under their icons.
+        PAINTSTRUCT ps;
+        HDC hdc = BeginPaint(hwnd, &ps);
+        Window* d = window(hwnd);
+        std::vector<HWND> tops = d ? d->children : std::vector<HWND> {};
+        for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
+            Window* w = window(*it);
+            if (!w || !w->is_visible_flag() || !(w->style & WS_MINIMIZE)) continue;
+            draw_icon_title(hdc, icon_title_rect(w->rect), w->text, state().active == w->hwnd, COLOR_BACKGROUND);
+        }
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
     default: return DefWindowProc(hwnd, msg, wp, lp);
     }
 }
 
 } // namespace
+
+Rect icon_title_rect(const Rect& icon) {
+    const int w = 72, h = 14;
+    int x = icon.left + (icon.width() - w) / 2;
+    return { x, icon.bottom + 2, x + w, icon.bottom + 2 + h };
+}
+
+void draw_icon_title(HDC hdc, const Rect& r, const std::string& text, bool active, int background) {
+    RECT rc { r.left, r.top, r.right, r.bottom };
+    FillRect(hdc, &rc, static_cast<HBRUSH>((active ? COLOR_ACTIVECAPTION : background) + 1));
+    int mode = SetBkMode(hdc, TRANSPARENT);
+    COLORREF color = SetTextColor(hdc, GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_WINDOWTEXT));
+    HGDIOBJ old = SelectObject(hdc, GetStockObject(ANSI_VAR_FONT));
+    DrawText(hdc, text.c_str(), static_cast<int>(text.size()), &rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(hdc, old);
+    SetTextColor(hdc, color);
+    SetBkMode(hdc, mode);
+}
 
 void create_desktop() {
     auto& s = state();

@@ -65,6 +65,9 @@ public:
     bool created { false };
     int paint_dcs { 0 }; // BeginPaint calls not yet ended
     bool nc_active { false }; // the caption looks active (WM_NCACTIVATE)
+    bool hidden_with_owner { false }; // hidden while its owner is minimised, shown on its restore
+    HWND active_popup { 0 };          // of a minimised window: its popup that was active
+    bool restore_maximized { false }; // a top-level window minimised from maximised
 
     bool is_child() const { return (style & WS_CHILD) != 0; }
     bool is_visible_flag() const { return (style & WS_VISIBLE) != 0; }

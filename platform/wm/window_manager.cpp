@@ -138,7 +138,8 @@ Region visible_region(HWND hwnd, bool whole_window) {
         }
         cur = p;
     }
-    if (w->hwnd == state().desktop || (w->style & WS_CLIPCHILDREN)) {
+    // An icon's children are not shown: they cover nothing of it.
+    if (w->hwnd == state().desktop || ((w->style & WS_CLIPCHILDREN) && !(w->style & WS_MINIMIZE))) {
         // Children lie in the client area: they never cover their parent's frame, caption,
         // menu bar or scroll bars, even where their rectangles reach past the client's edges.
         Rect client = client_rect_screen(w->hwnd);
@@ -452,6 +453,7 @@ BOOL DestroyWindow(HWND hwnd) {
     bool had_focus = s.focus && (s.focus == hwnd || IsChild(hwnd, s.focus));
     bool was_active = s.active == hwnd;
     bool top = !w->is_child();
+    invalidate_icon_title(*w);
     if (was_visible) {
         w->style &= ~WS_VISIBLE;
         expose_screen_rect(area);
@@ -609,6 +611,7 @@ BOOL SetWindowPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flag
     bool visible_before = visible_chain(*w);
     Rect old_screen = window_rect_screen(*w);
     Rect old = w->rect;
+    invalidate_icon_title(*w);
     Rect r = w->rect;
     if (!(flags & SWP_NOMOVE)) r = { x, y, x + r.width(), y + r.height() };
     if (!(flags & SWP_NOSIZE)) r.right = r.left + std::max(cx, 0), r.bottom = r.top + std::max(cy, 0);
@@ -635,6 +638,7 @@ BOOL SetWindowPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flag
     if (flags & SWP_SHOWWINDOW) w->style |= WS_VISIBLE;
     if (flags & SWP_HIDEWINDOW) w->style &= ~WS_VISIBLE;
     bool visible_after = visible_chain(*w);
+    invalidate_icon_title(*w);
     if (visible_before && (moved || sized || !visible_after || zchanged)) expose_screen_rect(old_screen);
     if (visible_after && (moved || sized || !visible_before || zchanged || (flags & SWP_FRAMECHANGED)))
         invalidate_window_tree(*w);
@@ -727,6 +731,52 @@ static Rect maximized_place(Window& w) {
     return { area.left - f, area.top - f, area.right + f, area.bottom + f };
 }
 
+// As Windows does, a top-level window's popups hide while it is an icon and come back with it,
+// above it, the one that was active active again.
+static void hide_owned_popups(Window& owner) {
+    auto& s = state();
+    Window* d = window(s.desktop);
+    if (!d) return;
+    owner.active_popup = 0;
+    std::vector<HWND> tops = d->children;
+    for (HWND h : tops) {
+        Window* o = window(h);
+        if (!o || o->owner != owner.hwnd || !o->is_visible_flag()) continue;
+        if (s.active == h) owner.active_popup = h;
+        o->hidden_with_owner = true;
+        ShowWindow(h, SW_HIDE);
+    }
+}
+
+static void restored_from_icon(HWND hwnd) {
+    auto& s = state();
+    if (hwnd == s.main_window) s.main_on_desktop = false;
+    Window* d = window(s.desktop);
+    if (!d) return;
+    std::vector<HWND> tops = d->children;
+    for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
+        Window* o = window(*it);
+        if (!o || o->owner != hwnd || !o->hidden_with_owner) continue;
+        o->hidden_with_owner = false;
+        SetWindowPos(*it, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        if (window(*it)) SendMessage(*it, WM_SHOWWINDOW, TRUE, 0);
+    }
+    Window* w = window(hwnd);
+    HWND popup = w ? w->active_popup : 0;
+    if (w) w->active_popup = 0;
+    if (popup && IsWindowVisible(popup) && IsWindowEnabled(popup)) activate_window(popup, false);
+}
+
+namespace platform::wm {
+void invalidate_icon_title(const Window& w) {
+    auto& s = state();
+    if (w.parent != s.desktop || !(w.style & WS_MINIMIZE) || !w.is_visible_flag()) return;
+    Rect r = icon_title_rect(w.rect);
+    RECT rc { r.left, r.top, r.right, r.bottom };
+    InvalidateRect(s.desktop, &rc, TRUE);
+}
+} // namespace platform::wm
+
 BOOL ShowWindow(HWND hwnd, int cmd) {
     auto& s = state();
     Window* w = window(hwnd);
@@ -736,10 +786,12 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
         DWORD before = w->style;
         Rect old_screen = window_rect_screen(*w);
         bool vis = visible_chain(*w);
+        invalidate_icon_title(*w);
         w->style = (w->style & ~clear) | set;
         bool style_changed = before != w->style;
         if (r != w->rect || style_changed) {
             w->rect = r;
+            invalidate_icon_title(*w);
             if (vis) expose_screen_rect(old_screen);
             invalidate_window_tree(*w);
             send_size_and_move(*w);
@@ -750,6 +802,7 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
         if (!was_visible) return FALSE;
         Rect area = window_rect_screen(*w);
         bool vis = visible_chain(*w);
+        invalidate_icon_title(*w);
         w->style &= ~WS_VISIBLE;
         SendMessage(hwnd, WM_SHOWWINDOW, FALSE, 0);
         if (vis) expose_screen_rect(area);
@@ -761,25 +814,45 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
     case SW_SHOWMINIMIZED:
     case SW_SHOWMINNOACTIVE: {
         if (!(w->style & (WS_MINIMIZE | WS_MAXIMIZE))) w->normal_rect = w->rect;
+        if (!(w->style & WS_MINIMIZE)) w->restore_maximized = !w->is_child() && (w->style & WS_MAXIMIZE);
         w->style |= WS_VISIBLE;
         place(icon_place(*w), WS_MINIMIZE, WS_MAXIMIZE);
         if (s.focus && IsChild(hwnd, s.focus)) SetFocus(hwnd);
-        if (!w->is_child() && cmd != SW_SHOWMINNOACTIVE) activate_window(hwnd, false);
+        if (!w->is_child()) {
+            hide_owned_popups(*w);
+            if (cmd != SW_SHOWMINNOACTIVE) activate_window(hwnd, false);
+            // The program's main window minimises the desktop's window where there is one; the
+            // screen keeps the icon for when the desktop gives the window back.
+            if (hwnd == s.main_window && s.backend && s.backend->minimize()) s.main_on_desktop = true;
+        }
         break;
     }
     case SW_SHOWMAXIMIZED: {
         if (!(w->style & (WS_MINIMIZE | WS_MAXIMIZE))) w->normal_rect = w->rect;
         w->style |= WS_VISIBLE;
+        bool was_iconic = w->style & WS_MINIMIZE;
         place(maximized_place(*w), WS_MAXIMIZE, WS_MINIMIZE);
-        if (!w->is_child()) activate_window(hwnd, false);
+        if (!w->is_child()) {
+            activate_window(hwnd, false);
+            if (was_iconic) restored_from_icon(hwnd);
+        }
         break;
     }
     case SW_RESTORE:
     case SW_SHOWNORMAL: {
         w->style |= WS_VISIBLE;
-        if (w->style & (WS_MINIMIZE | WS_MAXIMIZE)) place(w->normal_rect, 0, WS_MINIMIZE | WS_MAXIMIZE);
-        else if (!was_visible) invalidate_window_tree(*w);
-        if (!w->is_child()) activate_window(hwnd, false);
+        bool was_iconic = w->style & WS_MINIMIZE;
+        // Restored, an icon that was a maximised top-level window is maximised again, as in Windows.
+        if (was_iconic && cmd == SW_RESTORE && w->restore_maximized)
+            place(maximized_place(*w), WS_MAXIMIZE, WS_MINIMIZE);
+        else if (w->style & (WS_MINIMIZE | WS_MAXIMIZE))
+            place(w->normal_rect, 0, WS_MINIMIZE | WS_MAXIMIZE);
+        else if (!was_visible)
+            invalidate_window_tree(*w);
+        if (!w->is_child()) {
+            activate_window(hwnd, false);
+            if (was_iconic) restored_from_icon(hwnd);
+        }
         break;
     }
     case SW_SHOW:

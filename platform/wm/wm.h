@@ -43,6 +43,12 @@ bool idle();
 // (the driver queued work). Harmless at any time.
 void wake();
 
+// An icon's title: where it goes (centred under the icon's rectangle, in the same coordinates)
+// and how it looks (on background, a system colour index; the caption's colours for the
+// active window's icon).
+Rect icon_title_rect(const Rect& icon);
+void draw_icon_title(HDC hdc, const Rect& rc, const std::string& text, bool active, int background);
+
 // Screen geometry of a window.
 Rect window_rect(HWND hwnd); // the window rectangle, screen coordinates
 Rect client_rect_screen(HWND hwnd);

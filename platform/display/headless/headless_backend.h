@@ -22,6 +22,8 @@ class HeadlessBackend final : public Backend {
     void set_title(const std::string& title) override { m_title = title; }
     void set_icon(const uint32_t*, int, int) override {}
     void set_cursor(CursorShape shape) override { m_cursor = shape; }
+    // No desktop window to minimise: the main window's icon shows on the screen, as on Windows.
+    bool minimize() override { return false; }
 
     void set_clipboard_text(const std::string& text) override { m_clipboard = text; }
     std::optional<std::string> clipboard_text() override { return m_clipboard; }

@@ -271,6 +271,9 @@ void SdlBackend::translate(const SDL_Event& e) {
         } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
             ev.type = Type::Expose;
             push(ev);
+        } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
+            ev.type = Type::Restored;
+            push(ev);
         }
         return;
     case SDL_MOUSEMOTION:
@@ -359,6 +362,11 @@ void SdlBackend::set_cursor(CursorShape shape) {
     if (!cursor) return;
     SDL_SetCursor(cursor.get());
     m_cursor_shape = shape;
+}
+
+bool SdlBackend::minimize() {
+    SDL_MinimizeWindow(m_window.get());
+    return true;
 }
 
 void SdlBackend::set_clipboard_text(const std::string& text) {

@@ -43,6 +43,7 @@ class SdlBackend final : public Backend {
     void set_title(const std::string& title) override;
     void set_icon(const uint32_t* argb, int width, int height) override;
     void set_cursor(CursorShape shape) override;
+    bool minimize() override;
 
     void set_clipboard_text(const std::string& text) override;
     std::optional<std::string> clipboard_text() override;

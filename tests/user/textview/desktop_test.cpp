@@ -2,6 +2,8 @@
 // them, and the zone map's place once they are gone.
 #include "support/program/tilvara.h"
 #include <gtest/gtest.h>
+#include <set>
+#include <tuple>
 
 namespace textview_test {
 using namespace tilvara_test;
@@ -190,6 +192,42 @@ TEST(Desktop, AMinimisedTextWindowIsAnIconWithItsTitleAboveTheMapAndNoTextInside
     EXPECT_LT(at("IconTitle"), at("MdiYardoChild")) << "the icon's title is under the map";
     WindowInfo title = r.app.find_window(by_class("IconTitle"));
     EXPECT_EQ(r.app.pixel(title.rect.left + 1, title.rect.top + 1), (Rgb{0, 0, 128})) << "not the active title";
+}
+
+// Headless, the minimised frame is what Windows 3.1 shows: the program's icon at the bottom of
+// the screen with its title under it, the frame's dialogs hidden until it is restored.
+TEST(Desktop, TheMinimisedFrameIsTheProgramsIconWithItsTitleAtTheBottomOfTheScreen) {
+    Tilvara r;
+    r.start_in_zone(3); // Vegetable Selection is up
+    WindowInfo screen = r.frame();
+    int hwnd = screen.hwnd;
+    r.app.post(hwnd, kSysCommand, kMinimize);
+    WindowInfo icon = r.app.window(hwnd);
+    ASSERT_EQ(icon.rect.width(), 32) << "not minimised";
+    EXPECT_GE(icon.rect.top, screen.rect.bottom - 4 - 72) << "not in the icons' row at the bottom";
+    EXPECT_LE(icon.rect.bottom, screen.rect.bottom - 4);
+    EXPECT_FALSE(r.app.try_find_window(by_class("Dialog").visible())) << "a dialog stays over the icon";
+
+    // The icon's picture, not a blank square of one colour.
+    std::set<std::tuple<int, int, int>> colours;
+    for (const Rgb& c : r.pixels(icon.rect))
+        colours.insert({c.r, c.g, c.b});
+    EXPECT_GE(colours.size(), 4u) << "the icon is not drawn";
+
+    // The title under it, in the active caption's colours: dark blue with white letters.
+    Rect title{icon.rect.left - 20, icon.rect.bottom + 2, icon.rect.left + 52, icon.rect.bottom + 16};
+    std::vector<Rgb> strip = r.pixels(title);
+    EXPECT_EQ(strip[size_t(title.width() + 1)], (Rgb{0, 0, 128})) << "no active title under the icon";
+    int letters = 0;
+    for (const Rgb& c : strip)
+        letters += c.r > 160 && c.g > 160 && c.b > 160 ? 1 : 0;
+    EXPECT_GT(letters, 20) << "the title has no text";
+
+    r.app.post(hwnd, kSysCommand, kRestore);
+    EXPECT_EQ(r.app.window(hwnd).rect, screen.rect) << "not restored";
+    EXPECT_TRUE(r.app.try_find_window(by_class("Dialog").with_text("Vegetable Selection").visible()))
+        << "the dialog does not come back with the frame";
+    expect_map_at_home(r);
 }
 
 } // namespace
