@@ -16,9 +16,7 @@ BOOL CALLBACK ABOUTDLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam
     FileImage = 2;
 
     switch (message) {
-    case WM_INITDIALOG:
-        bNoRead = FALSE;
-        return TRUE;
+    case WM_INITDIALOG: bNoRead = FALSE; return TRUE;
 
     case WM_PAINT:
         hdc = BeginPaint(hDlg, &ps);

@@ -43,7 +43,8 @@ HDIB ReadBitmapFile(LPSTR filename) {
         return 0;
     }
 
-    if (_lread(hFile, &bmfh, sizeof(BITMAPFILEHEADER)) != sizeof(BITMAPFILEHEADER) || bmfh.bfType != kBitmapType) {
+    if (_lread(hFile, &bmfh, sizeof(BITMAPFILEHEADER)) != sizeof(BITMAPFILEHEADER) ||
+        bmfh.bfType != kBitmapType) {
         ErrorBox("ReadBitmapFile(): Error reading BITMAPFILEHEADER");
         _lclose(hFile);
         return 0;

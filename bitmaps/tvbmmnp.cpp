@@ -277,7 +277,8 @@ HDIB CopyDIBitmap(HDIB hbm) {
         return 0;
     }
     // The block is flat memory here, so crossing a 64 KB boundary needs no segment arithmetic.
-    for (dwLeft = dwSize; dwLeft > 0; dwLeft--) *lpDst++ = *lpSrc++;
+    for (dwLeft = dwSize; dwLeft > 0; dwLeft--)
+        *lpDst++ = *lpSrc++;
     GlobalUnlock(hbm);
     GlobalUnlock(hNew);
     return hNew;
@@ -383,7 +384,8 @@ HDIB BitmapToDIB(HBITMAP hbm, short mode) {
     }
     if (lpDib) {
         std::memcpy(lpDib, lpHeader, hdrSize);
-        nLines = GetDIBits(hdc, hbm, 0, (UINT)bm.bmHeight, lpDib + hdrSize, (LPBITMAPINFO)lpDib, DIB_RGB_COLORS);
+        nLines =
+            GetDIBits(hdc, hbm, 0, (UINT)bm.bmHeight, lpDib + hdrSize, (LPBITMAPINFO)lpDib, DIB_RGB_COLORS);
         GlobalUnlock(hDib);
         if (!nLines) {
             GlobalFree(hDib);

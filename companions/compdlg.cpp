@@ -7,7 +7,6 @@
 #include "shell/tilvara.h"
 #include "vegetables/ref_tables.h"
 
-
 BOOL CALLBACK COMPANIONDLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
     (void)lParam;
     int16_t goodplant[cGoodSlots] = {};

@@ -492,7 +492,7 @@ constexpr COMPANIONRECORD rgCompanionRecord[] = {
 static_assert(std::size(rgCompanionRecord) == cVegName);
 
 // No vegetable selected: both lists empty, both explanations the empty entry.
-constexpr COMPANIONRECORD crAbsent{};
+constexpr COMPANIONRECORD crAbsent {};
 
 constexpr int16_t COMPANIONRECORD::*const rgpGoodSlot[] = {
     &COMPANIONRECORD::goodplant1,  &COMPANIONRECORD::goodplant2,  &COMPANIONRECORD::goodplant3,
@@ -502,12 +502,14 @@ constexpr int16_t COMPANIONRECORD::*const rgpGoodSlot[] = {
     &COMPANIONRECORD::goodplant13, &COMPANIONRECORD::goodplant14, &COMPANIONRECORD::goodplant15,
     &COMPANIONRECORD::goodplant16, &COMPANIONRECORD::goodplant17, &COMPANIONRECORD::goodplant18,
     &COMPANIONRECORD::goodplant19, &COMPANIONRECORD::goodplant20, &COMPANIONRECORD::goodplant21,
-    &COMPANIONRECORD::goodplant22, &COMPANIONRECORD::goodplant23};
+    &COMPANIONRECORD::goodplant22, &COMPANIONRECORD::goodplant23
+};
 static_assert(std::size(rgpGoodSlot) == cGoodSlots);
 
-constexpr int16_t COMPANIONRECORD::*const rgpBadSlot[] = {
-    &COMPANIONRECORD::badplant1, &COMPANIONRECORD::badplant2, &COMPANIONRECORD::badplant3,
-    &COMPANIONRECORD::badplant4};
+constexpr int16_t COMPANIONRECORD::*const rgpBadSlot[] = { &COMPANIONRECORD::badplant1,
+                                                           &COMPANIONRECORD::badplant2,
+                                                           &COMPANIONRECORD::badplant3,
+                                                           &COMPANIONRECORD::badplant4 };
 static_assert(std::size(rgpBadSlot) == cBadSlots);
 
 } // namespace

@@ -17,13 +17,13 @@ extern const char* const szcompaniontext[cCompanionText];
 // The slots hold szGoodCompanion indices, filled from the first on in the order the sorted list
 // boxes show them (0 = empty); goodtext[k] and badtext[k] explain displayed position k.
 struct COMPANIONRECORD {
-    int16_t goodplant1{}, goodplant2{}, goodplant3{}, goodplant4{}, goodplant5{}, goodplant6{}, goodplant7{},
-        goodplant8{}, goodplant9{}, goodplant10{}, goodplant11{}, goodplant12{}, goodplant13{}, goodplant14{},
-        goodplant15{}, goodplant16{}, goodplant17{}, goodplant18{}, goodplant19{}, goodplant20{},
-        goodplant21{}, goodplant22{}, goodplant23{};
-    int16_t badplant1{}, badplant2{}, badplant3{}, badplant4{};
-    int16_t goodtext[cGoodSlots]{}; // szcompaniontext index by displayed good position
-    int16_t badtext[cBadSlots]{};   // szcompaniontext index by displayed bad position
+    int16_t goodplant1 {}, goodplant2 {}, goodplant3 {}, goodplant4 {}, goodplant5 {}, goodplant6 {},
+        goodplant7 {}, goodplant8 {}, goodplant9 {}, goodplant10 {}, goodplant11 {}, goodplant12 {},
+        goodplant13 {}, goodplant14 {}, goodplant15 {}, goodplant16 {}, goodplant17 {}, goodplant18 {},
+        goodplant19 {}, goodplant20 {}, goodplant21 {}, goodplant22 {}, goodplant23 {};
+    int16_t badplant1 {}, badplant2 {}, badplant3 {}, badplant4 {};
+    int16_t goodtext[cGoodSlots] {}; // szcompaniontext index by displayed good position
+    int16_t badtext[cBadSlots] {};   // szcompaniontext index by displayed bad position
 };
 
 // The record of vegetable list position dwIndex; the absent record (all 0, empty lists) outside 0-53.

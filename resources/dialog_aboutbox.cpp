@@ -6,9 +6,11 @@
 namespace {
 
 const DLGITEMDEF AboutBoxItems[] = {
-    {"Static", "Tilvara", -1, 115, 5, 100, 8, WS_CHILD | WS_VISIBLE | SS_CENTER | WS_GROUP},
-    {"Button", "", IDC_ABOUTPICTURE, 27, 5, 160, 160, WS_CHILD | BS_GROUPBOX}, // hidden: marks the picture's area
-    {"Button", "OK", IDOK, 8, 155, 40, 14, WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP},
+    { "Static", "Tilvara", -1, 115, 5, 100, 8, WS_CHILD | WS_VISIBLE | SS_CENTER | WS_GROUP },
+    { "Button", "", IDC_ABOUTPICTURE, 27, 5, 160, 160,
+      WS_CHILD | BS_GROUPBOX }, // hidden: marks the picture's area
+    { "Button", "OK", IDOK, 8, 155, 40, 14,
+      WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP },
 };
 
 const DLGTEMPLATEDEF AboutBox = {

@@ -10,16 +10,16 @@ namespace {
 
 // In creation order, which is also the tab order. Neither button is the default one.
 const DLGITEMDEF CompanionBoxItems[] = {
-    {"ListBox", "", IDC_VEGLIST, 11, 14, 71, 114, COMP_LIST},   // the vegetables
-    {"ListBox", "", IDC_GOODLIST, 110, 14, 71, 114, COMP_LIST}, // good companions
-    {"ListBox", "", IDC_BADLIST, 209, 14, 71, 114, COMP_LIST}, // bad companions
-    {"Static", "Plant selection :", IDC_VEGLABEL, 12, 4, 69, 8, COMP_LTEXT},
-    {"Static", "Good Companions :", IDC_GOODLABEL, 111, 4, 69, 8, COMP_LTEXT},
-    {"Static", "Bad Companions :", IDC_BADLABEL, 210, 4, 68, 8, COMP_LTEXT},
-    {"Static", "", IDC_EXPLANATIONFRAME, 11, 128, 270, 27, WS_CHILD | WS_VISIBLE | SS_BLACKFRAME},
-    {"Static", "", IDC_EXPLANATION, 12, 130, 265, 24, COMP_LTEXT}, // the explanation
-    {"Button", "OK", IDOK, 87, 158, 40, 14, COMP_BUTTON},
-    {"Button", "Cancel", IDCANCEL, 140, 158, 40, 14, COMP_BUTTON},
+    { "ListBox", "", IDC_VEGLIST, 11, 14, 71, 114, COMP_LIST },   // the vegetables
+    { "ListBox", "", IDC_GOODLIST, 110, 14, 71, 114, COMP_LIST }, // good companions
+    { "ListBox", "", IDC_BADLIST, 209, 14, 71, 114, COMP_LIST },  // bad companions
+    { "Static", "Plant selection :", IDC_VEGLABEL, 12, 4, 69, 8, COMP_LTEXT },
+    { "Static", "Good Companions :", IDC_GOODLABEL, 111, 4, 69, 8, COMP_LTEXT },
+    { "Static", "Bad Companions :", IDC_BADLABEL, 210, 4, 68, 8, COMP_LTEXT },
+    { "Static", "", IDC_EXPLANATIONFRAME, 11, 128, 270, 27, WS_CHILD | WS_VISIBLE | SS_BLACKFRAME },
+    { "Static", "", IDC_EXPLANATION, 12, 130, 265, 24, COMP_LTEXT }, // the explanation
+    { "Button", "OK", IDOK, 87, 158, 40, 14, COMP_BUTTON },
+    { "Button", "Cancel", IDCANCEL, 140, 158, 40, 14, COMP_BUTTON },
 };
 
 const DLGTEMPLATEDEF CompanionBox = {

@@ -7,10 +7,10 @@
 namespace {
 
 const DLGITEMDEF PrintDlgBoxItems[] = {
-    {"Static", "Printing", -1, 0, 8, 140, 8, WS_CHILD | WS_VISIBLE | SS_CENTER | WS_GROUP},
-    {"Static", "", IDC_FILETITLE, 0, 20, 140, 8, WS_CHILD | WS_VISIBLE | SS_CENTER | SS_NOPREFIX},
-    {"Button", "Cancel", IDCANCEL, 48, 36, 44, 14,
-     WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP},
+    { "Static", "Printing", -1, 0, 8, 140, 8, WS_CHILD | WS_VISIBLE | SS_CENTER | WS_GROUP },
+    { "Static", "", IDC_FILETITLE, 0, 20, 140, 8, WS_CHILD | WS_VISIBLE | SS_CENTER | SS_NOPREFIX },
+    { "Button", "Cancel", IDCANCEL, 48, 36, 44, 14,
+      WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP },
 };
 
 const DLGTEMPLATEDEF PrintDlgBox = {

@@ -33,7 +33,7 @@
 #define IDM_TILE 55
 #define IDM_CASCADE 56
 #define IDM_ARRANGE 57
-#define IDM_CLOSEALL 58     // close every child that agrees
+#define IDM_CLOSEALL 58    // close every child that agrees
 #define IDM_FIRSTCHILD 100 // the window-list entries, from here up
 
 // The frame's MDI client window.

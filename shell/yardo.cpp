@@ -212,9 +212,7 @@ BOOL CALLBACK CLOSEENUMPROC(HWND hwnd, LPARAM lParam) {
 
 // The bitmap toolkit's errors. Its window stays 0, so the box has no owner; MB_TASKMODAL blocks
 // every window of the program until the box is answered.
-void ErrorBox(LPCSTR msg) {
-    MessageBox(0, msg, "Bitmaps", MB_TASKMODAL | MB_ICONHAND);
-}
+void ErrorBox(LPCSTR msg) { MessageBox(0, msg, "Bitmaps", MB_TASKMODAL | MB_ICONHAND); }
 
 // The formatted texts below are bounded by their buffers: a longer text is cut off.
 void DoCaption(HWND hwnd, LPCSTR szTitleName) {

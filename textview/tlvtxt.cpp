@@ -29,9 +29,9 @@ static constexpr char szFilterList[] =
     "Text Files (*.TXT)\0*.txt\0ASCII Files (*.ASC)\0*.asc\0All Files (*.*)\0*.*\0";
 static_assert(sizeof(szFilterList) == 72 && !szFilterList[18] && !szFilterList[24] && !szFilterList[44] &&
               !szFilterList[50] && !szFilterList[66] && !szFilterList[70] && !szFilterList[71]);
-static const char* const szFilter[7] = {szFilterList,      szFilterList + 19, szFilterList + 25,
-                                        szFilterList + 45, szFilterList + 51, szFilterList + 67,
-                                        szFilterList + 71};
+static const char* const szFilter[7] = { szFilterList,      szFilterList + 19, szFilterList + 25,
+                                         szFilterList + 45, szFilterList + 51, szFilterList + 67,
+                                         szFilterList + 71 };
 
 // The text window's popup menu: command, text (the key after \a, flush right), 0 for a
 // separator. Ctrl+C is the edit control's own key for Copy; the others are the frame's
@@ -40,16 +40,16 @@ static const struct {
     UINT wId;
     const char* szText;
 } TlvTxtPopupItems[] = {
-    {IDM_COPY, "&Copy\aCtrl+C"},
-    {IDM_SELECTALL, "Select &All\aCtrl+A"},
-    {0, NULL},
-    {IDM_FIND, "&Find...\aCtrl+F"},
-    {IDM_FINDNEXT, "Find &Next\aF3"},
-    {IDM_REPLACE, "&Replace...\aCtrl+H"},
-    {0, NULL},
-    {IDM_FONT, "F&ont..."},
-    {IDM_PRINT, "&Print...\aCtrl+P"},
-    {IDM_SAVEFILE, "&Save\aCtrl+S"},
+    { IDM_COPY, "&Copy\aCtrl+C" },
+    { IDM_SELECTALL, "Select &All\aCtrl+A" },
+    { 0, NULL },
+    { IDM_FIND, "&Find...\aCtrl+F" },
+    { IDM_FINDNEXT, "Find &Next\aF3" },
+    { IDM_REPLACE, "&Replace...\aCtrl+H" },
+    { 0, NULL },
+    { IDM_FONT, "F&ont..." },
+    { IDM_PRINT, "&Print...\aCtrl+P" },
+    { IDM_SAVEFILE, "&Save\aCtrl+S" },
 };
 
 // One text window's state.
@@ -169,9 +169,11 @@ static LRESULT CALLBACK TLVFINDDLGPROC(HWND hDlg, UINT message, WPARAM wParam, L
     if (message == WM_ACTIVATE && LOWORD(wParam) == WA_INACTIVE) {
         // The dialog's owner is the frame, the top-level window above the text window.
         for (const auto& [hwnd, ptw] : mapTxtWnd) {
-            if (std::find(ptw->hwndFindDlgs.begin(), ptw->hwndFindDlgs.end(), hDlg) == ptw->hwndFindDlgs.end())
+            if (std::find(ptw->hwndFindDlgs.begin(), ptw->hwndFindDlgs.end(), hDlg) ==
+                ptw->hwndFindDlgs.end())
                 continue;
-            if (ptw->szDoneBuf[0] && !ptw->nOwnDialogs) PostMessage(hwnd, WM_TLVFOCUSLOST, 0, (LPARAM)ptw->dwSerial);
+            if (ptw->szDoneBuf[0] && !ptw->nOwnDialogs)
+                PostMessage(hwnd, WM_TLVFOCUSLOST, 0, (LPARAM)ptw->dwSerial);
             break;
         }
     }
@@ -216,7 +218,8 @@ static void TlvTxtPopupMenu(HWND hwnd, std::shared_ptr<TLVTXTWND> ptw, int x, in
         }
         wFlags = MF_STRING | MF_ENABLED;
         if ((item.wId == IDM_COPY && LOWORD(dwSel) == HIWORD(dwSel)) ||
-            (item.wId == IDM_FINDNEXT && !TlvFindValidFind()) || (item.wId == IDM_SAVEFILE && !ptw->bNeedSave))
+            (item.wId == IDM_FINDNEXT && !TlvFindValidFind()) ||
+            (item.wId == IDM_SAVEFILE && !ptw->bNeedSave))
             wFlags |= MF_GRAYED;
         AppendMenu(hMenu, wFlags, item.wId, item.szText);
     }
@@ -570,7 +573,8 @@ LRESULT CALLBACK TLVTXTWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
         case 1: // Edit
             EnableMenuItem((HMENU)wParam, IDM_UNDO,
                            SendMessage(tw.hwndEdit, EM_CANUNDO, 0, 0L) ? MF_ENABLED : MF_GRAYED);
-            EnableMenuItem((HMENU)wParam, IDM_PASTE, IsClipboardFormatAvailable(CF_TEXT) ? MF_ENABLED : MF_GRAYED);
+            EnableMenuItem((HMENU)wParam, IDM_PASTE,
+                           IsClipboardFormatAvailable(CF_TEXT) ? MF_ENABLED : MF_GRAYED);
             dwSel = (DWORD)SendMessage(tw.hwndEdit, EM_GETSEL, 0, 0L);
             wEnable = HIWORD(dwSel) == LOWORD(dwSel) ? MF_GRAYED : MF_ENABLED;
             EnableMenuItem((HMENU)wParam, IDM_CUT, wEnable);

@@ -93,6 +93,4 @@ BOOL TlvFindReplaceText(HWND hwndEdit, short* piSearchOffset, LPFINDREPLACE lpfr
     return TRUE;
 }
 
-BOOL TlvFindValidFind() {
-    return szFindText[0] != '\0';
-}
+BOOL TlvFindValidFind() { return szFindText[0] != '\0'; }

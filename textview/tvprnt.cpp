@@ -15,9 +15,7 @@ HWND hDlgPrint;
 // could arrive in the middle of one; it would reuse pd and the dialog under the first.
 static BOOL bPrinting;
 
-BOOL TlvPrntIsPrinting(void) {
-    return bPrinting;
-}
+BOOL TlvPrntIsPrinting(void) { return bPrinting; }
 
 BOOL CALLBACK PRINTDLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
     (void)wParam;

@@ -360,19 +360,21 @@ static_assert(std::size(rgVegRecord) == cVegName);
 
 // What the dialog works with when no vegetable is selected: every index reads as the empty entry,
 // and planttext names no vegetable, so Plant Details warns.
-constexpr VEGRECORD vrAbsent{.planttext = -1};
+constexpr VEGRECORD vrAbsent { .planttext = -1 };
 
 constexpr int16_t VEGRECORD::*const rgpPestSlot[] = {
     &VEGRECORD::pest1,  &VEGRECORD::pest2,  &VEGRECORD::pest3,  &VEGRECORD::pest4,  &VEGRECORD::pest5,
     &VEGRECORD::pest6,  &VEGRECORD::pest7,  &VEGRECORD::pest8,  &VEGRECORD::pest9,  &VEGRECORD::pest10,
     &VEGRECORD::pest11, &VEGRECORD::pest12, &VEGRECORD::pest13, &VEGRECORD::pest14, &VEGRECORD::pest15,
-    &VEGRECORD::pest16, &VEGRECORD::pest17, &VEGRECORD::pest18, &VEGRECORD::pest19};
+    &VEGRECORD::pest16, &VEGRECORD::pest17, &VEGRECORD::pest18, &VEGRECORD::pest19
+};
 static_assert(std::size(rgpPestSlot) == cPestSlots);
 
 constexpr int16_t VEGRECORD::*const rgpDiseaseSlot[] = {
     &VEGRECORD::disease1, &VEGRECORD::disease2,  &VEGRECORD::disease3, &VEGRECORD::disease4,
     &VEGRECORD::disease5, &VEGRECORD::disease6,  &VEGRECORD::disease7, &VEGRECORD::disease8,
-    &VEGRECORD::disease9, &VEGRECORD::disease10, &VEGRECORD::disease11};
+    &VEGRECORD::disease9, &VEGRECORD::disease10, &VEGRECORD::disease11
+};
 static_assert(std::size(rgpDiseaseSlot) == cDiseaseSlots);
 
 } // namespace

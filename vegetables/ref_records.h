@@ -12,22 +12,23 @@ inline constexpr int cDiseaseSlots = 11; // disease1 to disease11
 // The pest and disease slots are filled from the first on, in the order the sorted list boxes
 // show them, so position k of a displayed list is slot k + 1.
 struct VEGRECORD {
-    int16_t p{};                          // period for zone 1 (szPlantDate)
-    int16_t z2{}, z3{}, z4{}, z5{}, z6{}; // periods for zones 2 to 6
-    int16_t depth{}, spacing{}, ph{};     // szDepth, szSpacing, szpH
-    int16_t pest1{}, pest2{}, pest3{}, pest4{}, pest5{}, pest6{}, pest7{}, pest8{}, pest9{}, pest10{},
-        pest11{}, pest12{}, pest13{}, pest14{}, pest15{}, pest16{}, pest17{}, pest18{}, pest19{};
-    int16_t disease1{}, disease2{}, disease3{}, disease4{}, disease5{}, disease6{}, disease7{}, disease8{},
-        disease9{}, disease10{}, disease11{};
-    int16_t add{};       // blank entries appended to the pest list (7 minus the pests, at least 0)
-    int16_t planttext{}; // vegetable index named by Plant Details; outside 0-53 in the absent record
+    int16_t p {};                              // period for zone 1 (szPlantDate)
+    int16_t z2 {}, z3 {}, z4 {}, z5 {}, z6 {}; // periods for zones 2 to 6
+    int16_t depth {}, spacing {}, ph {};       // szDepth, szSpacing, szpH
+    int16_t pest1 {}, pest2 {}, pest3 {}, pest4 {}, pest5 {}, pest6 {}, pest7 {}, pest8 {}, pest9 {},
+        pest10 {}, pest11 {}, pest12 {}, pest13 {}, pest14 {}, pest15 {}, pest16 {}, pest17 {}, pest18 {},
+        pest19 {};
+    int16_t disease1 {}, disease2 {}, disease3 {}, disease4 {}, disease5 {}, disease6 {}, disease7 {},
+        disease8 {}, disease9 {}, disease10 {}, disease11 {};
+    int16_t add {};       // blank entries appended to the pest list (7 minus the pests, at least 0)
+    int16_t planttext {}; // vegetable index named by Plant Details; outside 0-53 in the absent record
     // Pest map by displayed position: picture (szBugbmp) and pest-detail entry (szPests); a
     // position with bbm 0 (no pest, blank entry, "Not seriously effected", "Seldom bothered") maps
     // to nothing. The picture is not always the pest's own, so it is stored, never computed.
-    int16_t bbm[cPestSlots]{};
-    int16_t bt[cPestSlots]{};
+    int16_t bbm[cPestSlots] {};
+    int16_t bt[cPestSlots] {};
     // Disease map by displayed position: disease-detail entry (szDisease), 0 for nothing.
-    int16_t diseasetext[cDiseaseSlots]{};
+    int16_t diseasetext[cDiseaseSlots] {};
 };
 
 // The record of vegetable list position dwIndex; the absent record (all 0, planttext -1) outside 0-53.

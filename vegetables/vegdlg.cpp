@@ -40,7 +40,7 @@ static void VegPaintPicture(HDC hdc) {
     HDC hdcMem = CreateCompatibleDC(hdc);
     if (hdcMem) {
         HGDIOBJ hbmOld = SelectObject(hdcMem, hbm);
-        BITMAP bm{};
+        BITMAP bm {};
         GetObject(hbm, sizeof bm, &bm);
         BitBlt(hdc, 0, 0, bm.bmWidth, bm.bmHeight, hdcMem, 0, 0, SRCCOPY);
         SelectObject(hdcMem, hbmOld);

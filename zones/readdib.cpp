@@ -1,21 +1,15 @@
 // The zone map's packed-DIB reader and its accessors.
 #include "zones/readdib.h"
 
-static WORD DibWord(const BYTE* lp, DWORD dwAt) {
-    return (WORD)(lp[dwAt] | (lp[dwAt + 1] << 8));
-}
+static WORD DibWord(const BYTE* lp, DWORD dwAt) { return (WORD)(lp[dwAt] | (lp[dwAt + 1] << 8)); }
 
 static DWORD DibDword(const BYTE* lp, DWORD dwAt) {
     return (DWORD)DibWord(lp, dwAt) | ((DWORD)DibWord(lp, dwAt + 2) << 16);
 }
 
-DWORD GetDibInfoHeaderSize(const BYTE* lpDib) {
-    return DibDword(lpDib, 0);
-}
+DWORD GetDibInfoHeaderSize(const BYTE* lpDib) { return DibDword(lpDib, 0); }
 
-WORD GetDibWidth(const BYTE* lpDib) {
-    return DibWord(lpDib, 4);
-}
+WORD GetDibWidth(const BYTE* lpDib) { return DibWord(lpDib, 4); }
 
 WORD GetDibHeight(const BYTE* lpDib) {
     if (GetDibInfoHeaderSize(lpDib) == 12) return DibWord(lpDib, 6);
@@ -43,9 +37,7 @@ static uint64_t DibColorTableSize(const BYTE* lpDib) {
     return dwNumColors * (dwHeaderSize == 12 ? 3 : 4);
 }
 
-LPBYTE GetDibBitsAddr(LPBYTE lpDib) {
-    return lpDib + GetDibInfoHeaderSize(lpDib) + DibColorTableSize(lpDib);
-}
+LPBYTE GetDibBitsAddr(LPBYTE lpDib) { return lpDib + GetDibInfoHeaderSize(lpDib) + DibColorTableSize(lpDib); }
 
 // Whether a block of dwSize bytes holds everything that painting it reads: the header it names,
 // its colour table and its pixel rows (for run-length pictures, the size the header gives, or

@@ -139,7 +139,7 @@ LRESULT CALLBACK YARDOWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
             return 0;
 
         case IDM_ACTUALSIZE: // the map at its own size
-        case IDM_STRETCH: // the map stretched to the window
+        case IDM_STRETCH:    // the map stretched to the window
             CheckMenuItem(hMenu, wDisplay, MF_UNCHECKED);
             wDisplay = wParam;
             CheckMenuItem(hMenu, wDisplay, MF_CHECKED);

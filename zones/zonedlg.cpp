@@ -3,8 +3,8 @@
 #include "resources/ids.h"
 #include "shell/tilvara.h"
 
-static const char* const szZoneBmp[6] = {"ZONE1BMP", "ZONE2BMP", "ZONE3BMP",
-                                         "ZONE4BMP", "ZONE5BMP", "ZONE6BMP"};
+static const char* const szZoneBmp[6] = { "ZONE1BMP", "ZONE2BMP", "ZONE3BMP",
+                                          "ZONE4BMP", "ZONE5BMP", "ZONE6BMP" };
 
 BOOL CALLBACK ZONEDLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
     static HWND hwndYardo;

@@ -21,10 +21,12 @@ std::vector<uint8_t> zone_map_dib() {
     auto* hdr = reinterpret_cast<BITMAPINFOHEADER*>(dib.data());
     *hdr = { 40, w, h, 1, 8, BI_RGB, DWORD(w * h), 0, 0, 256, 0 };
     auto* table = reinterpret_cast<RGBQUAD*>(dib.data() + 40);
-    for (int i = 0; i < 256; ++i) table[i] = { BYTE(i), BYTE(255 - i), BYTE(i * 7), 0 };
+    for (int i = 0; i < 256; ++i)
+        table[i] = { BYTE(i), BYTE(255 - i), BYTE(i * 7), 0 };
     uint8_t* bits = dib.data() + 40 + 1024;
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) bits[size_t(y) * w + x] = uint8_t((x / 40 + y / 30) * 17);
+        for (int x = 0; x < w; ++x)
+            bits[size_t(y) * w + x] = uint8_t((x / 40 + y / 30) * 17);
     return dib;
 }
 

@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
     int count = std::atoi(argv[2]);
     int lines = 0;
     for (int i = 0; i < count; ++i)
-        lines += SetDIBitsToDevice(dc, 0, 0, h.biWidth, h.biHeight, 0, 0, 0, h.biHeight, bits, info, DIB_RGB_COLORS);
+        lines += SetDIBitsToDevice(dc, 0, 0, h.biWidth, h.biHeight, 0, 0, 0, h.biHeight, bits, info,
+                                   DIB_RGB_COLORS);
     gdi::destroy_screen_dc(dc);
     std::printf("map_repaint %d: %dx%d, %d lines\n", count, int(h.biWidth), int(h.biHeight), lines);
     return 0;

@@ -48,10 +48,11 @@ void parse(benchmark::State& state, const char* pattern, size_t mib) {
     double fastest = 1e9;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
-        auto file = platform::help::parse_help_file(
-            { reinterpret_cast<const uint8_t*>(text.data()), text.size() });
+        auto file =
+            platform::help::parse_help_file({ reinterpret_cast<const uint8_t*>(text.data()), text.size() });
         benchmark::DoNotOptimize(file);
-        fastest = std::min(fastest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        fastest = std::min(fastest,
+                           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     record(std::string("parse/") + pattern + "/" + std::to_string(mib), fastest);
 }
@@ -80,8 +81,7 @@ void open(benchmark::State& state, const char* pattern, size_t mib) {
             break;
         }
     }
-    if (state.iterations() > 0)
-        record(std::string("open/") + pattern + "/" + std::to_string(mib), fastest);
+    if (state.iterations() > 0) record(std::string("open/") + pattern + "/" + std::to_string(mib), fastest);
 }
 #endif
 
@@ -90,10 +90,13 @@ void register_all() {
         for (size_t mib : { size_t(1), size_t(4) }) {
             std::string suffix = std::string(pattern) + "/" + std::to_string(mib);
             benchmark::RegisterBenchmark(("parse/" + suffix).c_str(), parse, pattern, mib)
-                ->Unit(benchmark::kMillisecond)->Iterations(5);
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(5);
 #ifdef TILVARA_EXE
             benchmark::RegisterBenchmark(("open/" + suffix).c_str(), open, pattern, mib)
-                ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+                ->Unit(benchmark::kMillisecond)
+                ->UseManualTime()
+                ->Iterations(3);
 #endif
         }
     }

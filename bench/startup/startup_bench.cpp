@@ -31,8 +31,8 @@ BENCHMARK_CAPTURE(start_to_first_idle, platform_demo, TILVARA_PLATFORM_DEMO)
 // that copy is timed too (well under a millisecond); the program is killed afterwards.
 void tilvara_start_to_first_idle(benchmark::State& state) {
     std::vector<std::string> files;
-    for (const char* name : {"usa.bmp", "about.bmp", "tvhlp.hlp", "planta_e.txt", "plantg_p.txt",
-                             "plantp_w.txt", "pests.txt", "diseases.txt"})
+    for (const char* name : { "usa.bmp", "about.bmp", "tvhlp.hlp", "planta_e.txt", "plantg_p.txt",
+                              "plantp_w.txt", "pests.txt", "diseases.txt" })
         files.push_back(std::string(TILVARA_BIN_DIR) + "/" + name);
     for (auto _ : state) {
         auto app = std::make_unique<tilvara_test::App>();

@@ -100,7 +100,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
             if (!m_times.count(name)) m_order.push_back(name);
             auto& slot = m_times[name];
             // A median, once there is one, wins over the single repetitions.
-            if (median || !slot.second) slot = {run.GetAdjustedRealTime(), median};
+            if (median || !slot.second) slot = { run.GetAdjustedRealTime(), median };
         }
     }
     void Finalize() override {

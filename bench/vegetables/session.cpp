@@ -14,8 +14,8 @@ using namespace tilvara_test;
 
 namespace {
 
-const char* const kDataFiles[] = {"usa.bmp",      "about.bmp",    "tvhlp.hlp", "planta_e.txt",
-                                  "plantg_p.txt", "plantp_w.txt", "pests.txt", "diseases.txt"};
+const char* const kDataFiles[] = { "usa.bmp",      "about.bmp",    "tvhlp.hlp", "planta_e.txt",
+                                   "plantg_p.txt", "plantp_w.txt", "pests.txt", "diseases.txt" };
 
 constexpr int kCommandVegetableSelection = 25;
 constexpr int kCommandExit = 14;
@@ -68,9 +68,7 @@ void Session::reopen_dialog() {
     dialog = app.find_window(by_class("Dialog").with_text("Vegetable Selection").visible());
 }
 
-WindowInfo Session::control(int id) {
-    return app.find_window(by_id(id).in(dialog.hwnd));
-}
+WindowInfo Session::control(int id) { return app.find_window(by_id(id).in(dialog.hwnd)); }
 
 // The Cancel button is 14 dialog units high, so it tells the height of the dialog font's
 // characters, which is the height of a list item.
@@ -79,14 +77,12 @@ int Session::item_height() {
     return (cancel.rect.height() * 8 + 13) / 14;
 }
 
-int Session::visible_rows(int id) {
-    return control(id).client.height() / item_height();
-}
+int Session::visible_rows(int id) { return control(id).client.height() / item_height(); }
 
 std::pair<int, int> Session::row_point(int id, int row) {
     WindowInfo box = control(id);
     int h = item_height();
-    return {box.client.left + box.client.width() / 2, box.client.top + row * h + h / 2};
+    return { box.client.left + box.client.width() / 2, box.client.top + row * h + h / 2 };
 }
 
 void Session::click_row(int id, int row) {
@@ -140,7 +136,7 @@ std::optional<std::pair<int, int>> Session::bare_point() {
                 if (w.parent == dialog.hwnd && x >= w.rect.left && x < w.rect.right && y >= w.rect.top &&
                     y < w.rect.bottom)
                     covered = true;
-            if (!covered) return std::pair{x, y};
+            if (!covered) return std::pair { x, y };
         }
     return std::nullopt;
 }
@@ -165,7 +161,7 @@ std::pair<int, int> two_busy_vegetables(int rows) {
             second = v;
         }
     }
-    return {best, second};
+    return { best, second };
 }
 
 long Session::program_peak_rss_kib() {

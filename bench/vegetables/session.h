@@ -41,7 +41,7 @@ class Session {
 
   private:
     int item_height();
-    int m_pid{0};
+    int m_pid { 0 };
 };
 
 inline constexpr int kVegetableList = 70;

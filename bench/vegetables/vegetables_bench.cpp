@@ -35,7 +35,7 @@ void selection_to_idle(benchmark::State& state) {
     auto [a, b] = two_busy_vegetables(s.visible_rows(kVegetableList));
     s.select(kVegetableList, a);
     // Found before, so that the clicks are all the driver is asked to do.
-    const std::pair<int, int> rows[2] = {s.row_point(kVegetableList, b), s.row_point(kVegetableList, a)};
+    const std::pair<int, int> rows[2] = { s.row_point(kVegetableList, b), s.row_point(kVegetableList, a) };
     int at = 0;
     with_program_cpu(state, s, [&] {
         auto [x, y] = rows[at++ % 2];
@@ -69,7 +69,7 @@ std::optional<std::pair<int, int>> vegetable_with_pest(const char* pest) {
             int16_t bbm = 0, bt = 0;
             if (TlvVegPestMap(TlvVegGetRecord(v), pos, &bbm, &bt) && bt > 0 && bt < cPests &&
                 std::string(szPests[bt]) == pest)
-                return std::pair{v, pos};
+                return std::pair { v, pos };
         }
     return std::nullopt;
 }

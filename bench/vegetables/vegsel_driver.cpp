@@ -16,8 +16,8 @@
 // press Pest Details, and print the program's peak resident set once the text window shows the
 // entry. MODE writeups (COUNT ignored) opens all five write-ups the same way (Plant Details for
 // Beans, lima, Lettuce,leaf and Tomatoes, Pest and Disease Details for Tomatoes) and prints the
-// peak resident set once the last text window is up. TILVARA_DISPLAY and TILVARA_SCALE, when set, are handed to the program (sdl: the real
-// window; 2: at zoom 2).
+// peak resident set once the last text window is up. TILVARA_DISPLAY and TILVARA_SCALE, when set, are handed
+// to the program (sdl: the real window; 2: at zoom 2).
 #include "session.h"
 #include "vegetables/ref_tables.h"
 #include <cstdio>
@@ -65,8 +65,9 @@ int main(int argc, char** argv) {
                     s.reopen_dialog();
                 }
             };
-            const std::pair<int, const char*> plants[] = {{1, "planta_e.txt"}, {24, "plantg_p.txt"},
-                                                          {tomatoes, "plantp_w.txt"}};
+            const std::pair<int, const char*> plants[] = { { 1, "planta_e.txt" },
+                                                           { 24, "plantg_p.txt" },
+                                                           { tomatoes, "plantp_w.txt" } };
             for (auto [vegetable, file] : plants) {
                 dialog_up();
                 s.select(tlv_bench::kVegetableList, vegetable);
@@ -80,19 +81,23 @@ int main(int argc, char** argv) {
             s.select(tlv_bench::kVegetableList, tomatoes);
             s.select(82, 0); // the disease list
             press("Disease Details", "diseases.txt");
-            std::printf("writeups (%s): peak RSS %.1f MiB\n", opened.c_str(), double(s.program_peak_rss_kib()) / 1024);
+            std::printf("writeups (%s): peak RSS %.1f MiB\n", opened.c_str(),
+                        double(s.program_peak_rss_kib()) / 1024);
             s.exit();
             return 0;
         }
         if (mode == "tomatoes") {
             s.select(tlv_bench::kVegetableList, tomatoes);
             int top = s.app.list(s.control(tlv_bench::kVegetableList).hwnd).top;
-            if (tomatoes - 1 < top) throw tilvara_test::AppError("the vegetable above Tomatoes is not in view");
-            const std::pair<int, int> rows[2] = {s.row_point(tlv_bench::kVegetableList, tomatoes - 1 - top),
-                                                 s.row_point(tlv_bench::kVegetableList, tomatoes - top)};
-            for (int i = 0; i < count; ++i) s.app.click(rows[i % 2].first, rows[i % 2].second);
+            if (tomatoes - 1 < top)
+                throw tilvara_test::AppError("the vegetable above Tomatoes is not in view");
+            const std::pair<int, int> rows[2] = { s.row_point(tlv_bench::kVegetableList, tomatoes - 1 - top),
+                                                  s.row_point(tlv_bench::kVegetableList, tomatoes - top) };
+            for (int i = 0; i < count; ++i)
+                s.app.click(rows[i % 2].first, rows[i % 2].second);
             int got = s.app.list(s.control(tlv_bench::kVegetableList).hwnd).selection;
-            if (got != (count % 2 ? tomatoes - 1 : tomatoes)) throw tilvara_test::AppError("list 70 ended wrong");
+            if (got != (count % 2 ? tomatoes - 1 : tomatoes))
+                throw tilvara_test::AppError("list 70 ended wrong");
             s.exit();
             std::printf("tomatoes %d: %s / %s\n", count, szVegName[tomatoes], szVegName[tomatoes - 1]);
             return 0;
@@ -104,9 +109,11 @@ int main(int argc, char** argv) {
             auto text = s.app.find_window(tilvara_test::by_class("MdiTlvtxtChild"));
             auto edit = s.app.find_window(tilvara_test::by_class("Edit").with_id(1).in(text.hwnd));
             int first = s.app.edit(edit.hwnd).first_line;
-            for (int i = 0; i < count; ++i) s.app.post(edit.hwnd, "WM_VSCROLL", 1 /* SB_LINEDOWN */);
+            for (int i = 0; i < count; ++i)
+                s.app.post(edit.hwnd, "WM_VSCROLL", 1 /* SB_LINEDOWN */);
             int now = s.app.edit(edit.hwnd).first_line;
-            if (now != first + count) throw tilvara_test::AppError("the text window did not scroll line by line");
+            if (now != first + count)
+                throw tilvara_test::AppError("the text window did not scroll line by line");
             std::printf("scroll %d: lines %d to %d\n", count, first, now);
             s.exit();
             return 0;
@@ -127,8 +134,8 @@ int main(int argc, char** argv) {
         auto bare = s.bare_point();
         if (!bare) throw tilvara_test::AppError("no bare point in the dialog");
         // Found before, so that the clicks are all the driver is asked to do.
-        const std::pair<int, int> rows[2] = {s.row_point(tlv_bench::kVegetableList, b),
-                                             s.row_point(tlv_bench::kVegetableList, a)};
+        const std::pair<int, int> rows[2] = { s.row_point(tlv_bench::kVegetableList, b),
+                                              s.row_point(tlv_bench::kVegetableList, a) };
         for (int i = 0; i < count; ++i) {
             if (mode == "select")
                 s.app.click(rows[i % 2].first, rows[i % 2].second);

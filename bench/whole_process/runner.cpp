@@ -42,18 +42,16 @@ Summary summarize(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     size_t n = values.size();
     double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-    return {values.front(), median, values.back()};
+    return { values.front(), median, values.back() };
 }
 
 double now_ms() {
-    timespec ts{};
+    timespec ts {};
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
 }
 
-double ms(const timeval& tv) {
-    return double(tv.tv_sec) * 1e3 + double(tv.tv_usec) / 1e3;
-}
+double ms(const timeval& tv) { return double(tv.tv_sec) * 1e3 + double(tv.tv_usec) / 1e3; }
 
 [[noreturn]] void usage(const char* why) {
     std::fprintf(stderr,
@@ -89,7 +87,7 @@ bool run_once(Program& p, bool keep_output) {
         _exit(127);
     }
     int status = 0;
-    rusage usage{};
+    rusage usage {};
     pid_t got;
     do
         got = wait4(pid, &status, 0, &usage);

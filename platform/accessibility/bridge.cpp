@@ -40,8 +40,10 @@ guint add_global_event_listener(GSignalEmissionHook listener, const gchar* event
     if (parts[0] && parts[1] && parts[2]) {
         GType type = g_type_from_name(parts[1]);
         if (type) {
-            if (G_TYPE_IS_INTERFACE(type)) g_type_default_interface_unref(g_type_default_interface_ref(type));
-            else g_type_class_unref(g_type_class_ref(type));
+            if (G_TYPE_IS_INTERFACE(type))
+                g_type_default_interface_unref(g_type_default_interface_ref(type));
+            else
+                g_type_class_unref(g_type_class_ref(type));
             guint signal = g_signal_lookup(parts[2], type);
             if (signal) {
                 gulong hook = g_signal_add_emission_hook(signal, 0, listener, g_strdup(event_type), g_free);
@@ -70,10 +72,11 @@ void install_util() {
     util->add_global_event_listener = add_global_event_listener;
     util->remove_global_event_listener = remove_global_event_listener;
     // The signals the bridge asks for by name must exist before it asks.
-    GType ifaces[] = { ATK_TYPE_COMPONENT, ATK_TYPE_TEXT, ATK_TYPE_SELECTION, ATK_TYPE_WINDOW, ATK_TYPE_DOCUMENT,
-                       ATK_TYPE_HYPERTEXT, ATK_TYPE_TABLE, ATK_TYPE_VALUE, ATK_TYPE_ACTION, ATK_TYPE_IMAGE,
-                       ATK_TYPE_EDITABLE_TEXT };
-    for (GType t : ifaces) g_type_default_interface_ref(t);
+    GType ifaces[] = { ATK_TYPE_COMPONENT, ATK_TYPE_TEXT,      ATK_TYPE_SELECTION,    ATK_TYPE_WINDOW,
+                       ATK_TYPE_DOCUMENT,  ATK_TYPE_HYPERTEXT, ATK_TYPE_TABLE,        ATK_TYPE_VALUE,
+                       ATK_TYPE_ACTION,    ATK_TYPE_IMAGE,     ATK_TYPE_EDITABLE_TEXT };
+    for (GType t : ifaces)
+        g_type_default_interface_ref(t);
     g_type_class_ref(ATK_TYPE_OBJECT);
 }
 
@@ -109,7 +112,8 @@ extern "C" __attribute__((visibility("default"))) bool tlv_accessibility_wanted(
     GError* error = nullptr;
     GDBusConnection* bus = g_dbus_connection_new_for_address_sync(
         address.c_str(),
-        GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT | G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+        GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                             G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
         nullptr, nullptr, &error);
     if (!bus) {
         g_clear_error(&error);
@@ -117,18 +121,18 @@ extern "C" __attribute__((visibility("default"))) bool tlv_accessibility_wanted(
     }
     bool wanted = false;
     for (const char* property : { "IsEnabled", "ScreenReaderEnabled" }) {
-        GVariant* reply = g_dbus_connection_call_sync(bus, "org.a11y.Bus", "/org/a11y/bus",
-                                                      "org.freedesktop.DBus.Properties", "Get",
-                                                      g_variant_new("(ss)", "org.a11y.Status", property),
-                                                      G_VARIANT_TYPE("(v)"), G_DBUS_CALL_FLAGS_NO_AUTO_START, 5000,
-                                                      nullptr, &error);
+        GVariant* reply = g_dbus_connection_call_sync(
+            bus, "org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Get",
+            g_variant_new("(ss)", "org.a11y.Status", property), G_VARIANT_TYPE("(v)"),
+            G_DBUS_CALL_FLAGS_NO_AUTO_START, 5000, nullptr, &error);
         if (!reply) {
             g_clear_error(&error);
             continue;
         }
         GVariant* value = nullptr;
         g_variant_get(reply, "(v)", &value);
-        if (value && g_variant_is_of_type(value, G_VARIANT_TYPE_BOOLEAN) && g_variant_get_boolean(value)) wanted = true;
+        if (value && g_variant_is_of_type(value, G_VARIANT_TYPE_BOOLEAN) && g_variant_get_boolean(value))
+            wanted = true;
         if (value) g_variant_unref(value);
         g_variant_unref(reply);
         if (wanted) break;

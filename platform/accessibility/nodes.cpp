@@ -79,7 +79,8 @@ std::string menu_text(HMENU menu, int pos) {
 
 std::vector<HWND> child_windows(HWND hwnd) {
     std::vector<HWND> out;
-    for (HWND c = host().get_window(hwnd, GW_CHILD); c; c = host().get_window(c, GW_HWNDNEXT)) out.push_back(c);
+    for (HWND c = host().get_window(hwnd, GW_CHILD); c; c = host().get_window(c, GW_HWNDNEXT))
+        out.push_back(c);
     return out;
 }
 
@@ -97,7 +98,8 @@ std::vector<HWND> top_level_windows() {
         if (!seen.count(t)) unseen.push_back(t);
     std::sort(unseen.begin(), unseen.end());
     static unsigned next = 1;
-    for (HWND t : unseen) seen.emplace(t, next++);
+    for (HWND t : unseen)
+        seen.emplace(t, next++);
     std::stable_sort(out.begin(), out.end(), [&](HWND a, HWND b) { return seen[a] < seen[b]; });
     return out;
 }
@@ -119,11 +121,13 @@ std::vector<AtkObject*> children(AtkObject* o) {
     if (!live(o)) return out;
     switch (d.id.kind) {
     case Kind::Application:
-        for (HWND t : top_level_windows()) out.push_back(node_for(t));
+        for (HWND t : top_level_windows())
+            out.push_back(node_for(t));
         return out;
     case Kind::List: {
         int n = static_cast<int>(host().send_message(d.id.hwnd, LB_GETCOUNT, 0, 0));
-        for (int i = 0; i < n; ++i) out.push_back(node({ Kind::ListItem, d.id.hwnd, 0, i }));
+        for (int i = 0; i < n; ++i)
+            out.push_back(node({ Kind::ListItem, d.id.hwnd, 0, i }));
         return out;
     }
     case Kind::MenuBar:
@@ -198,7 +202,8 @@ const gchar* get_name(AtkObject* o) {
 const gchar* get_description(AtkObject* o) {
     auto& d = data(o);
     d.description = live(o) && d.id.hwnd && d.id.kind != Kind::ListItem && d.id.kind != Kind::Image &&
-                            d.id.kind != Kind::MenuItem && d.id.kind != Kind::Menu && d.id.kind != Kind::MenuBar
+                            d.id.kind != Kind::MenuItem && d.id.kind != Kind::Menu &&
+                            d.id.kind != Kind::MenuBar
                         ? description_of(d.id.hwnd)
                         : std::string {};
     return d.description.c_str();
@@ -343,8 +348,10 @@ AtkStateSet* ref_state_set(AtkObject* o) {
         if (style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) add(ATK_STATE_MULTISELECTABLE);
         break;
     case Kind::Text:
-        if (style & ES_READONLY) add(ATK_STATE_READ_ONLY);
-        else add(ATK_STATE_EDITABLE);
+        if (style & ES_READONLY)
+            add(ATK_STATE_READ_ONLY);
+        else
+            add(ATK_STATE_EDITABLE);
         add((style & ES_MULTILINE) ? ATK_STATE_MULTI_LINE : ATK_STATE_SINGLE_LINE);
         add(ATK_STATE_SELECTABLE_TEXT);
         break;
@@ -429,8 +436,8 @@ RECT screen_rect(AtkObject* o) {
     if (!live(o) || !d.id.hwnd) return r;
     if (d.id.kind == Kind::ListItem) {
         RECT item {};
-        if (host().send_message(d.id.hwnd, LB_GETITEMRECT, static_cast<WPARAM>(d.id.index), reinterpret_cast<LPARAM>(&item)) ==
-            LB_ERR)
+        if (host().send_message(d.id.hwnd, LB_GETITEMRECT, static_cast<WPARAM>(d.id.index),
+                                reinterpret_cast<LPARAM>(&item)) == LB_ERR)
             return r;
         POINT a { item.left, item.top }, b { item.right, item.bottom };
         host().client_to_screen(d.id.hwnd, &a);
@@ -456,7 +463,8 @@ void get_extents(AtkComponent* c, gint* x, gint* y, gint* w, gint* h, AtkCoordTy
     if (coords == ATK_XY_WINDOW || coords == ATK_XY_PARENT) {
         AtkObject* up = coords == ATK_XY_PARENT ? parent_of(o) : o;
         if (coords == ATK_XY_WINDOW) {
-            while (up && parent_of(up) && kind_of_node(parent_of(up)) != Kind::Application) up = parent_of(up);
+            while (up && parent_of(up) && kind_of_node(parent_of(up)) != Kind::Application)
+                up = parent_of(up);
         }
         if (up && kind_of_node(up) != Kind::Application) {
             RECT p = screen_rect(up);
@@ -565,8 +573,10 @@ gboolean add_selection(AtkSelection* s, gint i) {
         if (!host().is_window(list)) return;
         if (host().get_focus() != list) host().set_focus(list);
         if (!host().is_window(list)) return;
-        if (multiple(list)) host().send_message(list, LB_SETSEL, TRUE, i);
-        else host().send_message(list, LB_SETCURSEL, static_cast<WPARAM>(i), 0);
+        if (multiple(list))
+            host().send_message(list, LB_SETSEL, TRUE, i);
+        else
+            host().send_message(list, LB_SETCURSEL, static_cast<WPARAM>(i), 0);
         notify_selection(list);
     });
     return TRUE;
@@ -576,8 +586,10 @@ gboolean clear_selection(AtkSelection* s) {
     auto* o = ATK_OBJECT(s);
     HWND list = data(o).id.hwnd;
     if (!live(o)) return FALSE;
-    if (multiple(list)) host().send_message(list, LB_SETSEL, FALSE, -1);
-    else host().send_message(list, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+    if (multiple(list))
+        host().send_message(list, LB_SETSEL, FALSE, -1);
+    else
+        host().send_message(list, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
     notify_selection(list);
     return TRUE;
 }
@@ -600,7 +612,8 @@ AtkObject* ref_selection(AtkSelection* s, gint i) {
     if (!live(o)) return nullptr;
     auto sel = selected(data(o).id.hwnd);
     if (i < 0 || static_cast<size_t>(i) >= sel.size()) return nullptr;
-    return static_cast<AtkObject*>(g_object_ref(node({ Kind::ListItem, data(o).id.hwnd, 0, sel[static_cast<size_t>(i)] })));
+    return static_cast<AtkObject*>(
+        g_object_ref(node({ Kind::ListItem, data(o).id.hwnd, 0, sel[static_cast<size_t>(i)] })));
 }
 
 gint get_selection_count(AtkSelection* s) {
@@ -620,8 +633,10 @@ gboolean remove_selection(AtkSelection* s, gint i) {
     auto sel = selected(data(o).id.hwnd);
     if (i < 0 || static_cast<size_t>(i) >= sel.size()) return FALSE;
     HWND list = data(o).id.hwnd;
-    if (multiple(list)) host().send_message(list, LB_SETSEL, FALSE, sel[static_cast<size_t>(i)]);
-    else host().send_message(list, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+    if (multiple(list))
+        host().send_message(list, LB_SETSEL, FALSE, sel[static_cast<size_t>(i)]);
+    else
+        host().send_message(list, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
     notify_selection(list);
     return TRUE;
 }
@@ -646,7 +661,9 @@ gchar* slice(const std::string& s, gint start, gint end) {
     if (end < 0 || end > n) end = n;
     start = std::clamp(start, 0, n);
     if (end < start) end = start;
-    return g_strdup(cp1252::to_utf8(std::string_view(s).substr(static_cast<size_t>(start), static_cast<size_t>(end - start))).c_str());
+    return g_strdup(cp1252::to_utf8(std::string_view(s).substr(static_cast<size_t>(start),
+                                                               static_cast<size_t>(end - start)))
+                        .c_str());
 }
 
 gchar* get_text(AtkText* t, gint start, gint end) { return slice(raw(ATK_OBJECT(t)), start, end); }
@@ -722,15 +739,20 @@ gchar* string_at(const std::string& s, gint offset, AtkTextGranularity g, gint* 
     switch (g) {
     case ATK_TEXT_GRANULARITY_CHAR: b = std::min(offset + 1, n); break;
     case ATK_TEXT_GRANULARITY_WORD:
-        while (a > 0 && !space(s[static_cast<size_t>(a - 1)])) --a;
-        while (b < n && !space(s[static_cast<size_t>(b)])) ++b;
-        while (b < n && space(s[static_cast<size_t>(b)]) && s[static_cast<size_t>(b)] != '\n') ++b;
+        while (a > 0 && !space(s[static_cast<size_t>(a - 1)]))
+            --a;
+        while (b < n && !space(s[static_cast<size_t>(b)]))
+            ++b;
+        while (b < n && space(s[static_cast<size_t>(b)]) && s[static_cast<size_t>(b)] != '\n')
+            ++b;
         break;
     case ATK_TEXT_GRANULARITY_SENTENCE:
     case ATK_TEXT_GRANULARITY_LINE:
     case ATK_TEXT_GRANULARITY_PARAGRAPH:
-        while (a > 0 && s[static_cast<size_t>(a - 1)] != '\n') --a;
-        while (b < n && s[static_cast<size_t>(b)] != '\n') ++b;
+        while (a > 0 && s[static_cast<size_t>(a - 1)] != '\n')
+            --a;
+        while (b < n && s[static_cast<size_t>(b)] != '\n')
+            ++b;
         if (b < n) ++b;
         break;
     }
@@ -784,7 +806,8 @@ void set_text_contents(AtkEditableText* e, const gchar* text) {
 void insert_text(AtkEditableText* e, const gchar* text, gint length, gint* position) {
     auto* o = ATK_OBJECT(e);
     if (!live(o) || !text || !position) return;
-    std::string s = cp1252::from_utf8(length < 0 ? std::string_view(text) : std::string_view(text, static_cast<size_t>(length)));
+    std::string s = cp1252::from_utf8(length < 0 ? std::string_view(text)
+                                                 : std::string_view(text, static_cast<size_t>(length)));
     HWND hwnd = data(o).id.hwnd;
     host().send_message(hwnd, EM_SETSEL, 0, MAKELPARAM(*position, *position));
     host().send_message(hwnd, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>(s.c_str()));
@@ -1052,7 +1075,8 @@ AtkObject* node_for(HWND hwnd) {
 
 AtkObject* existing_node(HWND hwnd) {
     for (auto& [key, o] : registry())
-        if (data(o).id.hwnd == hwnd && data(o).id.menu == 0 && data(o).id.index == -1 && data(o).id.kind != Kind::Image)
+        if (data(o).id.hwnd == hwnd && data(o).id.menu == 0 && data(o).id.index == -1 &&
+            data(o).id.kind != Kind::Image)
             return o;
     return nullptr;
 }
@@ -1148,7 +1172,8 @@ void list_changed(HWND list) {
 }
 
 void forget_all() {
-    for (auto& [key, l] : links()) g_object_unref(l);
+    for (auto& [key, l] : links())
+        g_object_unref(l);
     links().clear();
     for (auto& [key, o] : registry()) {
         data(o).defunct = true;

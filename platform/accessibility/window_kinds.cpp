@@ -15,9 +15,9 @@ const Host* g_host = nullptr;
 // The program's windows that paint one picture, and the picture fields of its dialogs, named for
 // a listener: the zone map by what it is, the pest picture by the pest last chosen in its list.
 struct KnownPicture {
-    const char* dialog;   // caption of the dialog holding the field
-    int field;            // identifier of the static painted into
-    int named_by;         // identifier of the list whose chosen item names the picture
+    const char* dialog; // caption of the dialog holding the field
+    int field;          // identifier of the static painted into
+    int named_by;       // identifier of the list whose chosen item names the picture
 };
 constexpr KnownPicture kPictureFields[] = {
     { "Vegetable Selection", 86, 81 },
@@ -32,12 +32,9 @@ struct ZoneLegend {
 };
 constexpr const char* kZoneDialog = "Planting Zones";
 constexpr ZoneLegend kZoneLegend[] = {
-    { "Zone 1", "last spring frost after May 20" },
-    { "Zone 2", "last spring frost May 1 - 20" },
-    { "Zone 3", "last spring frost in April" },
-    { "Zone 4", "last spring frost in March" },
-    { "Zone 5", "last spring frost in February" },
-    { "Zone 6", "last spring frost before February" },
+    { "Zone 1", "last spring frost after May 20" }, { "Zone 2", "last spring frost May 1 - 20" },
+    { "Zone 3", "last spring frost in April" },     { "Zone 4", "last spring frost in March" },
+    { "Zone 5", "last spring frost in February" },  { "Zone 6", "last spring frost before February" },
 };
 
 HWND dialog_of(HWND hwnd) {
@@ -87,7 +84,8 @@ std::string raw_text_of(HWND hwnd) {
     int n = static_cast<int>(host().send_message(hwnd, WM_GETTEXTLENGTH, 0, 0));
     if (n <= 0) return {};
     std::string s(static_cast<size_t>(n) + 1, '\0');
-    LRESULT got = host().send_message(hwnd, WM_GETTEXT, static_cast<WPARAM>(n + 1), reinterpret_cast<LPARAM>(s.data()));
+    LRESULT got =
+        host().send_message(hwnd, WM_GETTEXT, static_cast<WPARAM>(n + 1), reinterpret_cast<LPARAM>(s.data()));
     s.resize(static_cast<size_t>(std::clamp<LRESULT>(got, 0, n)));
     return s;
 }
@@ -118,7 +116,8 @@ int help_link_count(HWND pane) {
 
 std::pair<int, int> help_link_range(HWND pane, int i) {
     int range[2] { -1, -1 };
-    host().send_message(pane, help_message("TilvaraHelpTopicLink"), static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(range));
+    host().send_message(pane, help_message("TilvaraHelpTopicLink"), static_cast<WPARAM>(i),
+                        reinterpret_cast<LPARAM>(range));
     return { range[0], range[1] };
 }
 
@@ -264,8 +263,10 @@ HWND label_for(HWND control) {
         long distance = best_distance;
         bool overlap_x = l.left < c.right && c.left < l.right;
         bool overlap_y = l.top < c.bottom && c.top < l.bottom;
-        if (overlap_x && l.bottom <= c.top + 2) distance = c.top - l.bottom;
-        else if (overlap_y && l.right <= c.left + 2) distance = c.left - l.right;
+        if (overlap_x && l.bottom <= c.top + 2)
+            distance = c.top - l.bottom;
+        else if (overlap_y && l.right <= c.left + 2)
+            distance = c.left - l.right;
         if (distance < 0) distance = 0;
         if (distance < best_distance) {
             best_distance = distance;
@@ -280,7 +281,8 @@ HWND labelled_by(HWND label) {
     if (!parent || kind_of(label) != Kind::Label) return 0;
     for (HWND s = host().get_window(parent, GW_CHILD); s; s = host().get_window(s, GW_HWNDNEXT)) {
         Kind k = kind_of(s);
-        if ((k == Kind::List || k == Kind::ComboBox || k == Kind::Text || k == Kind::ScrollBar) && label_for(s) == label)
+        if ((k == Kind::List || k == Kind::ComboBox || k == Kind::Text || k == Kind::ScrollBar) &&
+            label_for(s) == label)
             return s;
     }
     return 0;

@@ -8,28 +8,28 @@ namespace platform::accessibility {
 
 enum class Kind {
     Application,
-    Frame,         // an overlapped top-level window
-    Dialog,        // a dialog made from a template, the help viewer's own dialogs
-    Alert,         // a message box
+    Frame,  // an overlapped top-level window
+    Dialog, // a dialog made from a template, the help viewer's own dialogs
+    Alert,  // a message box
     MdiClient,
     MdiChild,
-    Panel,         // any other window
+    Panel, // any other window
     PushButton,
     CheckBox,
     RadioButton,
     GroupBox,
     Label,
-    Picture,       // a static the program paints a picture into, or a frame line
+    Picture, // a static the program paints a picture into, or a frame line
     List,
     ListItem,
     ComboBox,
-    Text,          // an edit control
+    Text, // an edit control
     ScrollBar,
-    Document,      // the help viewer's topic pane
+    Document, // the help viewer's topic pane
     MenuBar,
     Menu,
     MenuItem,
-    Image,         // the picture a window paints over its whole client area (the zone map)
+    Image, // the picture a window paints over its whole client area (the zone map)
 };
 
 const Host& host();

@@ -20,7 +20,7 @@ namespace {
 // The helper thread polls a copy of GLib's descriptors with GLib's time-out and wakes the UI
 // thread; it never touches GLib itself. The UI thread re-arms it at every idle moment.
 class Watcher {
-public:
+  public:
     bool start() {
         m_cancel = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
         if (m_cancel < 0) return false;
@@ -50,7 +50,7 @@ public:
         m_cv.notify_one();
     }
 
-private:
+  private:
     void poke() {
         uint64_t one = 1;
         [[maybe_unused]] ssize_t n = write(m_cancel, &one, sizeof one);
@@ -69,7 +69,8 @@ private:
                 generation = m_generation;
             }
             uint64_t count;
-            while (read(m_cancel, &count, sizeof count) > 0) {}
+            while (read(m_cancel, &count, sizeof count) > 0) {
+            }
             fds.push_back({ m_cancel, POLLIN, 0 });
             int ready = poll(fds.data(), fds.size(), timeout);
             bool cancelled = fds.back().revents & POLLIN;
@@ -106,7 +107,21 @@ std::deque<std::function<void()>>& deferred() {
 }
 
 // What windows did since the last idle moment, in order.
-enum class Change { Created, Focus, Unfocus, Activate, Deactivate, Shown, Hidden, Enabled, Disabled, Renamed, Edit, List, Check };
+enum class Change {
+    Created,
+    Focus,
+    Unfocus,
+    Activate,
+    Deactivate,
+    Shown,
+    Hidden,
+    Enabled,
+    Disabled,
+    Renamed,
+    Edit,
+    List,
+    Check
+};
 struct Pending {
     Change change;
     HWND hwnd;
@@ -175,7 +190,8 @@ void emit_edit(HWND hwnd) {
         // The changed stretch: what lies between the common beginning and the common end.
         size_t prefix = 0;
         size_t limit = std::min(was.text.size(), now.text.size());
-        while (prefix < limit && was.text[prefix] == now.text[prefix]) ++prefix;
+        while (prefix < limit && was.text[prefix] == now.text[prefix])
+            ++prefix;
         size_t suffix = 0;
         while (suffix < limit - prefix &&
                was.text[was.text.size() - 1 - suffix] == now.text[now.text.size() - 1 - suffix])
@@ -183,11 +199,14 @@ void emit_edit(HWND hwnd) {
         int removed = static_cast<int>(was.text.size() - prefix - suffix);
         int inserted = static_cast<int>(now.text.size() - prefix - suffix);
         if (removed > 0) g_signal_emit_by_name(o, "text-changed::delete", static_cast<gint>(prefix), removed);
-        if (inserted > 0) g_signal_emit_by_name(o, "text-changed::insert", static_cast<gint>(prefix), inserted);
+        if (inserted > 0)
+            g_signal_emit_by_name(o, "text-changed::insert", static_cast<gint>(prefix), inserted);
     }
     bool had = was.start != was.end, has = now.start != now.end;
-    if ((had || has) && (was.start != now.start || was.end != now.end)) g_signal_emit_by_name(o, "text-selection-changed");
-    if (was.end != now.end || was.text != now.text) g_signal_emit_by_name(o, "text-caret-moved", static_cast<gint>(now.end));
+    if ((had || has) && (was.start != now.start || was.end != now.end))
+        g_signal_emit_by_name(o, "text-selection-changed");
+    if (was.end != now.end || was.text != now.text)
+        g_signal_emit_by_name(o, "text-caret-moved", static_cast<gint>(now.end));
     was = now;
 }
 
@@ -252,7 +271,8 @@ void flush() {
             break;
         }
         case Change::Unfocus:
-            if (AtkObject* o = existing_node(e.hwnd)) atk_object_notify_state_change(o, ATK_STATE_FOCUSED, FALSE);
+            if (AtkObject* o = existing_node(e.hwnd))
+                atk_object_notify_state_change(o, ATK_STATE_FOCUSED, FALSE);
             break;
         case Change::Activate:
         case Change::Deactivate: {
@@ -284,7 +304,8 @@ void flush() {
                 g_object_notify(G_OBJECT(o), "accessible-name");
                 if (kind_of_node(o) == Kind::Label) {
                     // A label's text is its name: say it changed as text too.
-                    g_signal_emit_by_name(o, "text-changed::insert", 0, static_cast<gint>(raw_text_of(e.hwnd).size()));
+                    g_signal_emit_by_name(o, "text-changed::insert", 0,
+                                          static_cast<gint>(raw_text_of(e.hwnd).size()));
                 }
             }
             break;
@@ -308,22 +329,25 @@ void iterate() {
     if (!g_main_context_acquire(context)) return;
     ++g_dispatching;
     // Everything ready now, but never forever: a source that is always ready waits for the next idle.
-    for (int i = 0; i < 64 && g_main_context_iteration(context, FALSE); ++i) {}
+    for (int i = 0; i < 64 && g_main_context_iteration(context, FALSE); ++i) {
+    }
     static std::vector<GPollFD> fds(16);
     gint priority = 0;
     g_main_context_prepare(context, &priority);
     gint timeout = -1;
     gint n;
-    while ((n = g_main_context_query(context, priority, &timeout, fds.data(), static_cast<gint>(fds.size()))) >
-           static_cast<gint>(fds.size()))
+    while ((n = g_main_context_query(context, priority, &timeout, fds.data(),
+                                     static_cast<gint>(fds.size()))) > static_cast<gint>(fds.size()))
         fds.resize(static_cast<size_t>(n));
-    for (gint i = 0; i < n; ++i) fds[static_cast<size_t>(i)].revents = 0;
+    for (gint i = 0; i < n; ++i)
+        fds[static_cast<size_t>(i)].revents = 0;
     if (g_main_context_check(context, priority, fds.data(), n)) g_main_context_dispatch(context);
     --g_dispatching;
     g_main_context_release(context);
     std::vector<pollfd> watch;
     for (gint i = 0; i < n; ++i)
-        watch.push_back({ fds[static_cast<size_t>(i)].fd, static_cast<short>(fds[static_cast<size_t>(i)].events), 0 });
+        watch.push_back(
+            { fds[static_cast<size_t>(i)].fd, static_cast<short>(fds[static_cast<size_t>(i)].events), 0 });
     watcher().arm(watch, timeout);
 }
 
@@ -365,7 +389,8 @@ void watch_message(HWND hwnd, UINT msg, WPARAM wp, LPARAM) {
         if (o) {
             AtkObject* parent = parent_of(o);
             Kind k = kind_of_node(o);
-            if (k == Kind::Frame || k == Kind::Dialog || k == Kind::Alert) g_signal_emit_by_name(o, "destroy");
+            if (k == Kind::Frame || k == Kind::Dialog || k == Kind::Alert)
+                g_signal_emit_by_name(o, "destroy");
             if (parent) g_signal_emit_by_name(parent, "children-changed::remove", -1, o);
         }
         forget(hwnd);
@@ -375,7 +400,8 @@ void watch_message(HWND hwnd, UINT msg, WPARAM wp, LPARAM) {
     case WM_SETFOCUS: queue(Change::Focus, hwnd); return;
     case WM_KILLFOCUS: queue(Change::Unfocus, hwnd); return;
     case WM_ACTIVATE:
-        if (is_top_level(hwnd)) queue(LOWORD(wp) == WA_INACTIVE ? Change::Deactivate : Change::Activate, hwnd);
+        if (is_top_level(hwnd))
+            queue(LOWORD(wp) == WA_INACTIVE ? Change::Deactivate : Change::Activate, hwnd);
         return;
     case WM_SHOWWINDOW: queue(wp ? Change::Shown : Change::Hidden, hwnd); return;
     case WM_ENABLE: queue(wp ? Change::Enabled : Change::Disabled, hwnd); return;
@@ -395,8 +421,10 @@ void watch_message(HWND hwnd, UINT msg, WPARAM wp, LPARAM) {
     } else if (strcasecmp(cls, "ListBox") == 0 || strcasecmp(cls, "ComboLBox") == 0) {
         if (!text_message) queue(Change::List, hwnd);
     } else if (strcasecmp(cls, "Button") == 0) {
-        if (text_message) queue(Change::Renamed, hwnd);
-        else queue(Change::Check, hwnd);
+        if (text_message)
+            queue(Change::Renamed, hwnd);
+        else
+            queue(Change::Check, hwnd);
     } else if (text_message) {
         queue(Change::Renamed, hwnd);
     }

@@ -14,9 +14,7 @@ std::unique_ptr<Driver>& instance() {
 
 } // namespace
 
-Driver* Driver::the() {
-    return instance().get();
-}
+Driver* Driver::the() { return instance().get(); }
 
 bool Driver::start_from_env(std::string& error) {
     const char* path = std::getenv("TILVARA_AUTOMATION");
@@ -27,13 +25,11 @@ bool Driver::start_from_env(std::string& error) {
         error = server.error();
         return false;
     }
-    instance() = std::make_unique<Driver>(Token{}, std::move(*server));
+    instance() = std::make_unique<Driver>(Token {}, std::move(*server));
     return true;
 }
 
-void Driver::stop() {
-    instance().reset();
-}
+void Driver::stop() { instance().reset(); }
 
 void Driver::on_idle() {
     // A window procedure run by a request could wait for input itself; the outer call finishes
@@ -50,11 +46,11 @@ void Driver::on_idle() {
         auto request = m_server->take_request();
         if (!request) break;
         Outcome outcome = request->too_long
-                              ? Outcome{error_reply("request longer than " +
-                                                    std::to_string(Server::kMaxLineLength) + " bytes")}
+                              ? Outcome { error_reply("request longer than " +
+                                                      std::to_string(Server::kMaxLineLength) + " bytes") }
                               : run_request_line(request->line);
         if (outcome.at_next_idle) {
-            m_pending = PendingReply{request->client, outcome.reply.dump()};
+            m_pending = PendingReply { request->client, outcome.reply.dump() };
             break;
         }
         m_server->send_reply(request->client, outcome.reply.dump());
@@ -62,8 +58,6 @@ void Driver::on_idle() {
     m_in_idle = false;
 }
 
-bool Driver::has_work() const {
-    return m_pending.has_value() || m_server->has_request();
-}
+bool Driver::has_work() const { return m_pending.has_value() || m_server->has_request(); }
 
 } // namespace platform::automation

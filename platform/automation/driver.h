@@ -34,13 +34,13 @@ class Driver {
 
   private:
     struct PendingReply {
-        uint64_t client{0};
+        uint64_t client { 0 };
         std::string line;
     };
 
     std::unique_ptr<Server> m_server;
     std::optional<PendingReply> m_pending;
-    bool m_in_idle{false};
+    bool m_in_idle { false };
 };
 
 } // namespace platform::automation

@@ -14,7 +14,7 @@ class Parser {
     Result<Json> document() {
         skip_space();
         Json value;
-        if (!parse_value(value, 0)) return Error{m_error};
+        if (!parse_value(value, 0)) return Error { m_error };
         skip_space();
         if (m_pos != m_text.size()) return fail_at("unexpected text after the document");
         return value;
@@ -23,7 +23,7 @@ class Parser {
   private:
     Error fail_at(std::string_view what) {
         set_error(what);
-        return Error{m_error};
+        return Error { m_error };
     }
     bool set_error(std::string_view what) {
         if (m_error.empty()) m_error = std::string(what) + " at offset " + std::to_string(m_pos);
@@ -311,8 +311,8 @@ class Parser {
     }
 
     std::string_view m_text;
-    size_t m_pos{0};
-    int m_max_depth{Json::kDefaultMaxDepth};
+    size_t m_pos { 0 };
+    int m_max_depth { Json::kDefaultMaxDepth };
     std::string m_error;
 };
 
@@ -427,9 +427,7 @@ const Json& null_json() {
 
 } // namespace
 
-Result<Json> Json::parse(std::string_view text, int max_depth) {
-    return Parser(text, max_depth).document();
-}
+Result<Json> Json::parse(std::string_view text, int max_depth) { return Parser(text, max_depth).document(); }
 
 std::string Json::dump() const {
     std::string out;

@@ -25,10 +25,10 @@ class Json {
     Json() = default;
     Json(std::nullptr_t) {}
     Json(bool b) : m_value(b) {}
-    Json(int i) : m_value(int64_t{i}) {}
-    Json(unsigned i) : m_value(int64_t{i}) {}
-    Json(long i) : m_value(int64_t{i}) {}
-    Json(long long i) : m_value(int64_t{i}) {}
+    Json(int i) : m_value(int64_t { i }) {}
+    Json(unsigned i) : m_value(int64_t { i }) {}
+    Json(long i) : m_value(int64_t { i }) {}
+    Json(long long i) : m_value(int64_t { i }) {}
     Json(unsigned long i) : m_value(static_cast<int64_t>(i)) {}
     Json(double d) : m_value(d) {}
     Json(std::string s) : m_value(std::move(s)) {}
@@ -37,8 +37,8 @@ class Json {
     Json(Array a) : m_value(std::move(a)) {}
     Json(Object o) : m_value(std::move(o)) {}
 
-    static Json array() { return Json(Array{}); }
-    static Json object() { return Json(Object{}); }
+    static Json array() { return Json(Array {}); }
+    static Json object() { return Json(Object {}); }
 
     // Parses one complete document; whitespace may surround it.
     static Result<Json> parse(std::string_view text, int max_depth = kDefaultMaxDepth);
@@ -78,7 +78,7 @@ class Json {
     bool operator==(const Json&) const = default;
 
   private:
-    std::variant<std::nullptr_t, bool, int64_t, double, std::string, Array, Object> m_value{nullptr};
+    std::variant<std::nullptr_t, bool, int64_t, double, std::string, Array, Object> m_value { nullptr };
 };
 
 } // namespace platform::automation

@@ -18,11 +18,11 @@ struct NamedKey {
 };
 
 constexpr NamedKey kNamedKeys[] = {
-    {"Tab", VK_TAB},        {"Enter", VK_RETURN},    {"Escape", VK_ESCAPE}, {"Space", VK_SPACE},
-    {"Backspace", VK_BACK}, {"Delete", VK_DELETE},   {"Insert", VK_INSERT}, {"Home", VK_HOME},
-    {"End", VK_END},        {"PageUp", VK_PRIOR},    {"PageDown", VK_NEXT}, {"Left", VK_LEFT},
-    {"Right", VK_RIGHT},    {"Up", VK_UP},           {"Down", VK_DOWN},     {"Shift", VK_SHIFT},
-    {"Ctrl", VK_CONTROL},   {"Control", VK_CONTROL}, {"Alt", VK_MENU},
+    { "Tab", VK_TAB },        { "Enter", VK_RETURN },    { "Escape", VK_ESCAPE }, { "Space", VK_SPACE },
+    { "Backspace", VK_BACK }, { "Delete", VK_DELETE },   { "Insert", VK_INSERT }, { "Home", VK_HOME },
+    { "End", VK_END },        { "PageUp", VK_PRIOR },    { "PageDown", VK_NEXT }, { "Left", VK_LEFT },
+    { "Right", VK_RIGHT },    { "Up", VK_UP },           { "Down", VK_DOWN },     { "Shift", VK_SHIFT },
+    { "Ctrl", VK_CONTROL },   { "Control", VK_CONTROL }, { "Alt", VK_MENU },
 };
 
 InputEvent key_event(InputEvent::Type type, uint16_t vkey, uint8_t modifiers) {
@@ -48,7 +48,7 @@ size_t decode_utf8(std::string_view text, size_t i, uint32_t& cp) {
         if ((b(i + k) & 0xC0) != 0x80) return 0;
         cp = (cp << 6) | (b(i + k) & 0x3F);
     }
-    static constexpr uint32_t kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
+    static constexpr uint32_t kMinimum[] = { 0, 0, 0x80, 0x800, 0x10000 };
     if (cp < kMinimum[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
     return length;
 }
@@ -80,11 +80,11 @@ std::optional<uint16_t> virtual_key_for_name(std::string_view name) {
 }
 
 std::vector<InputEvent> key_press_events(uint16_t vkey, uint8_t modifiers) {
-    static constexpr std::array<std::pair<uint8_t, uint16_t>, 3> kModifierKeys{{
-        {display::ModShift, VK_SHIFT},
-        {display::ModCtrl, VK_CONTROL},
-        {display::ModAlt, VK_MENU},
-    }};
+    static constexpr std::array<std::pair<uint8_t, uint16_t>, 3> kModifierKeys { {
+        { display::ModShift, VK_SHIFT },
+        { display::ModCtrl, VK_CONTROL },
+        { display::ModAlt, VK_MENU },
+    } };
     std::vector<InputEvent> events;
     uint8_t held = 0;
     for (auto [bit, vk] : kModifierKeys) {
@@ -107,7 +107,7 @@ Result<std::vector<InputEvent>> typing_events(std::string_view utf8) {
     for (size_t i = 0; i < utf8.size();) {
         uint32_t cp = 0;
         size_t length = decode_utf8(utf8, i, cp);
-        if (length == 0) return Error{"text is not valid UTF-8"};
+        if (length == 0) return Error { "text is not valid UTF-8" };
         i += length;
         if (cp == '\r' && i < utf8.size() && utf8[i] == '\n') continue; // one Enter for CR LF
         if (cp < 0x80) {
@@ -123,7 +123,7 @@ Result<std::vector<InputEvent>> typing_events(std::string_view utf8) {
             char message[80];
             std::snprintf(message, sizeof message,
                           "U+%04X cannot be typed: Windows-1252 has no such character", cp);
-            return Error{message};
+            return Error { message };
         }
         InputEvent e;
         e.type = InputEvent::Type::Char;

@@ -10,7 +10,7 @@ namespace platform::automation {
 struct Outcome {
     Json reply;
     // The request acted on the program: its reply waits until the program is idle again.
-    bool at_next_idle{false};
+    bool at_next_idle { false };
 };
 
 Outcome run_request(const Request& request);

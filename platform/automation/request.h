@@ -23,32 +23,32 @@ struct InputRequest {
     std::vector<display::InputEvent> events;
     // A click's point, which must lie on the screen. (Not an optional: g++ 12 under the
     // sanitizers then warns on every copy of a Request.)
-    bool is_click{false};
+    bool is_click { false };
     Point click_point;
 };
 
 struct PostRequest {
-    HWND hwnd{0};
-    UINT msg{0};
-    WPARAM wparam{0};
-    LPARAM lparam{0};
+    HWND hwnd { 0 };
+    UINT msg { 0 };
+    WPARAM wparam { 0 };
+    LPARAM lparam { 0 };
 };
 
 struct ListRequest {
-    HWND hwnd{0};
+    HWND hwnd { 0 };
 };
 struct EditRequest {
-    HWND hwnd{0};
+    HWND hwnd { 0 };
 };
 struct MenuRequest {
-    HWND hwnd{0};
+    HWND hwnd { 0 };
 };
 struct ScreenshotRequest {
     std::string path;
 };
 struct PixelRequest {
-    int x{0};
-    int y{0};
+    int x { 0 };
+    int y { 0 };
 };
 
 using Request = std::variant<StateRequest, WindowsRequest, MessageBoxRequest, InputRequest, PostRequest,

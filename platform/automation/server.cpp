@@ -47,17 +47,18 @@ void drain(int wake_fd) {
 Result<std::unique_ptr<Server>> Server::start(const std::string& path, std::function<void()> on_request) {
     sockaddr_un address;
     if (!fill_address(path, address))
-        return Error{"automation socket path must have 1 to " + std::to_string(sizeof address.sun_path - 1) +
-                     " bytes: " + path};
+        return Error { "automation socket path must have 1 to " +
+                       std::to_string(sizeof address.sun_path - 1) + " bytes: " + path };
     struct stat st;
     if (lstat(path.c_str(), &st) == 0) {
-        if (!S_ISSOCK(st.st_mode)) return Error{"automation socket path exists and is no socket: " + path};
-        if (!is_stale_socket(address)) return Error{"another program serves the automation socket " + path};
-        if (unlink(path.c_str()) != 0) return Error{system_error("cannot remove the stale socket", path)};
+        if (!S_ISSOCK(st.st_mode)) return Error { "automation socket path exists and is no socket: " + path };
+        if (!is_stale_socket(address))
+            return Error { "another program serves the automation socket " + path };
+        if (unlink(path.c_str()) != 0) return Error { system_error("cannot remove the stale socket", path) };
     }
 
     int listen_fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (listen_fd < 0) return Error{system_error("cannot create the automation socket", path)};
+    if (listen_fd < 0) return Error { system_error("cannot create the automation socket", path) };
     // Created with no access for others from the start, not narrowed afterwards.
     mode_t old_mask = umask(0177);
     int bound = bind(listen_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
@@ -66,16 +67,16 @@ Result<std::unique_ptr<Server>> Server::start(const std::string& path, std::func
         std::string message = system_error("cannot serve the automation socket", path);
         if (bound == 0) unlink(path.c_str());
         close(listen_fd);
-        return Error{message};
+        return Error { message };
     }
     int wake_fd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (wake_fd < 0) {
         std::string message = system_error("cannot create an event for", path);
         unlink(path.c_str());
         close(listen_fd);
-        return Error{message};
+        return Error { message };
     }
-    auto server = std::make_unique<Server>(Token{}, path, listen_fd, wake_fd, std::move(on_request));
+    auto server = std::make_unique<Server>(Token {}, path, listen_fd, wake_fd, std::move(on_request));
     if (stat(path.c_str(), &st) == 0) server->m_inode = st.st_ino;
     server->m_thread = std::thread([s = server.get()] { s->run(); });
     return server;
@@ -132,7 +133,7 @@ void Server::signal_thread() {
 
 void Server::run() {
     while (!m_stopping) {
-        pollfd fds[2] = {{m_listen_fd, POLLIN, 0}, {m_wake_fd, POLLIN, 0}};
+        pollfd fds[2] = { { m_listen_fd, POLLIN, 0 }, { m_wake_fd, POLLIN, 0 } };
         if (poll(fds, 2, -1) < 0) continue; // EINTR
         if (fds[1].revents & POLLIN) drain(m_wake_fd);
         if (m_stopping) break;
@@ -163,13 +164,14 @@ void Server::serve_client(int fd) {
             want_write = !m_output.empty();
             if (read_closed && m_unanswered == 0 && !want_write) break;
             if (m_overflowed) {
-                std::fprintf(stderr, "automation: dropped a client that left more than %zu MiB of replies unread\n",
+                std::fprintf(stderr,
+                             "automation: dropped a client that left more than %zu MiB of replies unread\n",
                              kMaxPendingOutput >> 20);
                 break;
             }
         }
         short events = static_cast<short>((read_closed ? 0 : POLLIN) | (want_write ? POLLOUT : 0));
-        pollfd fds[2] = {{fd, events, 0}, {m_wake_fd, POLLIN, 0}};
+        pollfd fds[2] = { { fd, events, 0 }, { m_wake_fd, POLLIN, 0 } };
         if (poll(fds, 2, -1) < 0) continue;
         if (fds[1].revents & POLLIN) drain(m_wake_fd);
         short revents = fds[0].revents;
@@ -195,7 +197,7 @@ void Server::serve_client(int fd) {
                     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
                     if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
                     std::lock_guard lock(m_mutex);
-                    m_requests.push_back({m_client, std::string(line), false});
+                    m_requests.push_back({ m_client, std::string(line), false });
                     ++m_unanswered;
                     ++arrived;
                 }
@@ -206,7 +208,7 @@ void Server::serve_client(int fd) {
                     input.clear();
                     discarding = true;
                     std::lock_guard lock(m_mutex);
-                    m_requests.push_back({m_client, std::string(), true});
+                    m_requests.push_back({ m_client, std::string(), true });
                     ++m_unanswered;
                     ++arrived;
                 }

@@ -20,9 +20,9 @@ class Server {
   public:
     // A request line, without its newline.
     struct Incoming {
-        uint64_t client{0}; // which connection it came on; replies go back to it
+        uint64_t client { 0 }; // which connection it came on; replies go back to it
         std::string line;
-        bool too_long{false}; // the line was cut off at kMaxLineLength and must be refused
+        bool too_long { false }; // the line was cut off at kMaxLineLength and must be refused
     };
 
     static constexpr size_t kMaxLineLength = 1 << 20;
@@ -60,20 +60,20 @@ class Server {
     void drop_client();
 
     std::string m_path;
-    int m_listen_fd{-1};
-    int m_wake_fd{-1};
+    int m_listen_fd { -1 };
+    int m_wake_fd { -1 };
     std::function<void()> m_on_request;
-    std::atomic<bool> m_stopping{false};
-    ino_t m_inode{0}; // of the socket file we made
+    std::atomic<bool> m_stopping { false };
+    ino_t m_inode { 0 }; // of the socket file we made
 
     mutable std::mutex m_mutex;
     // Guarded by m_mutex.
     std::deque<Incoming> m_requests;
     std::string m_output;
-    uint64_t m_client{0}; // 0: none connected
-    uint64_t m_last_client{0};
-    size_t m_unanswered{0};
-    bool m_overflowed{false}; // the client's replies outgrew kMaxPendingOutput
+    uint64_t m_client { 0 }; // 0: none connected
+    uint64_t m_last_client { 0 };
+    size_t m_unanswered { 0 };
+    bool m_overflowed { false }; // the client's replies outgrew kMaxPendingOutput
 
     std::thread m_thread;
 };

@@ -8,8 +8,7 @@
 
 namespace platform::commdlg {
 
-template <class T>
-BOOL CALLBACK object_dialog_procedure(HWND dlg, UINT msg, WPARAM wp, LPARAM lp) {
+template <class T> BOOL CALLBACK object_dialog_procedure(HWND dlg, UINT msg, WPARAM wp, LPARAM lp) {
     static std::map<HWND, T*> dialogs;
     if (msg == WM_INITDIALOG) {
         auto* self = reinterpret_cast<T*>(lp);
@@ -34,9 +33,9 @@ inline bool template_registered(const char* name) {
 
 // Runs the object's dialog from its template until it ends: the dialog's result, or -1, with
 // CDERR_DIALOGFAILURE, when it could not be made.
-template <class T>
-int run_modal(T& object, const char* template_name, HWND owner) {
-    int result = DialogBoxParam(0, template_name, owner, object_dialog_procedure<T>, reinterpret_cast<LPARAM>(&object));
+template <class T> int run_modal(T& object, const char* template_name, HWND owner) {
+    int result = DialogBoxParam(0, template_name, owner, object_dialog_procedure<T>,
+                                reinterpret_cast<LPARAM>(&object));
     if (result == -1) set_extended_error(CDERR_DIALOGFAILURE);
     return result;
 }

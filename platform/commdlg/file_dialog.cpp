@@ -35,7 +35,8 @@ bool is_existing_file(const std::string& path) {
 }
 
 std::string trimmed(std::string s) {
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.pop_back();
     size_t start = s.find_first_not_of(" \t");
     return start == std::string::npos ? std::string() : s.substr(start);
 }
@@ -49,7 +50,8 @@ std::string current_folder() {
 void fill_list(HWND list, const std::vector<std::string>& items) {
     SendMessage(list, WM_SETREDRAW, FALSE, 0);
     SendMessage(list, LB_RESETCONTENT, 0, 0);
-    for (const auto& item : items) SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    for (const auto& item : items)
+        SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
     SendMessage(list, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(list, nullptr, TRUE);
 }
@@ -72,10 +74,13 @@ BOOL FileDialog::handle(UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 void FileDialog::init() {
-    m_caption = m_ofn.lpstrTitle && *m_ofn.lpstrTitle ? m_ofn.lpstrTitle : (m_kind == Kind::Open ? "Open" : "Save As");
+    m_caption = m_ofn.lpstrTitle && *m_ofn.lpstrTitle ? m_ofn.lpstrTitle
+                                                      : (m_kind == Kind::Open ? "Open" : "Save As");
     SetWindowText(m_dlg, m_caption.c_str());
-    if (m_ofn.Flags & OFN_HIDEREADONLY) ShowWindow(GetDlgItem(m_dlg, kReadOnly), SW_HIDE);
-    else CheckDlgButton(m_dlg, kReadOnly, (m_ofn.Flags & OFN_READONLY) ? 1 : 0);
+    if (m_ofn.Flags & OFN_HIDEREADONLY)
+        ShowWindow(GetDlgItem(m_dlg, kReadOnly), SW_HIDE);
+    else
+        CheckDlgButton(m_dlg, kReadOnly, (m_ofn.Flags & OFN_READONLY) ? 1 : 0);
 
     const char* home = std::getenv("HOME");
     m_home = home && *home ? home : "/";
@@ -83,7 +88,8 @@ void FileDialog::init() {
 
     m_filters = parse_filter_list(m_ofn.lpstrFilter);
     HWND types = GetDlgItem(m_dlg, kTypes);
-    for (const auto& f : m_filters) SendMessage(types, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(f.description.c_str()));
+    for (const auto& f : m_filters)
+        SendMessage(types, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(f.description.c_str()));
     if (m_filters.empty()) {
         EnableWindow(types, FALSE);
     } else {
@@ -219,7 +225,8 @@ void FileDialog::on_ok() {
     }
     // A name the program cannot take is refused before anything is asked about the file.
     if (full.size() + 1 > m_ofn.nMaxFile) {
-        ask(full + "\nThis name is too long for the program: it takes names of up to " + std::to_string(m_ofn.nMaxFile - 1) +
+        ask(full + "\nThis name is too long for the program: it takes names of up to " +
+                std::to_string(m_ofn.nMaxFile - 1) +
                 " characters, folders included.\nChoose a shorter name or a folder nearer the root.",
             MB_OK | MB_ICONEXCLAMATION);
         return;
@@ -228,17 +235,24 @@ void FileDialog::on_ok() {
     bool exists = is_existing_file(full);
     if (validate && m_kind == Kind::Open && !exists) {
         if (m_ofn.Flags & OFN_CREATEPROMPT) {
-            if (ask(full + "\nThis file does not exist.\nCreate the file?", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+            if (ask(full + "\nThis file does not exist.\nCreate the file?", MB_YESNO | MB_ICONQUESTION) !=
+                IDYES)
+                return;
         } else if (m_ofn.Flags & OFN_FILEMUSTEXIST) {
-            ask(full + "\nFile not found.\nPlease verify the correct filename was given.", MB_OK | MB_ICONEXCLAMATION);
+            ask(full + "\nFile not found.\nPlease verify the correct filename was given.",
+                MB_OK | MB_ICONEXCLAMATION);
             return;
         }
     }
     if (validate && m_kind == Kind::Save) {
         if (exists && (m_ofn.Flags & OFN_OVERWRITEPROMPT)) {
-            if (ask(full + " already exists.\nDo you want to replace it?", MB_YESNO | MB_ICONEXCLAMATION) != IDYES) return;
+            if (ask(full + " already exists.\nDo you want to replace it?", MB_YESNO | MB_ICONEXCLAMATION) !=
+                IDYES)
+                return;
         } else if (!exists && (m_ofn.Flags & OFN_CREATEPROMPT)) {
-            if (ask(full + "\nThis file does not exist.\nCreate the file?", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+            if (ask(full + "\nThis file does not exist.\nCreate the file?", MB_YESNO | MB_ICONQUESTION) !=
+                IDYES)
+                return;
         }
     }
     accept(full);
@@ -258,13 +272,16 @@ void FileDialog::accept(const std::string& path) {
     }
     if (!m_filters.empty()) m_ofn.nFilterIndex = static_cast<DWORD>(m_filter + 1);
     if (!(m_ofn.Flags & OFN_HIDEREADONLY)) {
-        if (IsDlgButtonChecked(m_dlg, kReadOnly)) m_ofn.Flags |= OFN_READONLY;
-        else m_ofn.Flags &= ~static_cast<DWORD>(OFN_READONLY);
+        if (IsDlgButtonChecked(m_dlg, kReadOnly))
+            m_ofn.Flags |= OFN_READONLY;
+        else
+            m_ofn.Flags &= ~static_cast<DWORD>(OFN_READONLY);
     }
     m_ofn.Flags &= ~static_cast<DWORD>(OFN_EXTENSIONDIFFERENT);
     if (m_ofn.lpstrDefExt && *m_ofn.lpstrDefExt) {
         std::string_view def = m_ofn.lpstrDefExt;
-        while (!def.empty() && def.front() == '.') def.remove_prefix(1);
+        while (!def.empty() && def.front() == '.')
+            def.remove_prefix(1);
         std::string_view ext = offsets.extension > 0 && offsets.extension < path.size()
                                    ? std::string_view(path).substr(offsets.extension)
                                    : std::string_view();

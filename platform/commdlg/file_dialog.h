@@ -9,17 +9,16 @@
 namespace platform::commdlg {
 
 class FileDialog {
-public:
+  public:
     enum class Kind { Open, Save };
     FileDialog(OPENFILENAME& ofn, Kind kind);
 
     // Runs the modal dialog; TRUE when the user chose a name (and the record holds it).
     BOOL run();
 
-    template <class T>
-    friend BOOL CALLBACK object_dialog_procedure(HWND, UINT, WPARAM, LPARAM);
+    template <class T> friend BOOL CALLBACK object_dialog_procedure(HWND, UINT, WPARAM, LPARAM);
 
-private:
+  private:
     BOOL handle(UINT msg, WPARAM wp, LPARAM lp);
     void init();
     void on_command(int id, int code);

@@ -27,13 +27,16 @@ bool match_plain(std::string_view p, std::string_view n) {
             return false;
         }
     }
-    while (pi < p.size() && p[pi] == '*') ++pi;
+    while (pi < p.size() && p[pi] == '*')
+        ++pi;
     return pi == p.size();
 }
 
 std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -59,7 +62,8 @@ std::vector<std::string> split_patterns(std::string_view text) {
     size_t start = 0;
     while (start <= text.size()) {
         size_t semi = text.find(';', start);
-        std::string_view one = trimmed(text.substr(start, semi == std::string_view::npos ? std::string_view::npos : semi - start));
+        std::string_view one = trimmed(
+            text.substr(start, semi == std::string_view::npos ? std::string_view::npos : semi - start));
         if (!one.empty()) out.emplace_back(one);
         if (semi == std::string_view::npos) break;
         start = semi + 1;

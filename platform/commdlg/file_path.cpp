@@ -28,8 +28,10 @@ std::string normalize_path(std::string_view path) {
     for (auto c : components(path)) {
         if (c == ".") continue;
         if (c == "..") {
-            if (!kept.empty() && kept.back() != "..") kept.pop_back();
-            else if (!absolute) kept.push_back(c);
+            if (!kept.empty() && kept.back() != "..")
+                kept.pop_back();
+            else if (!absolute)
+                kept.push_back(c);
             continue;
         }
         kept.push_back(c);
@@ -75,7 +77,8 @@ bool has_extension(std::string_view title) {
 }
 
 std::string with_default_extension(std::string_view name, std::string_view ext) {
-    while (!ext.empty() && ext.front() == '.') ext.remove_prefix(1);
+    while (!ext.empty() && ext.front() == '.')
+        ext.remove_prefix(1);
     std::string_view title = title_of(name);
     if (ext.empty() || title.empty() || has_extension(title) || title.back() == '.') return std::string(name);
     std::string out(name);
@@ -107,7 +110,8 @@ std::string shorten_for_display(std::string_view path, const std::function<bool(
     // Drop components from the middle, one at a time, until it fits.
     for (size_t keep = parts.size() >= 2 ? parts.size() - 2 : 0; keep >= 1; --keep) {
         std::string candidate = head;
-        for (size_t i = parts.size() - keep; i < parts.size(); ++i) candidate += "/" + std::string(parts[i]);
+        for (size_t i = parts.size() - keep; i < parts.size(); ++i)
+            candidate += "/" + std::string(parts[i]);
         if (fits(candidate)) return candidate;
     }
     return ".../" + std::string(parts.back());
@@ -119,7 +123,8 @@ int GetFileTitle(LPCSTR path, LPSTR buffer, WORD size) {
     if (!path || !*path) return -1;
     std::string_view title = platform::commdlg::title_of(path);
     // A folder or a pattern names no file.
-    if (title.empty() || title == "." || title == ".." || title.find_first_of("*?") != std::string_view::npos) return -1;
+    if (title.empty() || title == "." || title == ".." || title.find_first_of("*?") != std::string_view::npos)
+        return -1;
     size_t needed = title.size() + 1;
     if (!buffer || size == 0) return static_cast<int>(needed);
     size_t n = std::min<size_t>(title.size(), size - 1u);

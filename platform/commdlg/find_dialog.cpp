@@ -39,7 +39,8 @@ std::string record_text(const char* buffer, WORD size) {
     return std::string(buffer, strnlen(buffer, size));
 }
 
-constexpr DWORD kReportFlags = FR_FINDNEXT | FR_REPLACE | FR_REPLACEALL | FR_DIALOGTERM | FR_DOWN | FR_MATCHCASE | FR_WHOLEWORD;
+constexpr DWORD kReportFlags =
+    FR_FINDNEXT | FR_REPLACE | FR_REPLACEALL | FR_DIALOGTERM | FR_DOWN | FR_MATCHCASE | FR_WHOLEWORD;
 
 } // namespace
 
@@ -121,7 +122,8 @@ void FindDialog::init() {
     SendDlgItemMessage(m_dlg, kFindWhat, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
     if (m_kind == Kind::Replace) {
         SetDlgItemText(m_dlg, kReplaceWith, record_text(m_fr.lpstrReplaceWith, m_fr.wReplaceWithLen).c_str());
-        SendDlgItemMessage(m_dlg, kReplaceWith, EM_LIMITTEXT, static_cast<WPARAM>(m_fr.wReplaceWithLen - 1), 0);
+        SendDlgItemMessage(m_dlg, kReplaceWith, EM_LIMITTEXT, static_cast<WPARAM>(m_fr.wReplaceWithLen - 1),
+                           0);
     }
     CheckDlgButton(m_dlg, kMatchCase, (m_fr.Flags & FR_MATCHCASE) ? 1 : 0);
     CheckDlgButton(m_dlg, kWholeWord, (m_fr.Flags & FR_WHOLEWORD) ? 1 : 0);
@@ -140,8 +142,10 @@ void FindDialog::init() {
         for (int id : o.ids) {
             HWND c = id ? GetDlgItem(m_dlg, id) : 0;
             if (!c) continue;
-            if (m_fr.Flags & o.hide) ShowWindow(c, SW_HIDE);
-            else if (m_fr.Flags & o.disable) EnableWindow(c, FALSE);
+            if (m_fr.Flags & o.hide)
+                ShowWindow(c, SW_HIDE);
+            else if (m_fr.Flags & o.disable)
+                EnableWindow(c, FALSE);
         }
     update_buttons();
     center_over_owner(m_dlg);
@@ -155,11 +159,13 @@ void FindDialog::update_buttons() {
 
 void FindDialog::report(DWORD what) {
     copy_bounded(m_fr.lpstrFindWhat, m_fr.wFindWhatLen, item_text(m_dlg, kFindWhat));
-    if (m_kind == Kind::Replace) copy_bounded(m_fr.lpstrReplaceWith, m_fr.wReplaceWithLen, item_text(m_dlg, kReplaceWith));
+    if (m_kind == Kind::Replace)
+        copy_bounded(m_fr.lpstrReplaceWith, m_fr.wReplaceWithLen, item_text(m_dlg, kReplaceWith));
     DWORD flags = m_fr.Flags & ~kReportFlags;
     flags |= what;
     // The Replace dialog has no direction: it keeps the record's.
-    if (GetDlgItem(m_dlg, kDown) ? IsDlgButtonChecked(m_dlg, kDown) != 0 : (m_fr.Flags & FR_DOWN) != 0) flags |= FR_DOWN;
+    if (GetDlgItem(m_dlg, kDown) ? IsDlgButtonChecked(m_dlg, kDown) != 0 : (m_fr.Flags & FR_DOWN) != 0)
+        flags |= FR_DOWN;
     if (IsDlgButtonChecked(m_dlg, kMatchCase)) flags |= FR_MATCHCASE;
     if (IsDlgButtonChecked(m_dlg, kWholeWord)) flags |= FR_WHOLEWORD;
     m_fr.Flags = flags;
@@ -168,7 +174,9 @@ void FindDialog::report(DWORD what) {
 
 } // namespace platform::commdlg
 
-HWND FindText(FINDREPLACE* fr) { return platform::commdlg::FindDialog::open(fr, platform::commdlg::FindDialog::Kind::Find); }
+HWND FindText(FINDREPLACE* fr) {
+    return platform::commdlg::FindDialog::open(fr, platform::commdlg::FindDialog::Kind::Find);
+}
 
 HWND ReplaceText(FINDREPLACE* fr) {
     return platform::commdlg::FindDialog::open(fr, platform::commdlg::FindDialog::Kind::Replace);

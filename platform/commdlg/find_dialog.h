@@ -7,7 +7,7 @@
 namespace platform::commdlg {
 
 class FindDialog {
-public:
+  public:
     enum class Kind { Find, Replace };
     FindDialog(FINDREPLACE& fr, Kind kind);
 
@@ -17,7 +17,7 @@ public:
 
     static BOOL CALLBACK procedure(HWND dlg, UINT msg, WPARAM wp, LPARAM lp);
 
-private:
+  private:
     BOOL handle(UINT msg, WPARAM wp, LPARAM lp);
     void init();
     void report(DWORD what);

@@ -44,12 +44,14 @@ FolderListing list_folder(const std::string& folder, const std::vector<std::stri
     sort_nocase(out.files);
     sort_nocase(subfolders);
     if (folder != "/") out.folders.push_back("[..]");
-    for (auto& s : subfolders) out.folders.push_back("[" + s + "]");
+    for (auto& s : subfolders)
+        out.folders.push_back("[" + s + "]");
     return out;
 }
 
 std::string folder_entry_name(const std::string& entry) {
-    if (entry.size() >= 3 && entry.front() == '[' && entry.back() == ']') return entry.substr(1, entry.size() - 2);
+    if (entry.size() >= 3 && entry.front() == '[' && entry.back() == ']')
+        return entry.substr(1, entry.size() - 2);
     return "";
 }
 

@@ -71,8 +71,10 @@ FontChoice choice_from_logfont(const LOGFONT& lf, int measured_char_height) {
 }
 
 std::optional<int> parse_point_size(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
     if (text.empty()) return std::nullopt;
     int whole = 0, tenths = 0;
     size_t dot = text.find('.');

@@ -44,7 +44,8 @@ LRESULT CALLBACK LISTEDITPROC(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             next = std::max(0, std::min(next, count - 1));
             SendMessage(list, LB_SETCURSEL, static_cast<WPARAM>(next), 0);
             // As if the user had picked it in the list.
-            SendMessage(dlg, WM_COMMAND, static_cast<WPARAM>(list_below(id)), MAKELPARAM(list, LBN_SELCHANGE));
+            SendMessage(dlg, WM_COMMAND, static_cast<WPARAM>(list_below(id)),
+                        MAKELPARAM(list, LBN_SELCHANGE));
         }
         return 0;
     }
@@ -64,7 +65,8 @@ void subclass_edit(HWND edit) {
 }
 
 std::string trimmed(std::string s) {
-    while (!s.empty() && s.back() == ' ') s.pop_back();
+    while (!s.empty() && s.back() == ' ')
+        s.pop_back();
     size_t start = s.find_first_not_of(' ');
     return start == std::string::npos ? std::string() : s.substr(start);
 }
@@ -119,18 +121,22 @@ BOOL FontDialog::handle(UINT msg, WPARAM wp, LPARAM lp) {
 void FontDialog::init() {
     HWND faces = GetDlgItem(m_dlg, kFaces);
     SendMessage(faces, WM_SETREDRAW, FALSE, 0);
-    for (const auto& f : m_faces) SendMessage(faces, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(f.c_str()));
+    for (const auto& f : m_faces)
+        SendMessage(faces, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(f.c_str()));
     SendMessage(faces, WM_SETREDRAW, TRUE, 0);
-    for (const char* s : style_names()) SendDlgItemMessage(m_dlg, kStyles, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
+    for (const char* s : style_names())
+        SendDlgItemMessage(m_dlg, kStyles, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
     bool limit = (m_cf.Flags & CF_LIMITSIZE) != 0;
     for (int pt : standard_point_sizes()) {
         if (limit && (pt < m_cf.nSizeMin || pt > m_cf.nSizeMax)) continue;
         std::string s = std::to_string(pt);
         SendDlgItemMessage(m_dlg, kSizes, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s.c_str()));
     }
-    for (const auto& c : standard_colors()) SendDlgItemMessage(m_dlg, kColor, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(c.name));
+    for (const auto& c : standard_colors())
+        SendDlgItemMessage(m_dlg, kColor, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(c.name));
     if (!(m_cf.Flags & CF_EFFECTS))
-        for (int id : { kEffects, kStrikeout, kUnderline, kColorLabel, kColor }) ShowWindow(GetDlgItem(m_dlg, id), SW_HIDE);
+        for (int id : { kEffects, kStrikeout, kUnderline, kColorLabel, kColor })
+            ShowWindow(GetDlgItem(m_dlg, id), SW_HIDE);
     for (int id : { kFace, kStyle, kSize }) {
         SendDlgItemMessage(m_dlg, id, EM_LIMITTEXT, id == kFace ? LF_FACESIZE - 1 : 16, 0);
         subclass_edit(GetDlgItem(m_dlg, id));
@@ -138,7 +144,8 @@ void FontDialog::init() {
 
     initial_choice();
     m_syncing = true;
-    int face = static_cast<int>(SendMessage(faces, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(m_choice.face.c_str())));
+    int face = static_cast<int>(SendMessage(faces, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                            reinterpret_cast<LPARAM>(m_choice.face.c_str())));
     SendMessage(faces, LB_SETCURSEL, static_cast<WPARAM>(face), 0);
     if (face >= 0) m_choice.face = wm::list_text(faces, face);
     SetDlgItemText(m_dlg, kFace, m_choice.face.c_str());
@@ -146,7 +153,8 @@ void FontDialog::init() {
     SendDlgItemMessage(m_dlg, kStyles, LB_SETCURSEL, static_cast<WPARAM>(style), 0);
     SetDlgItemText(m_dlg, kStyle, style_names()[static_cast<size_t>(style)]);
     std::string size = format_point_size(m_choice.point10);
-    int size_index = static_cast<int>(SendDlgItemMessage(m_dlg, kSizes, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(size.c_str())));
+    int size_index = static_cast<int>(SendDlgItemMessage(
+        m_dlg, kSizes, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(size.c_str())));
     SendDlgItemMessage(m_dlg, kSizes, LB_SETCURSEL, static_cast<WPARAM>(size_index), 0);
     SetDlgItemText(m_dlg, kSize, size.c_str());
     CheckDlgButton(m_dlg, kStrikeout, m_choice.strikeout ? 1 : 0);
@@ -192,7 +200,8 @@ void FontDialog::on_command(int id, int code) {
     case kColor:
         if (code == CBN_SELCHANGE) {
             int sel = static_cast<int>(SendDlgItemMessage(m_dlg, kColor, CB_GETCURSEL, 0, 0));
-            if (sel >= 0 && sel < static_cast<int>(standard_colors().size())) m_choice.color = standard_colors()[static_cast<size_t>(sel)].rgb;
+            if (sel >= 0 && sel < static_cast<int>(standard_colors().size()))
+                m_choice.color = standard_colors()[static_cast<size_t>(sel)].rgb;
             refresh_sample();
         }
         return;
@@ -215,7 +224,9 @@ void FontDialog::edit_changed(int edit_id) {
     std::string text = trimmed(text_of(edit_id));
     HWND list = GetDlgItem(m_dlg, list_below(edit_id));
     // Typing shows the first entry that begins with what was typed, without taking it over.
-    int match = text.empty() ? -1 : static_cast<int>(SendMessage(list, LB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text.c_str())));
+    int match = text.empty() ? -1
+                             : static_cast<int>(SendMessage(list, LB_FINDSTRING, static_cast<WPARAM>(-1),
+                                                            reinterpret_cast<LPARAM>(text.c_str())));
     if (match >= 0 && static_cast<int>(SendMessage(list, LB_GETCURSEL, 0, 0)) != match) {
         SendMessage(list, LB_SETCURSEL, static_cast<WPARAM>(match), 0);
         SendMessage(list, LB_SETTOPINDEX, static_cast<WPARAM>(match), 0);
@@ -263,7 +274,8 @@ void FontDialog::on_ok() {
         refuse(kFace, "Choose a font from the list of fonts.");
         return;
     }
-    auto listed = std::find_if(m_faces.begin(), m_faces.end(), [&](const std::string& f) { return ansi::equal_nocase(f, face); });
+    auto listed = std::find_if(m_faces.begin(), m_faces.end(),
+                               [&](const std::string& f) { return ansi::equal_nocase(f, face); });
     if (listed == m_faces.end() && (m_cf.Flags & CF_FORCEFONTEXIST)) {
         refuse(kFace, "There is no font with that name.\nChoose a font from the list of fonts.");
         return;
@@ -282,7 +294,8 @@ void FontDialog::on_ok() {
         return;
     }
     if ((m_cf.Flags & CF_LIMITSIZE) && (*size < m_cf.nSizeMin * 10 || *size > m_cf.nSizeMax * 10)) {
-        refuse(kSize, "Size must be between " + std::to_string(m_cf.nSizeMin) + " and " + std::to_string(m_cf.nSizeMax) + " points.");
+        refuse(kSize, "Size must be between " + std::to_string(m_cf.nSizeMin) + " and " +
+                          std::to_string(m_cf.nSizeMax) + " points.");
         return;
     }
     chosen.point10 = *size;
@@ -291,7 +304,8 @@ void FontDialog::on_ok() {
     *m_cf.lpLogFont = lf;
     m_cf.iPointSize = chosen.point10;
     if (m_cf.Flags & CF_EFFECTS) m_cf.rgbColors = chosen.color;
-    m_cf.nFontType = SCREEN_FONTTYPE | (chosen.bold ? BOLD_FONTTYPE : REGULAR_FONTTYPE) | (chosen.italic ? ITALIC_FONTTYPE : 0);
+    m_cf.nFontType = SCREEN_FONTTYPE | (chosen.bold ? BOLD_FONTTYPE : REGULAR_FONTTYPE) |
+                     (chosen.italic ? ITALIC_FONTTYPE : 0);
     EndDialog(m_dlg, IDOK);
 }
 

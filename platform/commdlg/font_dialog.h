@@ -9,17 +9,16 @@
 namespace platform::commdlg {
 
 class FontDialog {
-public:
+  public:
     explicit FontDialog(CHOOSEFONT& cf);
 
     // Runs the modal dialog; TRUE when the user pressed OK (and the record and its LOGFONT hold
     // the choice). Cancel leaves both as they were.
     BOOL run();
 
-    template <class T>
-    friend BOOL CALLBACK object_dialog_procedure(HWND, UINT, WPARAM, LPARAM);
+    template <class T> friend BOOL CALLBACK object_dialog_procedure(HWND, UINT, WPARAM, LPARAM);
 
-private:
+  private:
     BOOL handle(UINT msg, WPARAM wp, LPARAM lp);
     void init();
     void initial_choice();

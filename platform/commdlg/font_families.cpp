@@ -66,8 +66,11 @@ std::vector<std::string> mapped_faces(bool fixed_pitch_only) {
 
 std::vector<std::string> merge_face_names(std::vector<std::string> a, const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());
-    std::stable_sort(a.begin(), a.end(), [](const std::string& x, const std::string& y) { return ansi::compare_nocase(x, y) < 0; });
-    a.erase(std::unique(a.begin(), a.end(), [](const std::string& x, const std::string& y) { return ansi::equal_nocase(x, y); }),
+    std::stable_sort(a.begin(), a.end(), [](const std::string& x, const std::string& y) {
+        return ansi::compare_nocase(x, y) < 0;
+    });
+    a.erase(std::unique(a.begin(), a.end(),
+                        [](const std::string& x, const std::string& y) { return ansi::equal_nocase(x, y); }),
             a.end());
     return a;
 }

@@ -67,8 +67,8 @@ bool deliver_pdf(const gdi::FinishedDocument& doc, const std::string& destinatio
     fs::copy_file(doc.path, destination, fs::copy_options::overwrite_existing, ec);
     remove_quietly(doc.path);
     if (!ec) return true;
-    MessageBox(IsWindow(owner) ? owner : 0, (destination + "\nThe file could not be written.").c_str(), "Print to File",
-               MB_OK | MB_ICONEXCLAMATION);
+    MessageBox(IsWindow(owner) ? owner : 0, (destination + "\nThe file could not be written.").c_str(),
+               "Print to File", MB_OK | MB_ICONEXCLAMATION);
     return false;
 }
 
@@ -86,10 +86,13 @@ struct CupsDest {
     explicit CupsDest(const std::string& destination) : cups(cups_library()) {
         if (!cups) return;
         std::string name = destination.substr(0, destination.find('/'));
-        std::string instance = destination.find('/') == std::string::npos ? "" : destination.substr(destination.find('/') + 1);
-        dest = cups->get_named_dest(CUPS_HTTP_DEFAULT, name.c_str(), instance.empty() ? nullptr : instance.c_str());
+        std::string instance =
+            destination.find('/') == std::string::npos ? "" : destination.substr(destination.find('/') + 1);
+        dest = cups->get_named_dest(CUPS_HTTP_DEFAULT, name.c_str(),
+                                    instance.empty() ? nullptr : instance.c_str());
         if (!dest) return;
-        http = cups->connect_dest(dest, CUPS_DEST_FLAGS_NONE, kCupsJobTimeoutMs, nullptr, nullptr, 0, nullptr, nullptr);
+        http = cups->connect_dest(dest, CUPS_DEST_FLAGS_NONE, kCupsJobTimeoutMs, nullptr, nullptr, 0, nullptr,
+                                  nullptr);
         if (http) info = cups->copy_dest_info(http, dest);
     }
     ~CupsDest() {
@@ -145,9 +148,10 @@ bool submit_to_cups(const std::string& destination, const gdi::FinishedDocument&
     if (!d.ok()) return false;
     std::string title = doc.title.empty() ? "Untitled" : doc.title;
     int job_id = 0;
-    if (d.cups->create_dest_job(d.http, d.dest, d.info, &job_id, title.c_str(), 0, nullptr) != IPP_STATUS_OK) return false;
-    if (d.cups->start_dest_document(d.http, d.dest, d.info, job_id, title.c_str(), CUPS_FORMAT_PDF, 0, nullptr, 1) !=
-        HTTP_STATUS_CONTINUE)
+    if (d.cups->create_dest_job(d.http, d.dest, d.info, &job_id, title.c_str(), 0, nullptr) != IPP_STATUS_OK)
+        return false;
+    if (d.cups->start_dest_document(d.http, d.dest, d.info, job_id, title.c_str(), CUPS_FORMAT_PDF, 0,
+                                    nullptr, 1) != HTTP_STATUS_CONTINUE)
         return false;
     std::FILE* in = std::fopen(doc.path.c_str(), "rb");
     bool sent = in != nullptr, stopped = false;
@@ -155,8 +159,10 @@ bool submit_to_cups(const std::string& destination, const gdi::FinishedDocument&
     while (sent) {
         size_t n = std::fread(block, 1, sizeof block, in);
         if (n == 0) break;
-        if (d.cups->write_request_data(d.http, block, n) != HTTP_STATUS_CONTINUE) sent = false;
-        else if (!doc.keep_going()) stopped = true, sent = false;
+        if (d.cups->write_request_data(d.http, block, n) != HTTP_STATUS_CONTINUE)
+            sent = false;
+        else if (!doc.keep_going())
+            stopped = true, sent = false;
     }
     if (in) std::fclose(in);
     bool finished = d.cups->finish_dest_document(d.http, d.dest, d.info) == IPP_STATUS_OK;
@@ -209,7 +215,9 @@ HDC create_printer_dc_for(const PrinterChoice& choice) {
 #ifdef TILVARA_HAVE_CUPS
         std::string destination = choice.name;
         cups_page(destination, setup);
-        setup.on_document = [destination](const gdi::FinishedDocument& doc) { return submit_to_cups(destination, doc); };
+        setup.on_document = [destination](const gdi::FinishedDocument& doc) {
+            return submit_to_cups(destination, doc);
+        };
 #else
         return 0;
 #endif
@@ -259,7 +267,8 @@ BOOL PrintDialog::handle(UINT msg, WPARAM wp, LPARAM lp) {
 void PrintDialog::init() {
     HWND list = GetDlgItem(m_dlg, kPrinters);
     // In CUPS's order, "PDF file" last: not sorted.
-    for (const auto& p : m_printers) SendMessage(list, LB_INSERTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(p.name.c_str()));
+    for (const auto& p : m_printers)
+        SendMessage(list, LB_INSERTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(p.name.c_str()));
     SendMessage(list, LB_SETCURSEL, static_cast<WPARAM>(m_printer), 0);
     show_printer();
     CheckRadioButton(m_dlg, kAll, kPages, kAll);
@@ -283,7 +292,8 @@ void PrintDialog::on_ok() {
     GetDlgItemText(m_dlg, kCopies, buf, sizeof buf);
     auto copies = parse_copies(buf);
     if (!copies) {
-        MessageBox(m_dlg, "The Copies field must be a number from 1 to 999.", "Print", MB_OK | MB_ICONEXCLAMATION);
+        MessageBox(m_dlg, "The Copies field must be a number from 1 to 999.", "Print",
+                   MB_OK | MB_ICONEXCLAMATION);
         HWND edit = GetDlgItem(m_dlg, kCopies);
         SetFocus(edit);
         SendMessage(edit, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
@@ -305,8 +315,10 @@ void PrintDialog::on_ok() {
 
 BOOL PrintDialog::finish() {
     m_pd.nCopies = static_cast<WORD>(m_choice.copies);
-    if (m_choice.collate) m_pd.Flags |= PD_COLLATE;
-    else m_pd.Flags &= ~static_cast<DWORD>(PD_COLLATE);
+    if (m_choice.collate)
+        m_pd.Flags |= PD_COLLATE;
+    else
+        m_pd.Flags &= ~static_cast<DWORD>(PD_COLLATE);
     // Only "All" can be chosen.
     m_pd.Flags &= ~static_cast<DWORD>(PD_SELECTION | PD_PAGENUMS);
     if (m_pd.Flags & (PD_RETURNDC | PD_RETURNIC)) {

@@ -31,17 +31,16 @@ HDC create_printer_dc_for(const PrinterChoice& choice);
 std::optional<PageSize> parse_page_size(std::string_view text);
 
 class PrintDialog {
-public:
+  public:
     explicit PrintDialog(PRINTDLG& pd);
 
     // Runs the modal dialog (or, with PD_RETURNDEFAULT, takes the default printer without one);
     // TRUE when the user pressed OK and the record holds the choice (and hDC when asked for).
     BOOL run();
 
-    template <class T>
-    friend BOOL CALLBACK object_dialog_procedure(HWND, UINT, WPARAM, LPARAM);
+    template <class T> friend BOOL CALLBACK object_dialog_procedure(HWND, UINT, WPARAM, LPARAM);
 
-private:
+  private:
     BOOL handle(UINT msg, WPARAM wp, LPARAM lp);
     void init();
     void on_ok();

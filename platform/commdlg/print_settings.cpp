@@ -5,8 +5,10 @@
 namespace platform::commdlg {
 
 std::optional<int> parse_copies(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
     if (text.empty() || text.size() > 3) return std::nullopt;
     int n = 0;
     auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), n);

@@ -43,12 +43,13 @@ int keep_waiting(http_t*, void* data) {
 }
 
 void ask_server(const CupsLibrary* cups, Lookup& lookup) {
-    int remaining = int(std::chrono::duration_cast<std::chrono::milliseconds>(lookup.deadline - Clock::now()).count());
+    int remaining =
+        int(std::chrono::duration_cast<std::chrono::milliseconds>(lookup.deadline - Clock::now()).count());
     // Our own connection, so that the time-out holds for connecting and for the reply alike.
-    std::unique_ptr<http_t, HttpCloser> http(
-        cups->http_connect(cups->server(), cups->port(), nullptr, AF_UNSPEC, cups->encryption(), 1,
-                           std::max(remaining, 1), nullptr),
-        HttpCloser { cups });
+    std::unique_ptr<http_t, HttpCloser> http(cups->http_connect(cups->server(), cups->port(), nullptr,
+                                                                AF_UNSPEC, cups->encryption(), 1,
+                                                                std::max(remaining, 1), nullptr),
+                                             HttpCloser { cups });
     if (!http) return;
     {
         std::lock_guard lock(lookup.mutex);

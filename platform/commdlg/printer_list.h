@@ -9,10 +9,10 @@ namespace platform::commdlg {
 inline constexpr const char* kPdfPrinterName = "PDF file";
 
 struct PrinterInfo {
-    std::string name;     // the CUPS destination ("name" or "name/instance"), or "PDF file"
+    std::string name; // the CUPS destination ("name" or "name/instance"), or "PDF file"
     bool is_pdf { false };
     bool is_default { false }; // CUPS's default destination
-    std::string media;    // the destination's "media" option ("iso_a4_210x297mm", "Letter"...)
+    std::string media;         // the destination's "media" option ("iso_a4_210x297mm", "Letter"...)
 };
 
 // CUPS destinations in CUPS's order, then "PDF file". No CUPS server, or none that answers

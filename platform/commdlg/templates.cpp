@@ -22,7 +22,8 @@ constexpr DWORD kRadio = BS_AUTORADIOBUTTON | WS_VISIBLE;
 constexpr DWORD kGroup = BS_GROUPBOX | WS_VISIBLE;
 
 template <size_t N>
-constexpr DLGTEMPLATEDEF make(DWORD style, int cx, int cy, const char* caption, const DLGITEMDEF (&items)[N]) {
+constexpr DLGTEMPLATEDEF make(DWORD style, int cx, int cy, const char* caption,
+                              const DLGITEMDEF (&items)[N]) {
     return { style, 0, 0, cx, cy, caption, nullptr, nullptr, 8, "Helv", items, static_cast<int>(N) };
 }
 

@@ -23,20 +23,22 @@ struct Rect {
     bool contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
     Rect translated(int dx, int dy) const { return { left + dx, top + dy, right + dx, bottom + dy }; }
     Rect intersected(const Rect& o) const {
-        Rect r { std::max(left, o.left), std::max(top, o.top), std::min(right, o.right), std::min(bottom, o.bottom) };
+        Rect r { std::max(left, o.left), std::max(top, o.top), std::min(right, o.right),
+                 std::min(bottom, o.bottom) };
         return r.empty() ? Rect {} : r;
     }
     Rect united(const Rect& o) const {
         if (empty()) return o;
         if (o.empty()) return *this;
-        return { std::min(left, o.left), std::min(top, o.top), std::max(right, o.right), std::max(bottom, o.bottom) };
+        return { std::min(left, o.left), std::min(top, o.top), std::max(right, o.right),
+                 std::max(bottom, o.bottom) };
     }
     bool operator==(const Rect&) const = default;
 };
 
 // A set of pixels as disjoint rectangles.
 class Region {
-public:
+  public:
     Region() = default;
     explicit Region(const Rect& r) {
         if (!r.empty()) m_rects.push_back(r);
@@ -46,7 +48,8 @@ public:
     bool empty() const { return m_rects.empty(); }
     Rect bounds() const {
         Rect b;
-        for (auto& r : m_rects) b = b.united(r);
+        for (auto& r : m_rects)
+            b = b.united(r);
         return b;
     }
     void clear() { m_rects.clear(); }
@@ -82,13 +85,15 @@ public:
         m_rects = std::move(out);
     }
     void add(const Region& o) {
-        for (auto& r : o.m_rects) add(r);
+        for (auto& r : o.m_rects)
+            add(r);
     }
     void translate(int dx, int dy) {
-        for (auto& r : m_rects) r = r.translated(dx, dy);
+        for (auto& r : m_rects)
+            r = r.translated(dx, dy);
     }
 
-private:
+  private:
     std::vector<Rect> m_rects;
 };
 

@@ -10,9 +10,8 @@ struct Error {
     std::string message;
 };
 
-template <class T>
-class Result {
-public:
+template <class T> class Result {
+  public:
     Result(T value) : m_value(std::move(value)) {}
     Result(Error error) : m_value(std::move(error)) {}
 
@@ -24,7 +23,7 @@ public:
     T* operator->() { return &value(); }
     const std::string& error() const { return std::get<Error>(m_value).message; }
 
-private:
+  private:
     std::variant<T, Error> m_value;
 };
 

@@ -15,12 +15,12 @@ namespace platform::controls {
 namespace {
 
 struct ButtonState {
-    int check{0};
-    bool pushed{false};
-    bool focus{false};
-    bool tracking{false}; // the mouse is captured for a press
-    bool space_down{false};
-    HFONT font{0};
+    int check { 0 };
+    bool pushed { false };
+    bool focus { false };
+    bool tracking { false }; // the mouse is captured for a press
+    bool space_down { false };
+    HFONT font { 0 };
 };
 
 WindowStates<ButtonState>& states() {
@@ -28,25 +28,19 @@ WindowStates<ButtonState>& states() {
     return s;
 }
 
-int kind_of(HWND hwnd) {
-    return static_cast<int>(GetWindowLong(hwnd, GWL_STYLE) & 0x0F);
-}
+int kind_of(HWND hwnd) { return static_cast<int>(GetWindowLong(hwnd, GWL_STYLE) & 0x0F); }
 
 bool is_check_kind(int kind) {
     return kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX || kind == BS_3STATE || kind == BS_AUTO3STATE;
 }
-bool is_radio_kind(int kind) {
-    return kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON;
-}
+bool is_radio_kind(int kind) { return kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON; }
 
 std::string text_of(HWND hwnd) {
     auto* w = wm::window(hwnd);
     return w ? w->text : std::string();
 }
 
-void redraw(HWND hwnd) {
-    InvalidateRect(hwnd, nullptr, FALSE);
-}
+void redraw(HWND hwnd) { InvalidateRect(hwnd, nullptr, FALSE); }
 
 // A group box leaves its inside to what lies below it, so a change of text must be repainted
 // by the parent.
@@ -54,11 +48,11 @@ void redraw_group(HWND hwnd) {
     HWND parent = GetParent(hwnd);
     RECT rc;
     GetWindowRect(hwnd, &rc);
-    POINT tl{rc.left, rc.top}, br{rc.right, rc.bottom};
+    POINT tl { rc.left, rc.top }, br { rc.right, rc.bottom };
     if (parent && (GetWindowLong(hwnd, GWL_STYLE) & WS_CHILD)) {
         ScreenToClient(parent, &tl);
         ScreenToClient(parent, &br);
-        RECT in_parent{tl.x, tl.y, br.x, br.y};
+        RECT in_parent { tl.x, tl.y, br.x, br.y };
         InvalidateRect(parent, &in_parent, TRUE);
     }
     InvalidateRect(hwnd, nullptr, TRUE);
@@ -109,13 +103,13 @@ void click(HWND hwnd, ButtonState& s) {
 }
 
 Rect text_size(HDC hdc, const std::string& text) {
-    RECT calc{0, 0, 0, 0};
+    RECT calc { 0, 0, 0, 0 };
     DrawText(hdc, text.c_str(), static_cast<int>(text.size()), &calc, DT_CALCRECT | DT_SINGLELINE);
     return to_rect(calc);
 }
 
 void focus_around(HDC hdc, const Rect& text, const Rect& limit) {
-    Rect f = Rect{text.left - 1, text.top - 1, text.right + 1, text.bottom + 1}.intersected(limit);
+    Rect f = Rect { text.left - 1, text.top - 1, text.right + 1, text.bottom + 1 }.intersected(limit);
     if (f.empty()) return;
     RECT rc = to_RECT(f);
     DrawFocusRect(hdc, &rc);
@@ -126,12 +120,12 @@ void paint_push(HWND hwnd, HDC hdc, const ButtonState& s, HBRUSH brush, bool is_
     // The corners, left out of the border, show the parent's colour.
     fill(hdc, rc, brush);
     int border = is_default ? 2 : 1;
-    fill(hdc, {rc.left + 1, rc.top, rc.right - 1, rc.top + 1}, COLOR_WINDOWFRAME);
-    fill(hdc, {rc.left + 1, rc.bottom - 1, rc.right - 1, rc.bottom}, COLOR_WINDOWFRAME);
-    fill(hdc, {rc.left, rc.top + 1, rc.left + 1, rc.bottom - 1}, COLOR_WINDOWFRAME);
-    fill(hdc, {rc.right - 1, rc.top + 1, rc.right, rc.bottom - 1}, COLOR_WINDOWFRAME);
-    if (is_default) frame(hdc, {rc.left + 1, rc.top + 1, rc.right - 1, rc.bottom - 1}, COLOR_WINDOWFRAME);
-    Rect face{rc.left + border, rc.top + border, rc.right - border, rc.bottom - border};
+    fill(hdc, { rc.left + 1, rc.top, rc.right - 1, rc.top + 1 }, COLOR_WINDOWFRAME);
+    fill(hdc, { rc.left + 1, rc.bottom - 1, rc.right - 1, rc.bottom }, COLOR_WINDOWFRAME);
+    fill(hdc, { rc.left, rc.top + 1, rc.left + 1, rc.bottom - 1 }, COLOR_WINDOWFRAME);
+    fill(hdc, { rc.right - 1, rc.top + 1, rc.right, rc.bottom - 1 }, COLOR_WINDOWFRAME);
+    if (is_default) frame(hdc, { rc.left + 1, rc.top + 1, rc.right - 1, rc.bottom - 1 }, COLOR_WINDOWFRAME);
+    Rect face { rc.left + border, rc.top + border, rc.right - border, rc.bottom - border };
     if (face.empty()) return;
     if (s.pushed)
         draw_pressed(hdc, face);
@@ -147,8 +141,8 @@ void paint_push(HWND hwnd, HDC hdc, const ButtonState& s, HBRUSH brush, bool is_
         Rect size = text_size(hdc, text);
         int x = area.left + (area.width() - size.width()) / 2;
         int y = area.top + (area.height() - size.height()) / 2;
-        Rect limit{face.left + 1, face.top + 1, face.right - 1, face.bottom - 1};
-        focus_around(hdc, {x - 1, y, x + size.width() + 1, y + size.height()}, limit);
+        Rect limit { face.left + 1, face.top + 1, face.right - 1, face.bottom - 1 };
+        focus_around(hdc, { x - 1, y, x + size.width() + 1, y + size.height() }, limit);
     }
 }
 
@@ -165,7 +159,7 @@ const char* const kRadioPressedRing[] = {
     "            ", "    ####    ", "  ##    ##  ", "  #      #  ", " #        # ", " #        # ",
     " #        # ", " #        # ", "  #      #  ", "  ##    ##  ", "    ####    ", "            ",
 };
-const char* const kRadioDot[] = {" ## ", "####", "####", " ## "};
+const char* const kRadioDot[] = { " ## ", "####", "####", " ## " };
 constexpr int kBoxSize = 12;
 
 void paint_check(HWND hwnd, HDC hdc, const ButtonState& s, HBRUSH brush, bool radio) {
@@ -174,8 +168,8 @@ void paint_check(HWND hwnd, HDC hdc, const ButtonState& s, HBRUSH brush, bool ra
     bool left_text = (GetWindowLong(hwnd, GWL_STYLE) & BS_LEFTTEXT) != 0;
     int size = std::min(kBoxSize, rc.height());
     int top = rc.top + (rc.height() - size) / 2;
-    Rect box = left_text ? Rect{rc.right - size, top, rc.right, top + size}
-                         : Rect{rc.left, top, rc.left + size, top + size};
+    Rect box = left_text ? Rect { rc.right - size, top, rc.right, top + size }
+                         : Rect { rc.left, top, rc.left + size, top + size };
     if (radio) {
         draw_mask(hdc, box.left, box.top, kRadioInside, kBoxSize, COLOR_WINDOW);
         draw_mask(hdc, box.left, box.top, kRadioRing, kBoxSize, COLOR_WINDOWFRAME);
@@ -185,19 +179,19 @@ void paint_check(HWND hwnd, HDC hdc, const ButtonState& s, HBRUSH brush, bool ra
         fill(hdc, box, s.check == 2 ? COLOR_BTNFACE : COLOR_WINDOW);
         frame(hdc, box, COLOR_WINDOWFRAME);
         if (s.pushed)
-            frame(hdc, {box.left + 1, box.top + 1, box.right - 1, box.bottom - 1}, COLOR_WINDOWFRAME);
+            frame(hdc, { box.left + 1, box.top + 1, box.right - 1, box.bottom - 1 }, COLOR_WINDOWFRAME);
         if (s.check) {
             // An X from corner to corner of the inside.
             int colour = s.check == 2 ? COLOR_BTNSHADOW : COLOR_WINDOWFRAME;
             int n = box.width() - 2;
             for (int i = 0; i < n; ++i) {
-                fill(hdc, {box.left + 1 + i, box.top + 1 + i, box.left + 2 + i, box.top + 2 + i}, colour);
-                fill(hdc, {box.right - 2 - i, box.top + 1 + i, box.right - 1 - i, box.top + 2 + i}, colour);
+                fill(hdc, { box.left + 1 + i, box.top + 1 + i, box.left + 2 + i, box.top + 2 + i }, colour);
+                fill(hdc, { box.right - 2 - i, box.top + 1 + i, box.right - 1 - i, box.top + 2 + i }, colour);
             }
         }
     }
-    Rect text_area = left_text ? Rect{rc.left, rc.top, box.left - 4, rc.bottom}
-                               : Rect{box.right + 4, rc.top, rc.right, rc.bottom};
+    Rect text_area = left_text ? Rect { rc.left, rc.top, box.left - 4, rc.bottom }
+                               : Rect { box.right + 4, rc.top, rc.right, rc.bottom };
     std::string text = text_of(hwnd);
     SetBkMode(hdc, TRANSPARENT);
     if (!IsWindowEnabled(hwnd)) SetTextColor(hdc, GetSysColor(COLOR_GRAYTEXT));
@@ -206,24 +200,24 @@ void paint_check(HWND hwnd, HDC hdc, const ButtonState& s, HBRUSH brush, bool ra
     if (s.focus && !text.empty()) {
         Rect size = text_size(hdc, text);
         int y = text_area.top + (text_area.height() - size.height()) / 2;
-        focus_around(hdc, {text_area.left, y, text_area.left + size.width(), y + size.height()}, rc);
+        focus_around(hdc, { text_area.left, y, text_area.left + size.width(), y + size.height() }, rc);
     }
 }
 
 void paint_group(HWND hwnd, HDC hdc, HBRUSH brush) {
     Rect rc = client_rect(hwnd);
-    TEXTMETRIC tm{};
+    TEXTMETRIC tm {};
     GetTextMetrics(hdc, &tm);
     int fh = tm.tmHeight > 0 ? tm.tmHeight : 16;
-    frame(hdc, {rc.left, rc.top + fh / 2, rc.right, rc.bottom}, COLOR_WINDOWFRAME);
+    frame(hdc, { rc.left, rc.top + fh / 2, rc.right, rc.bottom }, COLOR_WINDOWFRAME);
     std::string text = text_of(hwnd);
     if (text.empty()) return;
     Rect size = text_size(hdc, text);
-    Rect back{rc.left + 8, rc.top, std::min(rc.right - 1, rc.left + 8 + size.width() + 4), rc.top + fh};
+    Rect back { rc.left + 8, rc.top, std::min(rc.right - 1, rc.left + 8 + size.width() + 4), rc.top + fh };
     fill(hdc, back, brush);
     SetBkMode(hdc, TRANSPARENT);
     if (!IsWindowEnabled(hwnd)) SetTextColor(hdc, GetSysColor(COLOR_GRAYTEXT));
-    RECT tr{back.left + 2, back.top, back.right, back.bottom};
+    RECT tr { back.left + 2, back.top, back.right, back.bottom };
     DrawText(hdc, text.c_str(), static_cast<int>(text.size()), &tr, DT_LEFT | DT_SINGLELINE);
 }
 
@@ -311,7 +305,7 @@ LRESULT CALLBACK button_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         return 0;
     case WM_MOUSEMOVE:
         if (s->tracking) {
-            Point p{static_cast<SHORT>(LOWORD(lp)), static_cast<SHORT>(HIWORD(lp))};
+            Point p { static_cast<SHORT>(LOWORD(lp)), static_cast<SHORT>(HIWORD(lp)) };
             set_pushed(hwnd, *s, client_rect(hwnd).contains(p));
         }
         return 0;
@@ -370,7 +364,7 @@ LRESULT CALLBACK button_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 void register_button_class() {
-    WNDCLASS wc{};
+    WNDCLASS wc {};
     wc.lpfnWndProc = button_proc;
     wc.hCursor = LoadCursor(0, IDC_ARROW);
     wc.lpszClassName = "Button";

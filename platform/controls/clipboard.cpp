@@ -12,8 +12,8 @@
 namespace {
 
 struct ClipboardState {
-    bool open{false};
-    HWND opener{0};
+    bool open { false };
+    HWND opener { 0 };
     std::map<UINT, HANDLE> data; // blocks the clipboard owns
 };
 
@@ -22,9 +22,7 @@ ClipboardState& clipboard() {
     return state;
 }
 
-UINT normalised(UINT format) {
-    return format == CF_OEMTEXT ? CF_TEXT : format;
-}
+UINT normalised(UINT format) { return format == CF_OEMTEXT ? CF_TEXT : format; }
 
 // The text of a global block: up to its first NUL, never past its end.
 std::string block_text(HGLOBAL h) {

@@ -19,14 +19,14 @@ namespace platform::controls {
 namespace {
 
 struct ComboState {
-    HWND list{0};
-    HFONT font{0};
-    int field_height{0};
-    int drop_height{0}; // what the list may take below the field
-    bool dropped{false};
-    bool focus{false};
-    int field_selection{-1};
-    bool sizing{false};
+    HWND list { 0 };
+    HFONT font { 0 };
+    int field_height { 0 };
+    int drop_height { 0 }; // what the list may take below the field
+    bool dropped { false };
+    bool focus { false };
+    int field_selection { -1 };
+    bool sizing { false };
 };
 
 WindowStates<ComboState>& states() {
@@ -49,9 +49,7 @@ std::string selected_text(const ComboState& s) {
     return std::string(buf.data());
 }
 
-void redraw(HWND hwnd) {
-    InvalidateRect(hwnd, nullptr, FALSE);
-}
+void redraw(HWND hwnd) { InvalidateRect(hwnd, nullptr, FALSE); }
 
 // The list's selection became the field's: after a change of the contents, or CB_SETCURSEL.
 void sync_field(HWND hwnd, ComboState& s) {
@@ -89,7 +87,7 @@ Rect dropped_rect(HWND hwnd, const ComboState& s) {
     int y = wr.bottom;
     // Open upwards when the screen ends below.
     if (y + h > GetSystemMetrics(SM_CYSCREEN) && wr.top - h >= 0) y = wr.top - h;
-    return {wr.left, y, wr.right, y + h};
+    return { wr.left, y, wr.right, y + h };
 }
 
 void show_list(HWND hwnd, ComboState& s, bool by_mouse) {
@@ -147,12 +145,12 @@ void paint(HWND hwnd, HDC hdc, const ComboState& s) {
     COLORREF normal = IsWindowEnabled(hwnd) ? GetTextColor(hdc) : GetSysColor(COLOR_GRAYTEXT);
     Rect rc = client_rect(hwnd);
     int bw = std::min(GetSystemMetrics(SM_CXVSCROLL), rc.width());
-    Rect button{rc.right - bw, rc.top, rc.right, rc.bottom};
-    Rect field{rc.left + 1, rc.top + 1, button.left, rc.bottom - 1};
+    Rect button { rc.right - bw, rc.top, rc.right, rc.bottom };
+    Rect field { rc.left + 1, rc.top + 1, button.left, rc.bottom - 1 };
     fill(hdc, field, brush);
     frame(hdc, rc, COLOR_WINDOWFRAME);
-    fill(hdc, {button.left, rc.top, button.left + 1, rc.bottom}, COLOR_WINDOWFRAME);
-    Rect face{button.left + 1, rc.top + 1, rc.right - 1, rc.bottom - 1};
+    fill(hdc, { button.left, rc.top, button.left + 1, rc.bottom }, COLOR_WINDOWFRAME);
+    Rect face { button.left + 1, rc.top + 1, rc.right - 1, rc.bottom - 1 };
     if (s.dropped)
         draw_pressed(hdc, face);
     else
@@ -160,14 +158,14 @@ void paint(HWND hwnd, HDC hdc, const ComboState& s) {
     // A down arrow over a bar.
     Rect glyph = s.dropped ? face.translated(1, 1) : face;
     int arrow_colour = IsWindowEnabled(hwnd) ? COLOR_BTNTEXT : COLOR_BTNSHADOW;
-    Rect arrow_box{glyph.left, glyph.top, glyph.right, glyph.bottom - 3};
+    Rect arrow_box { glyph.left, glyph.top, glyph.right, glyph.bottom - 3 };
     draw_arrow(hdc, arrow_box, ArrowDirection::Down, false, arrow_colour);
     int cx = glyph.left + (glyph.width() - 1) / 2;
     int half = std::max(1, std::min(arrow_box.width(), arrow_box.height()) / 5);
     int bar_y = arrow_box.top + (arrow_box.height() + half + 1) / 2 + 1;
-    fill(hdc, {cx - half, bar_y, cx + half + 1, bar_y + 1}, arrow_colour);
+    fill(hdc, { cx - half, bar_y, cx + half + 1, bar_y + 1 }, arrow_colour);
 
-    Rect text_rect{field.left + 1, field.top + 1, field.right - 1, field.bottom - 1};
+    Rect text_rect { field.left + 1, field.top + 1, field.right - 1, field.bottom - 1 };
     std::string text = selected_text(s);
     SetBkMode(hdc, TRANSPARENT);
     if (s.focus && !s.dropped) {
@@ -176,7 +174,7 @@ void paint(HWND hwnd, HDC hdc, const ComboState& s) {
     } else {
         SetTextColor(hdc, normal);
     }
-    RECT tr{text_rect.left + 1, text_rect.top, text_rect.right, text_rect.bottom};
+    RECT tr { text_rect.left + 1, text_rect.top, text_rect.right, text_rect.bottom };
     DrawText(hdc, text.c_str(), static_cast<int>(text.size()), &tr,
              DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     if (s.focus) {
@@ -377,7 +375,7 @@ LRESULT CALLBACK combo_box_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 void register_combo_box_class() {
-    WNDCLASS wc{};
+    WNDCLASS wc {};
     wc.lpfnWndProc = combo_box_proc;
     wc.hCursor = LoadCursor(0, IDC_ARROW);
     wc.lpszClassName = "ComboBox";

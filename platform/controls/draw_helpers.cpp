@@ -11,9 +11,7 @@ Rect client_rect(HWND hwnd) {
     return to_rect(rc);
 }
 
-void fill(HDC hdc, const Rect& r, int sys_color) {
-    fill(hdc, r, static_cast<HBRUSH>(sys_color + 1));
-}
+void fill(HDC hdc, const Rect& r, int sys_color) { fill(hdc, r, static_cast<HBRUSH>(sys_color + 1)); }
 
 void fill(HDC hdc, const Rect& r, HBRUSH brush) {
     if (r.empty()) return;
@@ -23,28 +21,28 @@ void fill(HDC hdc, const Rect& r, HBRUSH brush) {
 
 void frame(HDC hdc, const Rect& r, int sys_color) {
     if (r.empty()) return;
-    fill(hdc, {r.left, r.top, r.right, r.top + 1}, sys_color);
-    fill(hdc, {r.left, r.bottom - 1, r.right, r.bottom}, sys_color);
-    fill(hdc, {r.left, r.top, r.left + 1, r.bottom}, sys_color);
-    fill(hdc, {r.right - 1, r.top, r.right, r.bottom}, sys_color);
+    fill(hdc, { r.left, r.top, r.right, r.top + 1 }, sys_color);
+    fill(hdc, { r.left, r.bottom - 1, r.right, r.bottom }, sys_color);
+    fill(hdc, { r.left, r.top, r.left + 1, r.bottom }, sys_color);
+    fill(hdc, { r.right - 1, r.top, r.right, r.bottom }, sys_color);
 }
 
 void draw_raised(HDC hdc, const Rect& r, int depth) {
     fill(hdc, r, COLOR_BTNFACE);
     for (int i = 0; i < depth; ++i) {
-        Rect in{r.left + i, r.top + i, r.right - i, r.bottom - i};
+        Rect in { r.left + i, r.top + i, r.right - i, r.bottom - i };
         if (in.empty()) break;
-        fill(hdc, {in.left, in.top, in.right - 1, in.top + 1}, COLOR_BTNHIGHLIGHT);
-        fill(hdc, {in.left, in.top, in.left + 1, in.bottom - 1}, COLOR_BTNHIGHLIGHT);
-        fill(hdc, {in.left, in.bottom - 1, in.right, in.bottom}, COLOR_BTNSHADOW);
-        fill(hdc, {in.right - 1, in.top, in.right, in.bottom}, COLOR_BTNSHADOW);
+        fill(hdc, { in.left, in.top, in.right - 1, in.top + 1 }, COLOR_BTNHIGHLIGHT);
+        fill(hdc, { in.left, in.top, in.left + 1, in.bottom - 1 }, COLOR_BTNHIGHLIGHT);
+        fill(hdc, { in.left, in.bottom - 1, in.right, in.bottom }, COLOR_BTNSHADOW);
+        fill(hdc, { in.right - 1, in.top, in.right, in.bottom }, COLOR_BTNSHADOW);
     }
 }
 
 void draw_pressed(HDC hdc, const Rect& r) {
     fill(hdc, r, COLOR_BTNFACE);
-    fill(hdc, {r.left, r.top, r.right, r.top + 1}, COLOR_BTNSHADOW);
-    fill(hdc, {r.left, r.top, r.left + 1, r.bottom}, COLOR_BTNSHADOW);
+    fill(hdc, { r.left, r.top, r.right, r.top + 1 }, COLOR_BTNSHADOW);
+    fill(hdc, { r.left, r.top, r.left + 1, r.bottom }, COLOR_BTNSHADOW);
 }
 
 void draw_arrow(HDC hdc, const Rect& box, ArrowDirection dir, bool stem, int sys_color) {
@@ -67,8 +65,8 @@ void draw_arrow(HDC hdc, const Rect& box, ArrowDirection dir, bool stem, int sys
         int pos =
             (dir == ArrowDirection::Up || dir == ArrowDirection::Left) ? start + i : start + total - 1 - i;
         Rect span = (dir == ArrowDirection::Up || dir == ArrowDirection::Down)
-                        ? Rect{c_across - w, pos, c_across + w + 1, pos + 1}
-                        : Rect{pos, c_across - w, pos + 1, c_across + w + 1};
+                        ? Rect { c_across - w, pos, c_across + w + 1, pos + 1 }
+                        : Rect { pos, c_across - w, pos + 1, c_across + w + 1 };
         fill(hdc, span, sys_color);
     }
 }
@@ -86,7 +84,7 @@ void draw_mask(HDC hdc, int x, int y, const char* const* rows, int count, int sy
             int run = c;
             while (run < n && row[run] == '#')
                 ++run;
-            fill(hdc, {x + c, y + r, x + run, y + r + 1}, sys_color);
+            fill(hdc, { x + c, y + r, x + run, y + r + 1 }, sys_color);
             c = run;
         }
     }
@@ -114,7 +112,7 @@ int font_height(HWND hwnd, HFONT font) {
     int h = 0;
     {
         FontScope scope(hdc, font);
-        TEXTMETRIC tm{};
+        TEXTMETRIC tm {};
         if (GetTextMetrics(hdc, &tm)) h = tm.tmHeight;
     }
     ReleaseDC(hwnd, hdc);

@@ -8,12 +8,8 @@
 
 namespace platform::controls {
 
-inline RECT to_RECT(const Rect& r) {
-    return {r.left, r.top, r.right, r.bottom};
-}
-inline Rect to_rect(const RECT& r) {
-    return {r.left, r.top, r.right, r.bottom};
-}
+inline RECT to_RECT(const Rect& r) { return { r.left, r.top, r.right, r.bottom }; }
+inline Rect to_rect(const RECT& r) { return { r.left, r.top, r.right, r.bottom }; }
 Rect client_rect(HWND hwnd);
 
 void fill(HDC hdc, const Rect& r, int sys_color);

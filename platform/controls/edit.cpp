@@ -38,7 +38,7 @@ LRESULT CALLBACK EDITWNDPROC(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 } // namespace
 
 void register_edit() {
-    WNDCLASS wc{};
+    WNDCLASS wc {};
     wc.style = CS_DBLCLKS;
     wc.lpfnWndProc = EDITWNDPROC;
     wc.hCursor = LoadCursor(0, IDC_IBEAM);

@@ -13,25 +13,15 @@ namespace {
 constexpr int kMargin = 2;            // pixels between the border and the text
 constexpr UINT kMaxBlock = 16u << 20; // the largest local block
 
-int floor_div(int a, int b) {
-    return a >= 0 ? a / b : -((-a + b - 1) / b);
-}
+int floor_div(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
-short signed_low(LPARAM lp) {
-    return static_cast<short>(LOWORD(lp));
-}
-short signed_high(LPARAM lp) {
-    return static_cast<short>(HIWORD(lp));
-}
+short signed_low(LPARAM lp) { return static_cast<short>(LOWORD(lp)); }
+short signed_high(LPARAM lp) { return static_cast<short>(HIWORD(lp)); }
 
-bool key_held(int vk) {
-    return GetKeyState(vk) < 0;
-}
+bool key_held(int vk) { return GetKeyState(vk) < 0; }
 
 // A line or character index in wParam, where 0xFFFF (-1) means the caret's line.
-int index_argument(WPARAM wp) {
-    return wp == 0xFFFF ? -1 : static_cast<int>(wp);
-}
+int index_argument(WPARAM wp) { return wp == 0xFFFF ? -1 : static_cast<int>(wp); }
 
 unsigned char convert_case(unsigned char ch, DWORD style) {
     auto* as_pointer = reinterpret_cast<LPSTR>(static_cast<uintptr_t>(ch));
@@ -282,7 +272,7 @@ void EditControl::measure() {
     HDC hdc = GetDC(m_hwnd);
     if (!hdc) return;
     HGDIOBJ old = SelectObject(hdc, m_font ? m_font : GetStockObject(SYSTEM_FONT));
-    TEXTMETRIC tm{};
+    TEXTMETRIC tm {};
     if (GetTextMetrics(hdc, &tm)) {
         m_line_height = std::max(1, tm.tmHeight);
         m_average_width = std::max(1, tm.tmAveCharWidth);
@@ -612,7 +602,7 @@ void EditControl::move_view(int first_line, int x_offset) {
     int dy = (m_first_line - first_line) * m_line_height, dx = m_x_offset - x_offset;
     m_first_line = first_line;
     m_x_offset = x_offset;
-    RECT rc{m_format.left, m_format.top, m_format.right, m_format.bottom};
+    RECT rc { m_format.left, m_format.top, m_format.right, m_format.bottom };
     // The text moves on the screen as it is; only the lines it uncovers are drawn. A move of a
     // whole view or more draws it all.
     if (std::abs(dy) >= rc.bottom - rc.top || std::abs(dx) >= rc.right - rc.left)
@@ -721,8 +711,8 @@ void EditControl::invalidate_lines(int from, int to) {
     if (to < from) return;
     RECT client;
     GetClientRect(m_hwnd, &client);
-    RECT rc{client.left, m_format.top + (from - m_first_line) * m_line_height, client.right,
-            m_format.top + (to - m_first_line + 1) * m_line_height};
+    RECT rc { client.left, m_format.top + (from - m_first_line) * m_line_height, client.right,
+              m_format.top + (to - m_first_line + 1) * m_line_height };
     // The strip below the last full line belongs to the last line.
     if (to >= m_first_line + visible_lines() - 1) rc.bottom = client.bottom;
     InvalidateRect(m_hwnd, &rc, FALSE);
@@ -791,7 +781,7 @@ void EditControl::draw_line(HDC hdc, int index, int y, bool show_selection, COLO
         if (text[i] == '\t') {
             int w = widths.tab - x % std::max(1, widths.tab);
             if (sel) {
-                RECT rc{x0 + x, y, x0 + x + w, y + m_line_height};
+                RECT rc { x0 + x, y, x0 + x + w, y + m_line_height };
                 FillRect(hdc, &rc, static_cast<HBRUSH>(COLOR_HIGHLIGHT + 1));
             }
             x += w;
@@ -805,7 +795,7 @@ void EditControl::draw_line(HDC hdc, int index, int y, bool show_selection, COLO
         // Runs wholly outside the window are only counted.
         if (x0 + x < m_format.right && x0 + x + run > m_format.left) {
             if (sel) {
-                RECT rc{x0 + x, y, x0 + x + run, y + m_line_height};
+                RECT rc { x0 + x, y, x0 + x + run, y + m_line_height };
                 FillRect(hdc, &rc, static_cast<HBRUSH>(COLOR_HIGHLIGHT + 1));
                 SetTextColor(hdc, GetSysColor(COLOR_HIGHLIGHTTEXT));
             } else {

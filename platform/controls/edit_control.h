@@ -78,23 +78,23 @@ class EditControl {
     bool multiline() const { return has_style(ES_MULTILINE); }
     bool read_only() const { return has_style(ES_READONLY); }
 
-    HWND m_hwnd{0};
-    DWORD m_style{0};
+    HWND m_hwnd { 0 };
+    DWORD m_style { 0 };
     EditModel m_model;
-    HLOCAL m_block{0};
-    HFONT m_font{0}; // 0: the system font
-    int m_line_height{16};
-    int m_average_width{8};
-    RECT m_format{};
-    bool m_custom_format{false};
-    int m_first_line{0};
-    int m_x_offset{0}; // pixels scrolled to the left
-    int m_goal_x{-1};  // the column Up and Down keep to, -1 when none
-    bool m_focused{false};
-    bool m_dragging{false};
-    bool m_alive{true};
-    bool m_updating_bars{false};
-    char m_password_char{0};
+    HLOCAL m_block { 0 };
+    HFONT m_font { 0 }; // 0: the system font
+    int m_line_height { 16 };
+    int m_average_width { 8 };
+    RECT m_format {};
+    bool m_custom_format { false };
+    int m_first_line { 0 };
+    int m_x_offset { 0 }; // pixels scrolled to the left
+    int m_goal_x { -1 };  // the column Up and Down keep to, -1 when none
+    bool m_focused { false };
+    bool m_dragging { false };
+    bool m_alive { true };
+    bool m_updating_bars { false };
+    char m_password_char { 0 };
 };
 
 } // namespace platform::controls

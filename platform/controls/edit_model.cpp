@@ -39,9 +39,7 @@ CharWidths CharWidths::uniform(int w, int tab_chars) {
     return cw;
 }
 
-EditModel::EditModel() {
-    relayout();
-}
+EditModel::EditModel() { relayout(); }
 
 void EditModel::set_multiline(bool multiline) {
     if (multiline == m_multiline) return;
@@ -70,9 +68,7 @@ void EditModel::set_text(std::string_view text) {
     m_modified = false;
 }
 
-void EditModel::set_limit(size_t limit) {
-    m_limit = (limit == 0 || limit > max_text) ? max_text : limit;
-}
+void EditModel::set_limit(size_t limit) { m_limit = (limit == 0 || limit > max_text) ? max_text : limit; }
 
 std::string_view EditModel::selected_text() const {
     return std::string_view(m_text).substr(selection_start(), selection_end() - selection_start());
@@ -102,8 +98,8 @@ EditModel::Outcome EditModel::replace_selection(std::string_view replacement, St
         s == m_undo.pos + m_undo.inserted.size()) {
         m_undo.inserted.append(replacement);
     } else {
-        m_undo = {true, s, m_text.substr(s, e - s), std::string(replacement),
-                  typing ? UndoStep::Kind::Typing : UndoStep::Kind::Other};
+        m_undo = { true, s, m_text.substr(s, e - s), std::string(replacement),
+                   typing ? UndoStep::Kind::Typing : UndoStep::Kind::Other };
     }
     apply(s, e - s, replacement);
     m_anchor = m_caret = s + replacement.size();
@@ -126,7 +122,7 @@ EditModel::Outcome EditModel::delete_back() {
         m_undo.pos = p;
         m_undo.removed.insert(0, m_text, p, n);
     } else {
-        m_undo = {true, p, m_text.substr(p, n), {}, Kind::Backspace};
+        m_undo = { true, p, m_text.substr(p, n), {}, Kind::Backspace };
     }
     apply(p, n, {});
     m_anchor = m_caret = p;
@@ -143,7 +139,7 @@ EditModel::Outcome EditModel::delete_forward() {
     if (m_gathering && m_undo.valid && m_undo.kind == Kind::Delete && c == m_undo.pos)
         m_undo.removed.append(m_text, c, n);
     else
-        m_undo = {true, c, m_text.substr(c, n), {}, Kind::Delete};
+        m_undo = { true, c, m_text.substr(c, n), {}, Kind::Delete };
     apply(c, n, {});
     m_anchor = m_caret = c;
     m_gathering = true;
@@ -162,7 +158,7 @@ bool EditModel::undo() {
     apply(pos, now.size(), before);
     m_anchor = pos;
     m_caret = pos + before.size();
-    m_undo = {true, pos, std::move(now), std::move(before), UndoStep::Kind::Other};
+    m_undo = { true, pos, std::move(now), std::move(before), UndoStep::Kind::Other };
     m_gathering = false;
     return true;
 }
@@ -196,7 +192,7 @@ void EditModel::relayout() {
         int x = 0;
         for (size_t i = 0; i < length; ++i)
             x += advance(static_cast<unsigned char>(m_text[i]), x);
-        m_lines.push_back({0, length, length, x, false});
+        m_lines.push_back({ 0, length, length, x, false });
         m_widest = x;
         return;
     }
@@ -224,7 +220,7 @@ void EditModel::lay_out_segment(size_t start, size_t end, size_t next) {
         int x = 0;
         for (size_t i = start; i < end; ++i)
             x += advance(static_cast<unsigned char>(m_text[i]), x);
-        push({start, end - start, next, x, false});
+        push({ start, end - start, next, x, false });
         return;
     }
     size_t pos = start;
@@ -247,12 +243,12 @@ void EditModel::lay_out_segment(size_t start, size_t end, size_t next) {
             }
         }
         if (j >= end) {
-            push({pos, end - pos, next, x, false});
+            push({ pos, end - pos, next, x, false });
             return;
         }
         bool at_space = break_after > pos;
         size_t cut = at_space ? break_after : j;
-        push({pos, cut - pos, cut, at_space ? break_x : x, true});
+        push({ pos, cut - pos, cut, at_space ? break_x : x, true });
         pos = cut;
     }
 }
@@ -359,9 +355,7 @@ size_t EditModel::word_left(size_t pos) const {
     return q;
 }
 
-size_t EditModel::line_home(size_t pos) const {
-    return line(line_of(pos)).start;
-}
+size_t EditModel::line_home(size_t pos) const { return line(line_of(pos)).start; }
 
 size_t EditModel::line_end(size_t pos) const {
     const Line& l = line(line_of(pos));
@@ -371,17 +365,17 @@ size_t EditModel::line_end(size_t pos) const {
 
 std::pair<size_t, size_t> EditModel::word_at(size_t pos) const {
     pos = clamp(pos);
-    if (m_text.empty()) return {0, 0};
+    if (m_text.empty()) return { 0, 0 };
     if (pos == m_text.size()) --pos;
     auto cls = [this](size_t i) { return class_of(static_cast<unsigned char>(m_text[i])); };
     CharClass c = cls(pos);
-    if (c == CharClass::Break) return {pos, pos};
+    if (c == CharClass::Break) return { pos, pos };
     size_t s = pos, e = pos + 1;
     while (s > 0 && cls(s - 1) == c)
         --s;
     while (e < m_text.size() && cls(e) == c)
         ++e;
-    return {s, e};
+    return { s, e };
 }
 
 } // namespace platform::controls

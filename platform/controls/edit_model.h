@@ -20,8 +20,8 @@ namespace platform::controls {
 
 // Advances of the font the text is laid out in, in pixels.
 struct CharWidths {
-    std::array<int, 256> width{};
-    int tab{64}; // tab stops are this far apart, counted from the line's start
+    std::array<int, 256> width {};
+    int tab { 64 }; // tab stops are this far apart, counted from the line's start
 
     static CharWidths uniform(int w, int tab_chars = 8);
 };
@@ -33,11 +33,11 @@ class EditModel {
     static constexpr size_t default_limit = 30000;
 
     struct Line {
-        size_t start{0};
-        size_t length{0}; // the characters shown, without the line break
-        size_t next{0};   // where the next line starts
-        int width{0};     // pixels
-        bool soft{false}; // broken by wrapping, not by CR LF or LF
+        size_t start { 0 };
+        size_t length { 0 }; // the characters shown, without the line break
+        size_t next { 0 };   // where the next line starts
+        int width { 0 };     // pixels
+        bool soft { false }; // broken by wrapping, not by CR LF or LF
     };
 
     // What an edit did. Refused and Unchanged leave text, selection and undo as they were.
@@ -126,11 +126,11 @@ class EditModel {
 
   private:
     struct UndoStep {
-        bool valid{false};
-        size_t pos{0};
+        bool valid { false };
+        size_t pos { 0 };
         std::string removed;  // what was there before
         std::string inserted; // what is there now, at pos
-        enum class Kind { Typing, Backspace, Delete, Other } kind{Kind::Other};
+        enum class Kind { Typing, Backspace, Delete, Other } kind { Kind::Other };
     };
 
     int advance(unsigned char c, int x) const;
@@ -141,18 +141,18 @@ class EditModel {
 
     std::string m_text;
     std::vector<Line> m_lines;
-    int m_widest{0};
+    int m_widest { 0 };
     CharWidths m_widths;
-    bool m_multiline{false};
-    int m_wrap_width{0};
-    size_t m_limit{default_limit};
-    size_t m_anchor{0};
-    size_t m_caret{0};
+    bool m_multiline { false };
+    int m_wrap_width { 0 };
+    size_t m_limit { default_limit };
+    size_t m_anchor { 0 };
+    size_t m_caret { 0 };
     UndoStep m_undo;
     // Typing, Backspace and Delete gather into the last step only while the caret has not been
     // moved away since.
-    bool m_gathering{false};
-    bool m_modified{false};
+    bool m_gathering { false };
+    bool m_modified { false };
 };
 
 } // namespace platform::controls

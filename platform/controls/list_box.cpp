@@ -22,23 +22,23 @@ namespace {
 
 struct ListBoxState {
     ListModel model;
-    HFONT font{0};
-    int item_height{16};
-    bool focus{false};
-    bool tracking{false}; // the mouse is captured for a selection drag
-    int selection_at_press{-1};
-    bool redraw{true};
-    bool fitting{false};     // shortening itself to whole items
-    int requested_height{0}; // the window height it was last given
-    int fitted_height{0};    // the height it cut itself to
-    bool wants_vscroll{false};
+    HFONT font { 0 };
+    int item_height { 16 };
+    bool focus { false };
+    bool tracking { false }; // the mouse is captured for a selection drag
+    int selection_at_press { -1 };
+    bool redraw { true };
+    bool fitting { false };     // shortening itself to whole items
+    int requested_height { 0 }; // the window height it was last given
+    int fitted_height { 0 };    // the height it cut itself to
+    bool wants_vscroll { false };
     // Items were added or removed since the scroll bar was last set: it is set once, when the
     // count stops changing (the next other message, the next paint, redrawing switched on).
-    bool bar_stale{false};
+    bool bar_stale { false };
     // The drop-down list of a combo box.
-    HWND combo{0};
-    bool button_down{false};
-    bool ignore_next_up{false};
+    HWND combo { 0 };
+    bool button_down { false };
+    bool ignore_next_up { false };
 };
 
 WindowStates<ListBoxState>& states() {
@@ -46,9 +46,7 @@ WindowStates<ListBoxState>& states() {
     return s;
 }
 
-DWORD style_of(HWND hwnd) {
-    return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
-}
+DWORD style_of(HWND hwnd) { return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE)); }
 
 int page_size(HWND hwnd, const ListBoxState& s) {
     return std::max(1, client_rect(hwnd).height() / std::max(1, s.item_height));
@@ -93,7 +91,8 @@ void set_top(HWND hwnd, ListBoxState& s, int top) {
         if (std::abs(lines) >= page_size(hwnd, s))
             invalidate(hwnd, s);
         else if (s.redraw)
-            ScrollWindowEx(hwnd, 0, lines * std::max(1, s.item_height), nullptr, nullptr, 0, nullptr, SW_INVALIDATE);
+            ScrollWindowEx(hwnd, 0, lines * std::max(1, s.item_height), nullptr, nullptr, 0, nullptr,
+                           SW_INVALIDATE);
         if (s.wants_vscroll) SetScrollPos(hwnd, SB_VERT, s.model.top(), s.redraw);
     }
 }
@@ -154,12 +153,12 @@ void paint(HWND hwnd, HDC hdc, const ListBoxState& s, const RECT& update) {
     UINT format = DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER;
     if (style_of(hwnd) & LBS_USETABSTOPS) format |= DT_EXPANDTABS;
     for (int i = first; i < s.model.count() && y < bottom; ++i, y += ih) {
-        Rect item{0, y, rc.right, y + ih};
+        Rect item { 0, y, rc.right, y + ih };
         bool selected = i == s.model.selection();
         if (selected) fill(hdc, item, COLOR_HIGHLIGHT);
         SetTextColor(hdc, selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : normal);
         const std::string& text = s.model.text(i);
-        RECT tr{2, y, rc.right, y + ih};
+        RECT tr { 2, y, rc.right, y + ih };
         DrawText(hdc, text.c_str(), static_cast<int>(text.size()), &tr, format);
         if (s.focus && i == s.model.caret()) {
             RECT fr = to_RECT(item);
@@ -167,7 +166,7 @@ void paint(HWND hwnd, HDC hdc, const ListBoxState& s, const RECT& update) {
         }
     }
     if (s.focus && s.model.count() == 0) {
-        RECT fr{0, 0, rc.right, ih};
+        RECT fr { 0, 0, rc.right, ih };
         DrawFocusRect(hdc, &fr);
     }
 }
@@ -207,9 +206,7 @@ void drag_to(HWND hwnd, ListBoxState& s, int y) {
     if (target >= 0) select(hwnd, s, target);
 }
 
-Point mouse_point(LPARAM lp) {
-    return {static_cast<SHORT>(LOWORD(lp)), static_cast<SHORT>(HIWORD(lp))};
-}
+Point mouse_point(LPARAM lp) { return { static_cast<SHORT>(LOWORD(lp)), static_cast<SHORT>(HIWORD(lp)) }; }
 
 // The drop-down list of a combo box has the mouse captured while it is open.
 LRESULT combo_mouse(HWND hwnd, ListBoxState& s, UINT msg, WPARAM wp, LPARAM lp) {
@@ -225,7 +222,7 @@ LRESULT combo_mouse(HWND hwnd, ListBoxState& s, UINT msg, WPARAM wp, LPARAM lp) 
             if (i >= 0) select(hwnd, s, i);
             return 0;
         }
-        POINT sp{p.x, p.y};
+        POINT sp { p.x, p.y };
         ClientToScreen(hwnd, &sp);
         RECT wr;
         GetWindowRect(hwnd, &wr);
@@ -350,7 +347,7 @@ LRESULT list_message(HWND hwnd, ListBoxState& s, UINT msg, WPARAM wp, LPARAM lp)
     case LB_GETITEMRECT: {
         if (!m.valid(index) || !lp) return LB_ERR;
         int y = (index - m.top()) * s.item_height;
-        *reinterpret_cast<RECT*>(lp) = {0, y, client_rect(hwnd).right, y + s.item_height};
+        *reinterpret_cast<RECT*>(lp) = { 0, y, client_rect(hwnd).right, y + s.item_height };
         return LB_OKAY;
     }
     case LB_GETCARETINDEX: return m.caret();
@@ -536,7 +533,7 @@ LRESULT CALLBACK list_box_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 void register_list_box_classes() {
-    WNDCLASS wc{};
+    WNDCLASS wc {};
     wc.style = CS_DBLCLKS;
     wc.lpfnWndProc = list_box_proc;
     wc.hCursor = LoadCursor(0, IDC_ARROW);

@@ -22,7 +22,7 @@ int ListModel::insert(int index, std::string_view text) {
     if (count() >= kMaxItems) return -1;
     if (index == -1) index = count();
     if (index < 0 || index > count()) return -1;
-    m_items.insert(m_items.begin() + index, Item{std::string(text), 0});
+    m_items.insert(m_items.begin() + index, Item { std::string(text), 0 });
     // The selection and the caret stay on the items they were on.
     if (m_selection >= index) ++m_selection;
     if (m_caret >= index && count() > 1) ++m_caret;
@@ -90,9 +90,7 @@ void ListModel::set_caret(int index) {
     if (valid(index)) m_caret = index;
 }
 
-int ListModel::max_top(int page) const {
-    return std::max(0, count() - std::max(page, 1));
-}
+int ListModel::max_top(int page) const { return std::max(0, count() - std::max(page, 1)); }
 
 bool ListModel::set_top(int index, int page) {
     int t = std::clamp(index, 0, max_top(page));

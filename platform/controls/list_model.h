@@ -16,7 +16,7 @@ class ListModel {
 
     struct Item {
         std::string text;
-        DWORD data{0};
+        DWORD data { 0 };
     };
 
     int count() const { return static_cast<int>(m_items.size()); }
@@ -62,9 +62,9 @@ class ListModel {
 
   private:
     std::vector<Item> m_items;
-    int m_selection{-1};
-    int m_caret{0};
-    int m_top{0};
+    int m_selection { -1 };
+    int m_caret { 0 };
+    int m_top { 0 };
 };
 
 } // namespace platform::controls

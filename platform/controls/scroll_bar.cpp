@@ -14,7 +14,7 @@ namespace {
 
 struct ScrollBarState {
     wm::ScrollInfo info;
-    bool focus{false};
+    bool focus { false };
 };
 
 WindowStates<ScrollBarState>& states() {
@@ -28,11 +28,11 @@ constexpr UINT kRepeatMs = 50;
 
 // The one press being tracked, so that painting shows it.
 struct Tracking {
-    HWND hwnd{0};
-    int bar{SB_CTL};
-    ScrollPart part{ScrollPart::None};
-    bool pressed{false};
-    int drag_start{-1}; // the thumb's start while it is dragged
+    HWND hwnd { 0 };
+    int bar { SB_CTL };
+    ScrollPart part { ScrollPart::None };
+    bool pressed { false };
+    int drag_start { -1 }; // the thumb's start while it is dragged
 };
 Tracking g_track;
 
@@ -72,7 +72,7 @@ Rect bar_rect(HWND hwnd, int bar) {
 Rect bar_rect_screen(HWND hwnd, int bar) {
     Rect r = bar_rect(hwnd, bar);
     if (bar == SB_CTL) {
-        POINT o{0, 0};
+        POINT o { 0, 0 };
         ClientToScreen(hwnd, &o);
         return r.translated(o.x, o.y);
     }
@@ -98,15 +98,15 @@ void set_greyed(HWND hwnd, int bar, bool on) {
 
 struct BarLook {
     Rect rect;
-    bool vertical{true};
+    bool vertical { true };
     wm::ScrollInfo info;
-    bool arrows_enabled{true};
-    bool thumb_allowed{true};
-    bool framed{false};
-    bool focus{false};
-    HBRUSH track{0};
-    ScrollPart pressed{ScrollPart::None};
-    int drag_start{-1}; // the thumb's start while it is dragged
+    bool arrows_enabled { true };
+    bool thumb_allowed { true };
+    bool framed { false };
+    bool focus { false };
+    HBRUSH track { 0 };
+    ScrollPart pressed { ScrollPart::None };
+    int drag_start { -1 }; // the thumb's start while it is dragged
 };
 
 void apply_tracking(BarLook& b, HWND hwnd, int bar) {
@@ -134,8 +134,8 @@ struct BarAxes {
           c1(look.framed ? thick - 1 : thick) {}
     Rect seg(int a0, int a1, int cc0, int cc1) const {
         const Rect& r = b.rect;
-        return b.vertical ? Rect{r.left + cc0, r.top + a0, r.left + cc1, r.top + a1}
-                          : Rect{r.left + a0, r.top + cc0, r.left + a1, r.top + cc1};
+        return b.vertical ? Rect { r.left + cc0, r.top + a0, r.left + cc1, r.top + a1 }
+                          : Rect { r.left + a0, r.top + cc0, r.left + a1, r.top + cc1 };
     }
     Rect seg(int a0, int a1) const { return seg(a0, a1, c0, c1); }
 
@@ -143,14 +143,14 @@ struct BarAxes {
     int length;
     int thick;
     ScrollGeometry g;
-    int c0{1};
+    int c0 { 1 };
     int c1;
 };
 
 // The thumb's extent along the bar as painted, or none.
 struct ThumbSpan {
-    int start{-1};
-    int end{-1};
+    int start { -1 };
+    int end { -1 };
     bool shown() const { return start >= 0; }
     bool operator==(const ThumbSpan&) const = default;
 };
@@ -159,7 +159,7 @@ ThumbSpan thumb_span(const BarAxes& ax) {
     const BarLook& b = ax.b;
     if (!b.thumb_allowed || b.info.min == b.info.max || ax.g.thumb() <= 0) return {};
     int ts = b.drag_start >= 0 ? b.drag_start : ax.g.thumb_start(b.info.pos, b.info.min, b.info.max);
-    return {ts, ts + ax.g.thumb()};
+    return { ts, ts + ax.g.thumb() };
 }
 
 // The track between a0 and a1 (along the bar; the arrows' lines are left alone), and the thumb,
@@ -176,7 +176,7 @@ ThumbSpan paint_track(HDC hdc, const BarAxes& ax, int a0, int a1) {
         Rect face = ax.seg(ts + 1, te - 1);
         draw_raised(hdc, face, std::min(face.width(), face.height()) >= 12 ? 2 : 1);
         if (ax.b.focus) {
-            RECT fr{face.left + 2, face.top + 2, face.right - 2, face.bottom - 2};
+            RECT fr { face.left + 2, face.top + 2, face.right - 2, face.bottom - 2 };
             DrawFocusRect(hdc, &fr);
         }
     }
@@ -211,25 +211,25 @@ struct PaintedBar {
     BarLook look; // its info and drag_start are not compared: the thumb stands for them
     ThumbSpan thumb;
     bool same_look(const BarLook& b) const {
-        return look.rect == b.rect && look.vertical == b.vertical && look.arrows_enabled == b.arrows_enabled &&
-               look.thumb_allowed == b.thumb_allowed && look.framed == b.framed && look.focus == b.focus &&
-               look.track == b.track && look.pressed == b.pressed;
+        return look.rect == b.rect && look.vertical == b.vertical &&
+               look.arrows_enabled == b.arrows_enabled && look.thumb_allowed == b.thumb_allowed &&
+               look.framed == b.framed && look.focus == b.focus && look.track == b.track &&
+               look.pressed == b.pressed;
     }
 };
 std::unordered_map<uint32_t, PaintedBar> g_painted;
 
-uint32_t painted_key(HWND hwnd, int bar) {
-    return (uint32_t(hwnd) << 2) | uint32_t(bar & 3);
-}
+uint32_t painted_key(HWND hwnd, int bar) { return (uint32_t(hwnd) << 2) | uint32_t(bar & 3); }
 
 ThumbSpan paint_and_note(HWND hwnd, int bar, HDC hdc, const BarLook& b) {
     ThumbSpan thumb = paint_bar(hdc, b);
-    g_painted[painted_key(hwnd, bar)] = PaintedBar{b, thumb};
+    g_painted[painted_key(hwnd, bar)] = PaintedBar { b, thumb };
     return thumb;
 }
 
 void forget_painted(HWND hwnd) {
-    for (int bar : {SB_HORZ, SB_VERT, SB_CTL}) g_painted.erase(painted_key(hwnd, bar));
+    for (int bar : { SB_HORZ, SB_VERT, SB_CTL })
+        g_painted.erase(painted_key(hwnd, bar));
 }
 
 BarLook window_bar_look(HWND hwnd, int bar, const Rect& r) {
@@ -280,7 +280,7 @@ bool move_thumb(HWND hwnd, int bar, HDC hdc, const BarLook& b, PaintedBar& befor
     if (now == before.thumb) return true;
     if (!now.shown() || !before.thumb.shown()) return false;
     paint_track(hdc, ax, std::min(now.start, before.thumb.start), std::max(now.end, before.thumb.end));
-    g_painted[painted_key(hwnd, bar)] = PaintedBar{b, now};
+    g_painted[painted_key(hwnd, bar)] = PaintedBar { b, now };
     return true;
 }
 
@@ -391,7 +391,7 @@ void track(HWND hwnd, int bar, Point screen) {
     ScrollPart part = part_at(hwnd, bar, screen);
     if (part == ScrollPart::None) return;
     wm::ModalLoopScope scope;
-    g_track = {hwnd, bar, part, true, -1};
+    g_track = { hwnd, bar, part, true, -1 };
     SetCapture(hwnd);
     int grab = 0;
     int last_pos = current_pos(hwnd, bar);
@@ -418,7 +418,7 @@ void track(HWND hwnd, int bar, Point screen) {
         }
         if (m.message == WM_LBUTTONUP || m.message == WM_NCLBUTTONUP) break;
         if (m.message == WM_MOUSEMOVE || m.message == WM_NCMOUSEMOVE) {
-            mouse = {m.pt.x, m.pt.y};
+            mouse = { m.pt.x, m.pt.y };
             if (part == ScrollPart::Thumb) {
                 wm::ScrollInfo* si = info_of(hwnd, bar);
                 if (!si) break;
@@ -550,9 +550,9 @@ LRESULT CALLBACK scroll_bar_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_LBUTTONDBLCLK: {
         if ((GetWindowLong(hwnd, GWL_STYLE) & WS_TABSTOP) && GetFocus() != hwnd) SetFocus(hwnd);
         if (!IsWindow(hwnd)) return 0;
-        POINT p{static_cast<SHORT>(LOWORD(lp)), static_cast<SHORT>(HIWORD(lp))};
+        POINT p { static_cast<SHORT>(LOWORD(lp)), static_cast<SHORT>(HIWORD(lp)) };
         ClientToScreen(hwnd, &p);
-        track(hwnd, SB_CTL, {p.x, p.y});
+        track(hwnd, SB_CTL, { p.x, p.y });
         return 0;
     }
     case WM_KEYDOWN: {
@@ -580,7 +580,7 @@ LRESULT CALLBACK scroll_bar_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 void register_scroll_bar_class() {
-    WNDCLASS wc{};
+    WNDCLASS wc {};
     wc.lpfnWndProc = scroll_bar_proc;
     wc.hCursor = LoadCursor(0, IDC_ARROW);
     wc.lpszClassName = "ScrollBar";

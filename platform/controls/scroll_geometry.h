@@ -35,9 +35,9 @@ class ScrollGeometry {
     ScrollPart hit(int p, int thumb_start, bool has_thumb) const;
 
   private:
-    int m_length{0};
-    int m_arrow{0};
-    int m_thumb{0};
+    int m_length { 0 };
+    int m_arrow { 0 };
+    int m_thumb { 0 };
 };
 
 } // namespace platform::controls

@@ -13,8 +13,8 @@ namespace platform::controls {
 namespace {
 
 struct StaticState {
-    HFONT font{0};
-    HICON icon{0};
+    HFONT font { 0 };
+    HICON icon { 0 };
 };
 
 WindowStates<StaticState>& states() {
@@ -22,16 +22,10 @@ WindowStates<StaticState>& states() {
     return s;
 }
 
-int kind_of(HWND hwnd) {
-    return static_cast<int>(GetWindowLong(hwnd, GWL_STYLE) & 0x0F);
-}
+int kind_of(HWND hwnd) { return static_cast<int>(GetWindowLong(hwnd, GWL_STYLE) & 0x0F); }
 
-bool is_frame(int kind) {
-    return kind == SS_BLACKFRAME || kind == SS_GRAYFRAME || kind == SS_WHITEFRAME;
-}
-bool is_rect(int kind) {
-    return kind == SS_BLACKRECT || kind == SS_GRAYRECT || kind == SS_WHITERECT;
-}
+bool is_frame(int kind) { return kind == SS_BLACKFRAME || kind == SS_GRAYFRAME || kind == SS_WHITEFRAME; }
+bool is_rect(int kind) { return kind == SS_BLACKRECT || kind == SS_GRAYRECT || kind == SS_WHITERECT; }
 
 // Black is the window-frame colour, grey the desktop's, white the window background's.
 int shape_color(int kind) {
@@ -151,7 +145,7 @@ LRESULT CALLBACK static_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 void register_static_class() {
-    WNDCLASS wc{};
+    WNDCLASS wc {};
     wc.lpfnWndProc = static_proc;
     wc.hCursor = LoadCursor(0, IDC_ARROW);
     wc.lpszClassName = "Static";

@@ -83,7 +83,8 @@ bool handle_mnemonic(HWND dlg, char ch) {
     HWND focus = control_of(dlg, GetFocus());
     // Search from after the focused control, wrapping, as repeated presses cycle.
     std::vector<HWND> all;
-    for (HWND k = GetWindow(dlg, GW_CHILD); k; k = GetWindow(k, GW_HWNDNEXT)) all.push_back(k);
+    for (HWND k = GetWindow(dlg, GW_CHILD); k; k = GetWindow(k, GW_HWNDNEXT))
+        all.push_back(k);
     size_t start = 0;
     for (size_t i = 0; i < all.size(); ++i)
         if (all[i] == focus) start = i + 1;
@@ -96,7 +97,8 @@ bool handle_mnemonic(HWND dlg, char ch) {
         if (class_is(k, "Static") || (class_is(k, "Button") && (style & 0x0F) == BS_GROUPBOX)) {
             // A label gives the focus to the next control that can take it.
             HWND next = GetWindow(k, GW_HWNDNEXT);
-            while (next && (!can_take_focus(next) || class_is(next, "Static"))) next = GetWindow(next, GW_HWNDNEXT);
+            while (next && (!can_take_focus(next) || class_is(next, "Static")))
+                next = GetWindow(next, GW_HWNDNEXT);
             if (next) focus_control(dlg, next);
             return true;
         }
@@ -179,7 +181,8 @@ HWND create_from_template(HINSTANCE inst, const DLGTEMPLATEDEF& t, HWND parent, 
     auto px = [&](int v) { return (v * bu.x) / 4; };
     auto py = [&](int v) { return (v * bu.y) / 8; };
 
-    DWORD style = t.style & ~(DS_SETFONT | DS_MODALFRAME | DS_ABSALIGN | DS_SYSMODAL | DS_LOCALEDIT | DS_NOIDLEMSG);
+    DWORD style =
+        t.style & ~(DS_SETFONT | DS_MODALFRAME | DS_ABSALIGN | DS_SYSMODAL | DS_LOCALEDIT | DS_NOIDLEMSG);
     style &= ~WS_VISIBLE;
     DWORD exstyle = (t.style & DS_MODALFRAME) ? WS_EX_DLGMODALFRAME : 0;
     // The template's size is the client area's.
@@ -192,8 +195,8 @@ HWND create_from_template(HINSTANCE inst, const DLGTEMPLATEDEF& t, HWND parent, 
         y += o.y;
     }
     const char* cls = t.cls && *t.cls ? t.cls : "Dialog";
-    HWND dlg = CreateWindowEx(exstyle, cls, t.caption ? t.caption : "", style & ~WS_CHILD, x + outer.left, y + outer.top,
-                              outer.width(), outer.height(), parent, 0, inst, nullptr);
+    HWND dlg = CreateWindowEx(exstyle, cls, t.caption ? t.caption : "", style & ~WS_CHILD, x + outer.left,
+                              y + outer.top, outer.width(), outer.height(), parent, 0, inst, nullptr);
     if (!dlg) {
         if (own_font) DeleteObject(font);
         return 0;
@@ -207,10 +210,11 @@ HWND create_from_template(HINSTANCE inst, const DLGTEMPLATEDEF& t, HWND parent, 
     for (int i = 0; i < t.count; ++i) {
         const DLGITEMDEF& it = t.items[i];
         DWORD cs = it.style | WS_CHILD;
-        HWND c = CreateWindow(it.cls, it.text ? it.text : "", cs, px(it.x), py(it.y), px(it.cx), py(it.cy), dlg,
-                              static_cast<HMENU>(it.id), inst, nullptr);
+        HWND c = CreateWindow(it.cls, it.text ? it.text : "", cs, px(it.x), py(it.y), px(it.cx), py(it.cy),
+                              dlg, static_cast<HMENU>(it.id), inst, nullptr);
         if (c && font) SendMessage(c, WM_SETFONT, font, FALSE);
-        if (c && (it.style & 0x0F) == BS_DEFPUSHBUTTON && strcasecmp(it.cls, "Button") == 0) st.def_id = it.id;
+        if (c && (it.style & 0x0F) == BS_DEFPUSHBUTTON && strcasecmp(it.cls, "Button") == 0)
+            st.def_id = it.id;
     }
     if (font) SendMessage(dlg, WM_SETFONT, font, FALSE);
     HWND first = first_tab_stop(dlg);
@@ -321,8 +325,10 @@ LRESULT DefDlgProc(HWND dlg, UINT msg, WPARAM wp, LPARAM lp) {
             if (f && IsChild(dlg, f)) st->saved_focus = f;
         } else {
             HWND f = st->saved_focus && IsWindow(st->saved_focus) ? st->saved_focus : first_tab_stop(dlg);
-            if (f) SetFocus(f);
-            else SetFocus(dlg);
+            if (f)
+                SetFocus(f);
+            else
+                SetFocus(dlg);
         }
         return 0;
     case WM_SETFOCUS: {
@@ -383,7 +389,8 @@ BOOL IsDialogMessage(HWND dlg, MSG* msg) {
             if (next && next != cur) {
                 focus_control(dlg, next);
                 LRESULT nc = SendMessage(next, WM_GETDLGCODE, 0, 0);
-                if ((nc & DLGC_RADIOBUTTON) && (GetWindowLong(next, GWL_STYLE) & 0x0F) == BS_AUTORADIOBUTTON) press_button(next);
+                if ((nc & DLGC_RADIOBUTTON) && (GetWindowLong(next, GWL_STYLE) & 0x0F) == BS_AUTORADIOBUTTON)
+                    press_button(next);
             }
             return TRUE;
         }
@@ -391,7 +398,9 @@ BOOL IsDialogMessage(HWND dlg, MSG* msg) {
             HWND f = control_of(dlg, GetFocus());
             LRESULT fc = f ? SendMessage(f, WM_GETDLGCODE, 0, 0) : 0;
             if (fc & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) {
-                if (IsWindowEnabled(f)) SendMessage(dlg, WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(f)), MAKELPARAM(f, BN_CLICKED));
+                if (IsWindowEnabled(f))
+                    SendMessage(dlg, WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(f)),
+                                MAKELPARAM(f, BN_CLICKED));
                 return TRUE;
             }
             LRESULT def = SendMessage(dlg, DM_GETDEFID, 0, 0);
@@ -467,7 +476,8 @@ HWND GetNextDlgTabItem(HWND dlg, HWND ctl, BOOL previous) {
     if (stops.empty()) return ctl;
     // Position of ctl among all children, to find the next stop after it.
     std::vector<HWND> all;
-    for (HWND c = GetWindow(dlg, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) all.push_back(c);
+    for (HWND c = GetWindow(dlg, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+        all.push_back(c);
     auto index_in_all = [&](HWND h) {
         for (size_t i = 0; i < all.size(); ++i)
             if (all[i] == h) return static_cast<int>(i);
@@ -486,16 +496,20 @@ HWND GetNextDlgTabItem(HWND dlg, HWND ctl, BOOL previous) {
 
 HWND GetNextDlgGroupItem(HWND dlg, HWND ctl, BOOL previous) {
     std::vector<HWND> all;
-    for (HWND c = GetWindow(dlg, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) all.push_back(c);
+    for (HWND c = GetWindow(dlg, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+        all.push_back(c);
     int at = -1;
     for (size_t i = 0; i < all.size(); ++i)
         if (all[i] == ctl) at = static_cast<int>(i);
     if (at < 0) return ctl;
     // The group: from the last WS_GROUP at or before ctl up to the next WS_GROUP.
     int start = at;
-    while (start > 0 && !(GetWindowLong(all[static_cast<size_t>(start)], GWL_STYLE) & WS_GROUP)) --start;
+    while (start > 0 && !(GetWindowLong(all[static_cast<size_t>(start)], GWL_STYLE) & WS_GROUP))
+        --start;
     int end = at + 1;
-    while (end < static_cast<int>(all.size()) && !(GetWindowLong(all[static_cast<size_t>(end)], GWL_STYLE) & WS_GROUP)) ++end;
+    while (end < static_cast<int>(all.size()) &&
+           !(GetWindowLong(all[static_cast<size_t>(end)], GWL_STYLE) & WS_GROUP))
+        ++end;
     int n = end - start;
     for (int k = 1; k <= n; ++k) {
         int i = start + ((at - start) + (previous ? -k : k) + n * 2) % n;

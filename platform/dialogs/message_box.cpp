@@ -49,7 +49,8 @@ BOOL CALLBACK MESSAGEBOXPROC(HWND dlg, UINT msg, WPARAM wp, LPARAM) {
         UINT type = GetProp(dlg, "MessageBoxType");
         int id = static_cast<int>(wp);
         bool known = false;
-        for (auto& b : buttons_for(type)) known = known || b.id == id;
+        for (auto& b : buttons_for(type))
+            known = known || b.id == id;
         if (id == IDCANCEL && !known) {
             // Escape closes a box without Cancel only when it has a single OK button.
             if ((type & MB_TYPEMASK) == MB_OK) id = IDOK, known = true;
@@ -90,7 +91,8 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     const int margin = bu.x * 2;
     const int icon_w = icon ? 32 + margin : 0;
     const int button_w = std::max(bu.x * 8, 64), button_h = bu.y * 3 / 2 + 2, button_gap = bu.x * 2;
-    int buttons_w = static_cast<int>(buttons.size()) * button_w + static_cast<int>(buttons.size() - 1) * button_gap;
+    int buttons_w =
+        static_cast<int>(buttons.size()) * button_w + static_cast<int>(buttons.size() - 1) * button_gap;
     int client_w = std::max(margin + icon_w + text_w + margin, margin + buttons_w + margin);
     int body_h = std::max(text_h, icon ? 32 : 0);
     int client_h = margin + body_h + margin + button_h + margin;
@@ -99,16 +101,17 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
                                             { 0, 0, client_w, client_h });
     int x = (screen.width() - outer.width()) / 2, y = (screen.height() - outer.height()) / 2;
 
-    HWND box = CreateWindowEx(WS_EX_DLGMODALFRAME, "MessageBox", caption, WS_POPUP | WS_CAPTION | WS_SYSMENU, x, y,
-                              outer.width(), outer.height(), owner, 0, 0, nullptr);
+    HWND box = CreateWindowEx(WS_EX_DLGMODALFRAME, "MessageBox", caption, WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                              x, y, outer.width(), outer.height(), owner, 0, 0, nullptr);
     if (!box) return 0;
     SetProp(box, "MessageBoxType", static_cast<HANDLE>(type & 0xFFFF));
 
     int tx = margin + icon_w;
     int ty = margin + (body_h - text_h) / 2;
     if (icon) {
-        HWND ic = CreateWindow("Static", "", WS_CHILD | WS_VISIBLE | SS_ICON, margin, margin + (body_h - 32) / 2, 32, 32,
-                               box, static_cast<HMENU>(kIconId), 0, nullptr);
+        HWND ic =
+            CreateWindow("Static", "", WS_CHILD | WS_VISIBLE | SS_ICON, margin, margin + (body_h - 32) / 2,
+                         32, 32, box, static_cast<HMENU>(kIconId), 0, nullptr);
         SendMessage(ic, STM_SETICON, LoadIcon(0, icon), 0);
     }
     CreateWindow("Static", text, WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, tx, ty, text_w, text_h, box,
@@ -120,7 +123,8 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     for (size_t i = 0; i < buttons.size(); ++i) {
         bool is_def = static_cast<int>(i) == def_index;
         HWND b = CreateWindow("Button", buttons[i].text,
-                              WS_CHILD | WS_VISIBLE | WS_TABSTOP | (i == 0 ? WS_GROUP : 0) | (is_def ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON),
+                              WS_CHILD | WS_VISIBLE | WS_TABSTOP | (i == 0 ? WS_GROUP : 0) |
+                                  (is_def ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON),
                               bx, by, button_w, button_h, box, static_cast<HMENU>(buttons[i].id), 0, nullptr);
         if (is_def) def_button = b;
         bx += button_w + button_gap;
@@ -136,7 +140,8 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
         }
     };
     if (type & MB_TASKMODAL) {
-        for (HWND t = GetWindow(GetDesktopWindow(), GW_CHILD); t; t = GetWindow(t, GW_HWNDNEXT)) disable(t);
+        for (HWND t = GetWindow(GetDesktopWindow(), GW_CHILD); t; t = GetWindow(t, GW_HWNDNEXT))
+            disable(t);
     } else if (owner) {
         disable(wm::top_level_of(owner));
     }

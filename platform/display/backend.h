@@ -40,11 +40,11 @@ struct InputEvent {
         MouseUp,
         KeyDown, // vkey: a virtual key (VK_*, 'A'..'Z', '0'..'9')
         KeyUp,
-        Char,    // ch: one Windows-1252 character produced by typing
-        Quit,    // the user closed the backend's window
-        Resized, // the screen was resized to width x height
-        Expose,  // the backend lost its picture: present everything again
-        Wheel,   // the mouse wheel turned clicks notches at x, y (positive away from the user)
+        Char,     // ch: one Windows-1252 character produced by typing
+        Quit,     // the user closed the backend's window
+        Resized,  // the screen was resized to width x height
+        Expose,   // the backend lost its picture: present everything again
+        Wheel,    // the mouse wheel turned clicks notches at x, y (positive away from the user)
         Restored, // the desktop restored the backend's window after a minimize()
     };
     Type type { Type::MouseMove };
@@ -61,7 +61,7 @@ struct InputEvent {
 };
 
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
 
     virtual const char* name() const = 0;

@@ -8,9 +8,9 @@
 
 namespace platform::display {
 
-inline constexpr Point default_screen_size{640, 480};
-inline constexpr Point min_screen_size{320, 200};
-inline constexpr Point max_screen_size{4096, 4096};
+inline constexpr Point default_screen_size { 640, 480 };
+inline constexpr Point min_screen_size { 320, 200 };
+inline constexpr Point max_screen_size { 4096, 4096 };
 inline constexpr int max_scale = 16;
 
 // "WIDTHxHEIGHT" in decimal (x or X), each side within min_screen_size .. max_screen_size.

@@ -8,7 +8,7 @@
 namespace platform::display {
 
 class Screen {
-public:
+  public:
     static Screen& the();
 
     // (Re)creates the framebuffer; its contents are cleared and the whole screen is damaged.
@@ -35,7 +35,7 @@ public:
 
     ~Screen();
 
-private:
+  private:
     Screen() = default;
     cairo_surface_t* m_surface { nullptr };
     int m_width { 0 };

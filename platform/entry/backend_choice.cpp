@@ -19,7 +19,8 @@ std::unique_ptr<display::Backend> create_backend(std::string& error) {
     }
 
     const char* which = std::getenv("TILVARA_DISPLAY");
-    if (which && std::string_view(which) == "headless") return std::make_unique<display::HeadlessBackend>(size);
+    if (which && std::string_view(which) == "headless")
+        return std::make_unique<display::HeadlessBackend>(size);
 
     std::optional<int> scale;
     if (const char* text = std::getenv("TILVARA_SCALE")) {

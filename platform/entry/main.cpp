@@ -3,7 +3,6 @@
 #include "entry/platform_init.h"
 
 int main(int argc, char** argv) {
-    return platform::run_program(argc, argv, [](HINSTANCE inst, LPSTR cmdline, int show) {
-        return WinMain(inst, 0, cmdline, show);
-    });
+    return platform::run_program(
+        argc, argv, [](HINSTANCE inst, LPSTR cmdline, int show) { return WinMain(inst, 0, cmdline, show); });
 }

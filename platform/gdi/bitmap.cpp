@@ -62,23 +62,15 @@ std::vector<uint8_t> Bitmap::device_bits() const {
             case 1:
                 if (indexer.index_of(c)) d[x >> 3] |= uint8_t(0x80 >> (x & 7));
                 break;
-            case 4:
-                d[x >> 1] |= uint8_t((x & 1) ? indexer.index_of(c) : indexer.index_of(c) << 4);
-                break;
-            case 8:
-                d[x] = indexer.index_of(c);
-                break;
+            case 4: d[x >> 1] |= uint8_t((x & 1) ? indexer.index_of(c) : indexer.index_of(c) << 4); break;
+            case 8: d[x] = indexer.index_of(c); break;
             case 16: {
                 uint16_t p = uint16_t(((r >> 3) << 10) | ((g >> 3) << 5) | (b >> 3));
                 d[2 * x] = uint8_t(p), d[2 * x + 1] = uint8_t(p >> 8);
                 break;
             }
-            case 24:
-                d[3 * x] = b, d[3 * x + 1] = g, d[3 * x + 2] = r;
-                break;
-            case 32:
-                d[4 * x] = b, d[4 * x + 1] = g, d[4 * x + 2] = r;
-                break;
+            case 24: d[3 * x] = b, d[3 * x + 1] = g, d[3 * x + 2] = r; break;
+            case 32: d[4 * x] = b, d[4 * x + 1] = g, d[4 * x + 2] = r; break;
             }
         }
     }
@@ -101,27 +93,17 @@ size_t Bitmap::set_device_bits(std::span<const uint8_t> bits) {
         for (int x = 0; x < n; ++x) {
             uint32_t c = 0;
             switch (depth) {
-            case 1:
-                c = table[(s[x >> 3] >> (7 - (x & 7))) & 1];
-                break;
-            case 4:
-                c = table[(x & 1) ? (s[x >> 1] & 0x0F) : (s[x >> 1] >> 4)];
-                break;
-            case 8:
-                c = table[s[x]];
-                break;
+            case 1: c = table[(s[x >> 3] >> (7 - (x & 7))) & 1]; break;
+            case 4: c = table[(x & 1) ? (s[x >> 1] & 0x0F) : (s[x >> 1] >> 4)]; break;
+            case 8: c = table[s[x]]; break;
             case 16: {
                 uint32_t p = uint32_t(s[2 * x]) | (uint32_t(s[2 * x + 1]) << 8);
                 uint32_t r = (p >> 10) & 31, g = (p >> 5) & 31, b = p & 31;
                 c = (((r << 3) | (r >> 2)) << 16) | (((g << 3) | (g >> 2)) << 8) | ((b << 3) | (b >> 2));
                 break;
             }
-            case 24:
-                c = (uint32_t(s[3 * x + 2]) << 16) | (uint32_t(s[3 * x + 1]) << 8) | s[3 * x];
-                break;
-            case 32:
-                c = (uint32_t(s[4 * x + 2]) << 16) | (uint32_t(s[4 * x + 1]) << 8) | s[4 * x];
-                break;
+            case 24: c = (uint32_t(s[3 * x + 2]) << 16) | (uint32_t(s[3 * x + 1]) << 8) | s[3 * x]; break;
+            case 32: c = (uint32_t(s[4 * x + 2]) << 16) | (uint32_t(s[4 * x + 1]) << 8) | s[4 * x]; break;
             }
             row[x] = c;
         }

@@ -17,7 +17,7 @@
 namespace platform::gdi {
 
 class Bitmap : public GdiObject {
-public:
+  public:
     static constexpr int kMaxDimension = 16384;
     static constexpr int64_t kMaxPixels = int64_t { 64 } * 1024 * 1024;
 
@@ -49,7 +49,7 @@ public:
     // The memory device context it is selected into (one at a time), or 0.
     WORD selected_into { 0 };
 
-private:
+  private:
     SurfacePtr m_surface;
     int m_width { 0 };
     int m_height { 0 };

@@ -60,16 +60,16 @@ DibDecodeOptions decode_options(const DeviceContext* dc, UINT usage, int first_s
     return o;
 }
 
-Result<DecodedDib> decode_call(const DeviceContext* dc, const void* info, const void* bits, UINT usage, int first_scan,
-                               int scan_count, std::vector<uint32_t>& palette) {
+Result<DecodedDib> decode_call(const DeviceContext* dc, const void* info, const void* bits, UINT usage,
+                               int first_scan, int scan_count, std::vector<uint32_t>& palette) {
     if (!info || !bits) return Error { "no DIB" };
     DibDecodeOptions o = decode_options(dc, usage, first_scan, scan_count, palette);
     return decode_dib(info_span(info, o.colors), static_cast<const uint8_t*>(bits), block_extent(bits), o);
 }
 
 // The same for drawing on a device: a DIB drawn again from unchanged blocks is not decoded again.
-Result<const DecodedDib*> decode_for_device(const DeviceContext* dc, const void* info, const void* bits, UINT usage,
-                                            int first_scan, int scan_count) {
+Result<const DecodedDib*> decode_for_device(const DeviceContext* dc, const void* info, const void* bits,
+                                            UINT usage, int first_scan, int scan_count) {
     if (!info || !bits) return Error { "no DIB" };
     std::vector<uint32_t> palette;
     DibDecodeOptions o = decode_options(dc, usage, first_scan, scan_count, palette);
@@ -151,7 +151,8 @@ BOOL StretchBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, in
         for (int yy = in.top; yy < in.bottom; ++yy)
             std::memcpy(copy.data() + size_t(yy - in.top) * size_t(in.width()), source.view.row(yy) + in.left,
                         size_t(in.width()) * 4);
-        source.view = { reinterpret_cast<uint8_t*>(copy.data()), size_t(in.width()) * 4, in.width(), in.height() };
+        source.view = { reinterpret_cast<uint8_t*>(copy.data()), size_t(in.width()) * 4, in.width(),
+                        in.height() };
         source.rect = sr.translated(-in.left, -in.top);
     }
     return Painter(*d).blit(dr, mirror_x, mirror_y, &source, code);
@@ -192,8 +193,8 @@ HBITMAP CreateCompatibleBitmap(HDC hdc, int w, int h) {
     return add_bitmap(Bitmap::create(w, h, 1, mono ? 1 : 8));
 }
 
-HBITMAP CreateDIBitmap(HDC hdc, const BITMAPINFOHEADER* header, DWORD init, const void* bits, const BITMAPINFO* info,
-                       UINT usage) {
+HBITMAP CreateDIBitmap(HDC hdc, const BITMAPINFOHEADER* header, DWORD init, const void* bits,
+                       const BITMAPINFO* info, UINT usage) {
     if (!header) return 0;
     auto parsed = parse_dib_header(dib_info_extent(header, DibColors::Rgb));
     if (!parsed) return 0;
@@ -209,7 +210,8 @@ HBITMAP CreateDIBitmap(HDC hdc, const BITMAPINFOHEADER* header, DWORD init, cons
     return add_bitmap(std::move(b));
 }
 
-int SetDIBits(HDC hdc, HBITMAP bmp, UINT start, UINT lines, const void* bits, const BITMAPINFO* info, UINT usage) {
+int SetDIBits(HDC hdc, HBITMAP bmp, UINT start, UINT lines, const void* bits, const BITMAPINFO* info,
+              UINT usage) {
     Bitmap* b = bitmap_of(bmp);
     if (!b) return 0;
     std::vector<uint32_t> palette;
@@ -221,8 +223,8 @@ int SetDIBits(HDC hdc, HBITMAP bmp, UINT start, UINT lines, const void* bits, co
     return dib->rows;
 }
 
-int SetDIBitsToDevice(HDC hdc, int x, int y, int w, int h, int sx, int sy, UINT start, UINT lines, const void* bits,
-                      const BITMAPINFO* info, UINT usage) {
+int SetDIBitsToDevice(HDC hdc, int x, int y, int w, int h, int sx, int sy, UINT start, UINT lines,
+                      const void* bits, const BITMAPINFO* info, UINT usage) {
     DeviceContext* dc = dc_of(hdc);
     if (!dc || w <= 0 || h <= 0) return 0;
     auto decoded = decode_for_device(dc, info, bits, usage, int(std::min<UINT>(start, 0x7FFFFFFF)),
@@ -260,7 +262,8 @@ int StretchDIBits(HDC hdc, int x, int y, int w, int h, int sx, int sy, int sw, i
     Rect dst = span_rect(a, b);
     // Rows of the source count from the bottom in a bottom-up DIB.
     Rect src = span_rect({ sx, sy }, { sx + sw, sy + sh });
-    if (!dib->header.top_down) src = { src.left, dib->header.height - src.bottom, src.right, dib->header.height - src.top };
+    if (!dib->header.top_down)
+        src = { src.left, dib->header.height - src.bottom, src.right, dib->header.height - src.top };
     if (dst.empty() || src.empty()) return dib->rows;
     bool mirror_x = (b.x < a.x) != (sw < 0);
     bool mirror_y = (b.y < a.y) != (sh < 0);
@@ -329,7 +332,8 @@ int GetDIBits(HDC hdc, HBITMAP bmp, UINT start, UINT lines, void* bits, BITMAPIN
         } else if (core) {
             t[3 * i] = uint8_t(c), t[3 * i + 1] = uint8_t(c >> 8), t[3 * i + 2] = uint8_t(c >> 16);
         } else {
-            t[4 * i] = uint8_t(c), t[4 * i + 1] = uint8_t(c >> 8), t[4 * i + 2] = uint8_t(c >> 16), t[4 * i + 3] = 0;
+            t[4 * i] = uint8_t(c), t[4 * i + 1] = uint8_t(c >> 8), t[4 * i + 2] = uint8_t(c >> 16),
+                  t[4 * i + 3] = 0;
         }
     }
     if (core) {

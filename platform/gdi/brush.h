@@ -7,7 +7,7 @@
 namespace platform::gdi {
 
 class Brush : public GdiObject {
-public:
+  public:
     UINT style { BS_SOLID };
     COLORREF color { 0 };
     int hatch { 0 };

@@ -37,7 +37,8 @@ int screen_caps(int index) {
     case NUMFONTS: return 0;
     case NUMCOLORS: return 20;
     case RASTERCAPS:
-        return RC_BITBLT | RC_BITMAP64 | RC_DI_BITMAP | RC_DIBTODEV | RC_STRETCHBLT | RC_STRETCHDIB | RC_PALETTE;
+        return RC_BITBLT | RC_BITMAP64 | RC_DI_BITMAP | RC_DIBTODEV | RC_STRETCHBLT | RC_STRETCHDIB |
+               RC_PALETTE;
     case LOGPIXELSX:
     case LOGPIXELSY: return 96;
     case SIZEPALETTE: return 256;
@@ -62,7 +63,8 @@ int printer_caps(const PrintJob& job, int index) {
     case NUMPENS: return -1;
     case NUMFONTS: return 0;
     case NUMCOLORS: return -1;
-    case RASTERCAPS: return RC_BITBLT | RC_BITMAP64 | RC_DI_BITMAP | RC_DIBTODEV | RC_STRETCHBLT | RC_STRETCHDIB;
+    case RASTERCAPS:
+        return RC_BITBLT | RC_BITMAP64 | RC_DI_BITMAP | RC_DIBTODEV | RC_STRETCHBLT | RC_STRETCHDIB;
     case LOGPIXELSX:
     case LOGPIXELSY: return dpi;
     case SIZEPALETTE: return 0;
@@ -80,7 +82,8 @@ HDC CreateCompatibleDC(HDC hdc) {
 }
 
 HDC CreateDC(LPCSTR driver, LPCSTR device, LPCSTR, const void*) {
-    if (driver && ansi::equal_nocase(driver, "DISPLAY")) return add_dc(std::make_unique<DeviceContext>(DeviceKind::Display));
+    if (driver && ansi::equal_nocase(driver, "DISPLAY"))
+        return add_dc(std::make_unique<DeviceContext>(DeviceKind::Display));
     PrinterSetup setup;
     if (device && *device) setup.device = device;
     return create_printer_dc(setup);

@@ -43,7 +43,9 @@ void axis_scales(int map_mode, int dpi, Scale& sx, Scale& sy) {
     sy = { -sx.num, sx.den };
 }
 
-uint32_t to_rgb(COLORREF c) { return (uint32_t(GetRValue(c)) << 16) | (uint32_t(GetGValue(c)) << 8) | GetBValue(c); }
+uint32_t to_rgb(COLORREF c) {
+    return (uint32_t(GetRValue(c)) << 16) | (uint32_t(GetGValue(c)) << 8) | GetBValue(c);
+}
 
 uint32_t mono_of(uint32_t rgb) {
     uint32_t r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
@@ -53,27 +55,25 @@ uint32_t mono_of(uint32_t rgb) {
 // The 8 x 8 cells of a hatch: true where the line is.
 bool hatch_cell(int hatch, int x, int y) {
     switch (hatch) {
-    case 0: return y == 4;                       // HS_HORIZONTAL
-    case 1: return x == 4;                       // HS_VERTICAL
-    case 2: return x == y;                       // HS_FDIAGONAL
-    case 3: return x == 7 - y;                   // HS_BDIAGONAL
-    case 4: return x == 4 || y == 4;             // HS_CROSS
-    case 5: return x == y || x == 7 - y;         // HS_DIAGCROSS
+    case 0: return y == 4;               // HS_HORIZONTAL
+    case 1: return x == 4;               // HS_VERTICAL
+    case 2: return x == y;               // HS_FDIAGONAL
+    case 3: return x == 7 - y;           // HS_BDIAGONAL
+    case 4: return x == 4 || y == 4;     // HS_CROSS
+    case 5: return x == y || x == 7 - y; // HS_DIAGCROSS
     default: return false;
     }
 }
 
-template <class T>
-T* object_of(WORD h, HandleKind kind) {
-    return HandleTable::the().get<T>(h, kind);
-}
+template <class T> T* object_of(WORD h, HandleKind kind) { return HandleTable::the().get<T>(h, kind); }
 
 } // namespace
 
 Region intersect_regions(const Region& a, const Region& b) {
     Region out;
     for (const Rect& ra : a.rects())
-        for (const Rect& rb : b.rects()) out.add(ra.intersected(rb));
+        for (const Rect& rb : b.rects())
+            out.add(ra.intersected(rb));
     return out;
 }
 
@@ -84,13 +84,11 @@ DeviceContext::~DeviceContext() = default;
 cairo_surface_t* DeviceContext::target() const {
     switch (m_kind) {
     case DeviceKind::Screen:
-    case DeviceKind::Display:
-        return display::Screen::the().surface();
+    case DeviceKind::Display: return display::Screen::the().surface();
     case DeviceKind::Memory:
         if (Bitmap* b = bitmap()) return b->surface();
         return nullptr;
-    case DeviceKind::Printer:
-        return m_print ? m_print->surface() : nullptr;
+    case DeviceKind::Printer: return m_print ? m_print->surface() : nullptr;
     }
     return nullptr;
 }
@@ -153,7 +151,8 @@ bool DeviceContext::restore(int level) {
     if (level < 0) level = count + 1 + level;
     if (level < 1 || level > count) return false;
     DcState s = m_saved[size_t(level - 1)];
-    for (int i = count - 1; i >= level - 1; --i) release(m_saved[size_t(i)]);
+    for (int i = count - 1; i >= level - 1; --i)
+        release(m_saved[size_t(i)]);
     m_saved.resize(size_t(level - 1));
     // Objects deleted since (they could be, once no longer selected) leave the current ones.
     for (HGDIOBJ h : { HGDIOBJ(s.pen), HGDIOBJ(s.brush), HGDIOBJ(s.font) })
@@ -166,7 +165,8 @@ bool DeviceContext::restore(int level) {
     HBITMAP bmp = m_state.bitmap;
     HPALETTE pal = m_state.palette;
     m_state = s;
-    m_state.pen = pen, m_state.brush = brush, m_state.font = font, m_state.bitmap = bmp, m_state.palette = pal;
+    m_state.pen = pen, m_state.brush = brush, m_state.font = font, m_state.bitmap = bmp,
+    m_state.palette = pal;
     invalidate_clip();
     m_font.reset();
     return true;
@@ -194,18 +194,15 @@ HGDIOBJ DeviceContext::select(HGDIOBJ object) {
         return previous;
     };
     switch (kind) {
-    case HandleKind::Pen:
-        return swap(m_state.pen);
-    case HandleKind::Brush:
-        return swap(m_state.brush);
-    case HandleKind::Font:
-        m_font.reset();
-        return swap(m_state.font);
+    case HandleKind::Pen: return swap(m_state.pen);
+    case HandleKind::Brush: return swap(m_state.brush);
+    case HandleKind::Font: m_font.reset(); return swap(m_state.font);
     case HandleKind::Bitmap: {
         if (m_kind != DeviceKind::Memory) return 0;
         auto* b = static_cast<Bitmap*>(o);
         if (!b->stock() && b->selected_into && b->selected_into != m_handle) return 0;
-        if (auto* old = object_of<Bitmap>(m_state.bitmap, HandleKind::Bitmap); old && old->selected_into == m_handle)
+        if (auto* old = object_of<Bitmap>(m_state.bitmap, HandleKind::Bitmap);
+            old && old->selected_into == m_handle)
             old->selected_into = 0;
         if (!b->stock()) b->selected_into = m_handle;
         WORD previous = swap(m_state.bitmap);
@@ -214,11 +211,8 @@ HGDIOBJ DeviceContext::select(HGDIOBJ object) {
         invalidate_clip();
         return previous;
     }
-    case HandleKind::Region:
-        set_clip(&static_cast<RegionObject*>(o)->region);
-        return HGDIOBJ(clip_kind());
-    default:
-        return 0;
+    case HandleKind::Region: set_clip(&static_cast<RegionObject*>(o)->region); return HGDIOBJ(clip_kind());
+    default: return 0;
     }
 }
 
@@ -362,7 +356,8 @@ cairo_t* DeviceContext::cr() {
         cairo_t* c = m_cr.get();
         cairo_reset_clip(c);
         cairo_new_path(c);
-        for (const Rect& r : clip().rects()) cairo_rectangle(c, r.left, r.top, r.width(), r.height());
+        for (const Rect& r : clip().rects())
+            cairo_rectangle(c, r.left, r.top, r.width(), r.height());
         cairo_clip(c);
         m_cairo_clip_valid = true;
     }
@@ -394,8 +389,7 @@ std::optional<PatternSource> DeviceContext::pattern_of(const Brush& b) const {
     p.org_x = m_origin.x;
     p.org_y = m_origin.y;
     switch (b.style) {
-    case BS_NULL:
-        return std::nullopt;
+    case BS_NULL: return std::nullopt;
     case BS_HATCHED: {
         p.solid = false;
         uint32_t fg = color(b.color), bg = color(m_state.bk_color);
@@ -417,8 +411,7 @@ std::optional<PatternSource> DeviceContext::pattern_of(const Brush& b) const {
         }
         return p;
     }
-    default:
-        return PatternSource::of(color(b.color));
+    default: return PatternSource::of(color(b.color));
     }
 }
 
@@ -457,7 +450,9 @@ void DeviceContext::set_print_job(std::unique_ptr<PrintJob> job) {
     invalidate_clip();
 }
 
-DeviceContext* dc_of(HDC hdc) { return HandleTable::the().get<DeviceContext>(hdc, HandleKind::DeviceContext); }
+DeviceContext* dc_of(HDC hdc) {
+    return HandleTable::the().get<DeviceContext>(hdc, HandleKind::DeviceContext);
+}
 
 HDC add_dc(std::unique_ptr<DeviceContext> dc) {
     DeviceContext* p = dc.get();

@@ -52,7 +52,7 @@ struct DcState {
 };
 
 class DeviceContext : public HandleObject {
-public:
+  public:
     explicit DeviceContext(DeviceKind kind);
     ~DeviceContext() override;
     DeviceContext(const DeviceContext&) = delete;
@@ -131,7 +131,7 @@ public:
     PrintJob* print_job() const { return m_print.get(); }
     void set_print_job(std::unique_ptr<PrintJob> job);
 
-private:
+  private:
     void invalidate_clip() { m_clip_valid = false, m_cairo_clip_valid = false; }
     void retain(const DcState& s);
     void release(const DcState& s);

@@ -17,8 +17,8 @@ constexpr size_t kKept = 4;
 // word always changes the result.
 uint64_t fingerprint(std::span<const uint8_t> bytes, uint64_t seed) {
     constexpr uint64_t k = 0x9E3779B97F4A7C15ull;
-    uint64_t h0 = seed ^ 0x243F6A8885A308D3ull, h1 = seed ^ 0x13198A2E03707344ull, h2 = seed ^ 0xA4093822299F31D0ull,
-             h3 = seed ^ 0x082EFA98EC4E6C89ull;
+    uint64_t h0 = seed ^ 0x243F6A8885A308D3ull, h1 = seed ^ 0x13198A2E03707344ull,
+             h2 = seed ^ 0xA4093822299F31D0ull, h3 = seed ^ 0x082EFA98EC4E6C89ull;
     const uint8_t* p = bytes.data();
     size_t n = bytes.size(), i = 0;
     auto word = [p](size_t at) {
@@ -32,7 +32,8 @@ uint64_t fingerprint(std::span<const uint8_t> bytes, uint64_t seed) {
         h2 = (h2 ^ word(i + 16)) * k;
         h3 = (h3 ^ word(i + 24)) * k;
     }
-    for (; i < n; ++i) h0 = (h0 ^ p[i]) * k;
+    for (; i < n; ++i)
+        h0 = (h0 ^ p[i]) * k;
     uint64_t h = h0 ^ (h1 << 1 | h1 >> 63) ^ (h2 << 2 | h2 >> 62) ^ (h3 << 3 | h3 >> 61) ^ n;
     h ^= h >> 29;
     return h * k;
@@ -72,7 +73,8 @@ Kept& kept() {
 
 void forget_block(HandleKind kind, WORD h) {
     kept().entries.remove_if([&](const Entry& e) {
-        return (e.key.info.kind == kind && e.key.info.handle == h) || (e.key.bits.kind == kind && e.key.bits.handle == h);
+        return (e.key.info.kind == kind && e.key.info.handle == h) ||
+               (e.key.bits.kind == kind && e.key.bits.handle == h);
     });
 }
 
@@ -85,7 +87,8 @@ Result<const DecodedDib*> decode_dib_kept(std::span<const uint8_t> info, const u
     auto bits_at = block_place(bits);
     auto header = parse_dib_header(info);
     if (!info_at || !bits_at || !header) {
-        auto dib = decode_dib(info, bits, bits_at ? std::optional<size_t>(bits_at->extent) : std::nullopt, options);
+        auto dib =
+            decode_dib(info, bits, bits_at ? std::optional<size_t>(bits_at->extent) : std::nullopt, options);
         if (!dib) return Error { dib.error() };
         k.loose = std::move(*dib);
         return &k.loose;
@@ -93,10 +96,12 @@ Result<const DecodedDib*> decode_dib_kept(std::span<const uint8_t> info, const u
     // The bytes the decoder may read: the header and table, and the rows (or, compressed, all
     // of the block after the bits).
     size_t bits_size = bits_at->extent;
-    if (!header->rle()) bits_size = size_t(std::min<uint64_t>(bits_size, header->stride() * uint64_t(header->height)));
+    if (!header->rle())
+        bits_size = size_t(std::min<uint64_t>(bits_size, header->stride() * uint64_t(header->height)));
     uint64_t print = fingerprint({ bits, bits_size }, fingerprint(info, 0));
     Key key { *info_at, *bits_at, options.colors, {}, options.first_scan, options.scan_count };
-    if (options.colors == DibColors::PaletteIndices) key.palette.assign(options.palette.begin(), options.palette.end());
+    if (options.colors == DibColors::PaletteIndices)
+        key.palette.assign(options.palette.begin(), options.palette.end());
     for (auto it = k.entries.begin(); it != k.entries.end(); ++it) {
         if (!(it->key == key)) continue;
         if (it->print == print) {

@@ -9,7 +9,7 @@ namespace {
 
 // Little-endian reads that never step outside the span.
 class Bytes {
-public:
+  public:
     explicit Bytes(std::span<const uint8_t> data) : m_data(data) {}
     bool has(uint64_t offset, uint64_t count) const {
         return offset <= m_data.size() && count <= m_data.size() - offset;
@@ -22,7 +22,7 @@ public:
     }
     int32_t s32(size_t o) const { return static_cast<int32_t>(u32(o)); }
 
-private:
+  private:
     std::span<const uint8_t> m_data;
 };
 
@@ -91,13 +91,16 @@ void decode_row(const uint8_t* src, uint64_t avail, const DibHeader& h, const st
     int n = int(std::min<uint64_t>(uint64_t(w), avail * 8 / uint64_t(h.bpp)));
     switch (h.bpp) {
     case 1:
-        for (int x = 0; x < n; ++x) out[x] = lut[(src[x >> 3] >> (7 - (x & 7))) & 1];
+        for (int x = 0; x < n; ++x)
+            out[x] = lut[(src[x >> 3] >> (7 - (x & 7))) & 1];
         break;
     case 4:
-        for (int x = 0; x < n; ++x) out[x] = lut[(x & 1) ? (src[x >> 1] & 0x0F) : (src[x >> 1] >> 4)];
+        for (int x = 0; x < n; ++x)
+            out[x] = lut[(x & 1) ? (src[x >> 1] & 0x0F) : (src[x >> 1] >> 4)];
         break;
     case 8:
-        for (int x = 0; x < n; ++x) out[x] = lut[src[x]];
+        for (int x = 0; x < n; ++x)
+            out[x] = lut[src[x]];
         break;
     case 16:
         for (int x = 0; x < n; ++x) {
@@ -106,11 +109,13 @@ void decode_row(const uint8_t* src, uint64_t avail, const DibHeader& h, const st
         }
         break;
     case 24:
-        for (int x = 0; x < n; ++x) out[x] = rgb(src[3 * x + 2], src[3 * x + 1], src[3 * x]);
+        for (int x = 0; x < n; ++x)
+            out[x] = rgb(src[3 * x + 2], src[3 * x + 1], src[3 * x]);
         break;
     case 32:
         if (h.compression == 0) {
-            for (int x = 0; x < n; ++x) out[x] = rgb(src[4 * x + 2], src[4 * x + 1], src[4 * x]);
+            for (int x = 0; x < n; ++x)
+                out[x] = rgb(src[4 * x + 2], src[4 * x + 1], src[4 * x]);
         } else {
             for (int x = 0; x < n; ++x) {
                 uint32_t p = uint32_t(src[4 * x]) | (uint32_t(src[4 * x + 1]) << 8) |
@@ -129,14 +134,17 @@ void decode_rle(const uint8_t* d, uint64_t size, bool four, const std::vector<ui
     uint64_t pos = 0;
     int x = 0;
     int y = 0;
-    auto put = [&](int px, uint8_t index) { out[size_t(rows - 1 - y) * size_t(w) + size_t(px)] = lut[index]; };
+    auto put = [&](int px, uint8_t index) {
+        out[size_t(rows - 1 - y) * size_t(w) + size_t(px)] = lut[index];
+    };
     while (y < rows && pos + 2 <= size) {
         uint8_t a = d[pos];
         uint8_t b = d[pos + 1];
         pos += 2;
         if (a > 0) {
             int visible = std::min<int>(a, w - x);
-            for (int i = 0; i < visible; ++i) put(x + i, four ? ((i & 1) ? (b & 0x0F) : (b >> 4)) : b);
+            for (int i = 0; i < visible; ++i)
+                put(x + i, four ? ((i & 1) ? (b & 0x0F) : (b >> 4)) : b);
             x = std::min(w, x + a);
         } else if (b == 0) {
             x = 0;
@@ -154,7 +162,8 @@ void decode_rle(const uint8_t* d, uint64_t size, bool four, const std::vector<ui
             int count = int(four ? std::min<uint64_t>(b, present * 2) : present);
             int visible = std::min(count, w - x);
             for (int i = 0; i < visible; ++i) {
-                uint8_t v = four ? uint8_t((i & 1) ? (d[pos + i / 2] & 0x0F) : (d[pos + i / 2] >> 4)) : d[pos + i];
+                uint8_t v =
+                    four ? uint8_t((i & 1) ? (d[pos + i / 2] & 0x0F) : (d[pos + i / 2] >> 4)) : d[pos + i];
                 put(x + i, v);
             }
             x = std::min(w, x + b);
@@ -172,8 +181,8 @@ uint64_t trusted_bits_size(const DibHeader& h, int rows) {
     return h.stride() * uint64_t(rows);
 }
 
-Result<DecodedDib> decode(std::span<const uint8_t> info, const DibHeader& h, const uint8_t* bits, uint64_t bits_size,
-                          const DibDecodeOptions& o) {
+Result<DecodedDib> decode(std::span<const uint8_t> info, const DibHeader& h, const uint8_t* bits,
+                          uint64_t bits_size, const DibDecodeOptions& o) {
     DecodedDib dib;
     dib.header = h;
     std::vector<uint32_t> lut = read_color_table(Bytes(info), h, o, dib.color_table);
@@ -221,7 +230,8 @@ Result<DibHeader> parse_dib_header(std::span<const uint8_t> block) {
         width = b.u16(4);
         height = b.u16(6);
         h.bpp = b.u16(10);
-        if (h.bpp != 1 && h.bpp != 4 && h.bpp != 8 && h.bpp != 24) return Error { "unsupported bits per pixel" };
+        if (h.bpp != 1 && h.bpp != 4 && h.bpp != 8 && h.bpp != 24)
+            return Error { "unsupported bits per pixel" };
     } else {
         // 40 bytes or more: the info header; 16: the short OS/2 form, which stops after the bit
         // count (no compression, every colour of the depth in the table).
@@ -244,20 +254,19 @@ Result<DibHeader> parse_dib_header(std::span<const uint8_t> block) {
         case 8:
         case 16:
         case 24:
-        case 32:
-            break;
-        default:
-            return Error { "unsupported bits per pixel" };
+        case 32: break;
+        default: return Error { "unsupported bits per pixel" };
         }
-        bool ok = h.compression == 0 || (h.compression == 1 && h.bpp == 8) || (h.compression == 2 && h.bpp == 4) ||
-                  (h.compression == 3 && (h.bpp == 16 || h.bpp == 32));
+        bool ok = h.compression == 0 || (h.compression == 1 && h.bpp == 8) ||
+                  (h.compression == 2 && h.bpp == 4) || (h.compression == 3 && (h.bpp == 16 || h.bpp == 32));
         if (!ok) return Error { "unsupported compression" };
         if (h.rle() && h.top_down) return Error { "a run-length DIB cannot be top-down" };
         h.table_entries = h.bpp <= 8 ? (used ? used : h.index_colors()) : used;
         if (h.compression == 3) {
             size_t at = h.header_size >= 52 ? 40 : h.header_size;
             if (b.has(at, 12)) {
-                for (int i = 0; i < 3; ++i) h.masks[i] = b.u32(at + 4 * i);
+                for (int i = 0; i < 3; ++i)
+                    h.masks[i] = b.u32(at + 4 * i);
             }
         } else if (h.bpp == 16) {
             h.masks[0] = 0x7C00, h.masks[1] = 0x03E0, h.masks[2] = 0x001F;
@@ -283,8 +292,8 @@ Result<DecodedDib> decode_dib(std::span<const uint8_t> packed, const DibDecodeOp
     return decode(packed, *header, bits, size, options);
 }
 
-Result<DecodedDib> decode_dib(std::span<const uint8_t> info, const uint8_t* bits, std::optional<size_t> bits_size,
-                              const DibDecodeOptions& options) {
+Result<DecodedDib> decode_dib(std::span<const uint8_t> info, const uint8_t* bits,
+                              std::optional<size_t> bits_size, const DibDecodeOptions& options) {
     auto header = parse_dib_header(info);
     if (!header) return Error { header.error() };
     uint64_t size = bits_size ? *bits_size : trusted_bits_size(*header, band_of(*header, options).rows);

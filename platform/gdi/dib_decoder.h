@@ -2,9 +2,9 @@
 // every allocation is capped. A header that makes no sense is refused; pixel data that is short
 // or malformed is drawn as far as it is valid and the rest stays black.
 //
-// Accepted: core (12-byte), short OS/2 (16-byte) and info (40 bytes and longer) headers; 1, 4, 8, 16, 24 and 32 bits
-// per pixel; BI_RGB, BI_RLE8 (8 bits), BI_RLE4 (4 bits), BI_BITFIELDS (16 and 32 bits); bottom-up
-// and (uncompressed only) top-down rows.
+// Accepted: core (12-byte), short OS/2 (16-byte) and info (40 bytes and longer) headers; 1, 4, 8, 16, 24 and
+// 32 bits per pixel; BI_RGB, BI_RLE8 (8 bits), BI_RLE4 (4 bits), BI_BITFIELDS (16 and 32 bits); bottom-up and
+// (uncompressed only) top-down rows.
 #pragma once
 #include "common/result.h"
 #include <cstddef>

@@ -58,7 +58,8 @@ void end_row(std::vector<uint8_t>& out, bool last) {
 
 ColorIndexer::ColorIndexer(std::span<const uint32_t> table) : m_table(table.begin(), table.end()) {
     // The first entry of a colour wins, as a lookup by value expects.
-    for (size_t i = m_table.size(); i-- > 0;) m_cache[m_table[i] & 0xFFFFFF] = uint8_t(i);
+    for (size_t i = m_table.size(); i-- > 0;)
+        m_cache[m_table[i] & 0xFFFFFF] = uint8_t(i);
 }
 
 uint8_t ColorIndexer::index_of(uint32_t rgb) {
@@ -82,7 +83,8 @@ std::vector<uint32_t> standard_palette(int bpp) {
     static constexpr uint32_t steps[6] = { 0x00, 0x33, 0x66, 0x99, 0xCC, 0xFF };
     for (uint32_t r : steps)
         for (uint32_t g : steps)
-            for (uint32_t b : steps) p.push_back((r << 16) | (g << 8) | b);
+            for (uint32_t b : steps)
+                p.push_back((r << 16) | (g << 8) | b);
     for (uint32_t i = 1; i <= 20; ++i) {
         uint32_t v = i * 255 / 21;
         p.push_back((v << 16) | (v << 8) | v);
@@ -117,7 +119,8 @@ std::vector<uint32_t> choose_color_table(const PixelRows& pixels, int bpp, std::
         return t;
     };
     std::vector<uint32_t> own_table(own.begin(), own.end());
-    for (auto& c : own_table) c &= 0xFFFFFF;
+    for (auto& c : own_table)
+        c &= 0xFFFFFF;
     bool own_fits = !own_table.empty() && own_table.size() <= n;
     if (own_fits && !overflow) {
         std::unordered_set<uint32_t> in_own(own_table.begin(), own_table.end());
@@ -135,7 +138,8 @@ std::vector<uint8_t> rle8_encode(std::span<const uint8_t> px, int width, int row
         const uint8_t* row = px.data() + size_t(r) * size_t(width);
         auto run_at = [&](int i, int cap) {
             int n = 1;
-            while (i + n < width && n < cap && row[i + n] == row[i]) ++n;
+            while (i + n < width && n < cap && row[i + n] == row[i])
+                ++n;
             return n;
         };
         int i = 0;
@@ -149,7 +153,8 @@ std::vector<uint8_t> rle8_encode(std::span<const uint8_t> px, int width, int row
             }
             // Gather pixels that do not start a run worth breaking out for.
             int j = i + 1;
-            while (j < width && j - i < 255 && run_at(j, 3) < 3) ++j;
+            while (j < width && j - i < 255 && run_at(j, 3) < 3)
+                ++j;
             int len = j - i;
             if (len >= 3) {
                 emit_literal8(out, { row + i, size_t(len) });
@@ -174,7 +179,8 @@ std::vector<uint8_t> rle4_encode(std::span<const uint8_t> px, int width, int row
         // A run of RLE4 repeats two alternating colours.
         auto run_at = [&](int i, int cap) {
             int n = 1;
-            while (i + n < width && n < cap && row[i + n] == row[i + (n & 1)]) ++n;
+            while (i + n < width && n < cap && row[i + n] == row[i + (n & 1)])
+                ++n;
             return n;
         };
         int i = 0;
@@ -188,7 +194,8 @@ std::vector<uint8_t> rle4_encode(std::span<const uint8_t> px, int width, int row
                 continue;
             }
             int j = i + 1;
-            while (j < width && j - i < 255 && run_at(j, 4) < 4) ++j;
+            while (j < width && j - i < 255 && run_at(j, 4) < 4)
+                ++j;
             int len = j - i;
             if (len >= 3) {
                 emit_literal4(out, { row + i, size_t(len) });
@@ -206,7 +213,8 @@ std::vector<uint8_t> rle4_encode(std::span<const uint8_t> px, int width, int row
 }
 
 Result<std::vector<uint8_t>> encode_dib_bits(const PixelRows& p, int first_scan, int lines, int bpp,
-                                             uint32_t compression, bool top_down, std::span<const uint32_t> table) {
+                                             uint32_t compression, bool top_down,
+                                             std::span<const uint32_t> table) {
     if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32)
         return Error { "unsupported bits per pixel" };
     if (!((compression == 0) || (compression == 1 && bpp == 8) || (compression == 2 && bpp == 4)))
@@ -221,7 +229,8 @@ Result<std::vector<uint8_t>> encode_dib_bits(const PixelRows& p, int first_scan,
         std::vector<uint8_t> indices(size_t(p.width) * size_t(lines));
         for (int k = 0; k < lines; ++k) {
             int y = source_row(p, first_scan + k, false);
-            for (int x = 0; x < p.width; ++x) indices[size_t(k) * size_t(p.width) + size_t(x)] = indexer.index_of(p.at(x, y));
+            for (int x = 0; x < p.width; ++x)
+                indices[size_t(k) * size_t(p.width) + size_t(x)] = indexer.index_of(p.at(x, y));
         }
         return compression == 1 ? rle8_encode(indices, p.width, lines) : rle4_encode(indices, p.width, lines);
     }
@@ -238,22 +247,14 @@ Result<std::vector<uint8_t>> encode_dib_bits(const PixelRows& p, int first_scan,
             case 1:
                 if (indexer.index_of(c)) dst[x >> 3] |= uint8_t(0x80 >> (x & 7));
                 break;
-            case 4:
-                dst[x >> 1] |= uint8_t((x & 1) ? indexer.index_of(c) : indexer.index_of(c) << 4);
-                break;
-            case 8:
-                dst[x] = indexer.index_of(c);
-                break;
+            case 4: dst[x >> 1] |= uint8_t((x & 1) ? indexer.index_of(c) : indexer.index_of(c) << 4); break;
+            case 8: dst[x] = indexer.index_of(c); break;
             case 16:
                 put_u16(out, size_t(dst - out.data()) + size_t(2 * x),
                         uint16_t(((r >> 3) << 10) | ((g >> 3) << 5) | (b >> 3)));
                 break;
-            case 24:
-                dst[3 * x] = b, dst[3 * x + 1] = g, dst[3 * x + 2] = r;
-                break;
-            case 32:
-                dst[4 * x] = b, dst[4 * x + 1] = g, dst[4 * x + 2] = r;
-                break;
+            case 24: dst[3 * x] = b, dst[3 * x + 1] = g, dst[3 * x + 2] = r; break;
+            case 32: dst[4 * x] = b, dst[4 * x + 1] = g, dst[4 * x + 2] = r; break;
             }
         }
     }

@@ -23,11 +23,11 @@ struct PixelRows {
 
 // Maps colours to the index of the same colour in a table, or of the nearest one.
 class ColorIndexer {
-public:
+  public:
     explicit ColorIndexer(std::span<const uint32_t> table);
     uint8_t index_of(uint32_t rgb);
 
-private:
+  private:
     std::vector<uint32_t> m_table;
     std::unordered_map<uint32_t, uint8_t> m_cache;
 };
@@ -36,7 +36,8 @@ private:
 // black and white. Otherwise the bitmap's own palette when it has one that fits, else its
 // distinct colours when they fit (so that a decode of the output gives back the same pixels),
 // else the standard palette of that depth.
-std::vector<uint32_t> choose_color_table(const PixelRows& pixels, int bpp, std::span<const uint32_t> own_palette);
+std::vector<uint32_t> choose_color_table(const PixelRows& pixels, int bpp,
+                                         std::span<const uint32_t> own_palette);
 // The 16 colours of the VGA, or the 256 of the default 8-bit palette (the 20 static system
 // colours and a colour cube).
 std::vector<uint32_t> standard_palette(int bpp);
@@ -45,7 +46,8 @@ std::vector<uint32_t> standard_palette(int bpp);
 // order (bottom-up unless top_down). compression 0, 1 (8 bits) or 2 (4 bits); table is used for
 // 1, 4 and 8 bits.
 Result<std::vector<uint8_t>> encode_dib_bits(const PixelRows& pixels, int first_scan, int lines, int bpp,
-                                             uint32_t compression, bool top_down, std::span<const uint32_t> table);
+                                             uint32_t compression, bool top_down,
+                                             std::span<const uint32_t> table);
 
 // Run-length encoding of rows of colour indices, width each, given in DIB order (the first row is
 // the lowest scan line). Every row but the last ends with an end of line, the last with the end of

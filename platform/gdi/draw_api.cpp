@@ -17,7 +17,9 @@ constexpr uint8_t kDstInvert = 0x55;
 
 COLORREF to_colorref(uint32_t rgb) { return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
-Rect surface_rect(const DeviceContext& dc, const RECT* rc) { return dc.to_surface(rc->left, rc->top, rc->right, rc->bottom); }
+Rect surface_rect(const DeviceContext& dc, const RECT* rc) {
+    return dc.to_surface(rc->left, rc->top, rc->right, rc->bottom);
+}
 
 // The pen's width in device pixels, 0 for a null pen.
 int pen_width(const DeviceContext& dc) {
@@ -38,7 +40,8 @@ void ellipse_path(cairo_t* c, double cx, double cy, double rx, double ry) {
 std::vector<Point> to_surface_points(const DeviceContext& dc, const POINT* pts, int count) {
     std::vector<Point> out;
     out.reserve(size_t(std::max(0, count)));
-    for (int i = 0; i < count; ++i) out.push_back(dc.to_surface({ pts[i].x, pts[i].y }));
+    for (int i = 0; i < count; ++i)
+        out.push_back(dc.to_surface({ pts[i].x, pts[i].y }));
     return out;
 }
 
@@ -89,7 +92,9 @@ BOOL Rectangle(HDC hdc, int l, int t, int r, int b) {
                          : Rect { box.left + w, box.top + w, box.right - w, box.bottom - w };
     if (auto brush = dc->brush_pattern(); brush && !inside.empty()) painter.fill(inside, *brush, code);
     if (w == 1) {
-        Point corners[] = { { box.left, box.top }, { box.right - 1, box.top }, { box.right - 1, box.bottom - 1 },
+        Point corners[] = { { box.left, box.top },
+                            { box.right - 1, box.top },
+                            { box.right - 1, box.bottom - 1 },
                             { box.left, box.bottom - 1 } };
         painter.polyline(corners, true);
     } else if (w > 1) {
@@ -110,9 +115,11 @@ BOOL Ellipse(HDC hdc, int l, int t, int r, int b) {
     // The outline's centre line runs half a pen inside the box.
     double rx = (box.width() - std::max(w, 1)) / 2.0, ry = (box.height() - std::max(w, 1)) / 2.0;
     if (auto brush = dc->brush_pattern())
-        painter.fill_path(box, [&](cairo_t* c) { ellipse_path(c, cx, cy, rx, ry); }, *brush, code);
+        painter.fill_path(
+            box, [&](cairo_t* c) { ellipse_path(c, cx, cy, rx, ry); }, *brush, code);
     if (auto pen = dc->pen_pattern())
-        painter.stroke_path(box, [&](cairo_t* c) { ellipse_path(c, cx, cy, rx, ry); }, w, *pen, code);
+        painter.stroke_path(
+            box, [&](cairo_t* c) { ellipse_path(c, cx, cy, rx, ry); }, w, *pen, code);
     return TRUE;
 }
 
@@ -122,13 +129,15 @@ BOOL Polygon(HDC hdc, const POINT* pts, int count) {
     auto points = to_surface_points(*dc, pts, count);
     Painter painter(*dc);
     Rect bounds;
-    for (Point p : points) bounds = bounds.united({ p.x, p.y, p.x + 1, p.y + 1 });
+    for (Point p : points)
+        bounds = bounds.united({ p.x, p.y, p.x + 1, p.y + 1 });
     if (auto brush = dc->brush_pattern()) {
         painter.fill_path(
             bounds,
             [&](cairo_t* c) {
                 cairo_move_to(c, points[0].x + 0.5, points[0].y + 0.5);
-                for (size_t i = 1; i < points.size(); ++i) cairo_line_to(c, points[i].x + 0.5, points[i].y + 0.5);
+                for (size_t i = 1; i < points.size(); ++i)
+                    cairo_line_to(c, points[i].x + 0.5, points[i].y + 0.5);
                 cairo_close_path(c);
             },
             *brush, painter.rop2_code());
@@ -189,7 +198,8 @@ COLORREF SetPixel(HDC hdc, int x, int y, COLORREF c) {
     Point p = dc->to_surface({ x, y });
     Rect r { p.x, p.y, p.x + 1, p.y + 1 };
     bool inside = false;
-    for (const Rect& cr : dc->clip().rects()) inside = inside || cr.contains(p);
+    for (const Rect& cr : dc->clip().rects())
+        inside = inside || cr.contains(p);
     if (!inside) return CLR_INVALID;
     uint32_t rgb = dc->color(c);
     Painter(*dc).fill(r, PatternSource::of(rgb), kPatCopy);
@@ -201,7 +211,8 @@ COLORREF GetPixel(HDC hdc, int x, int y) {
     if (!dc || !dc->has_pixels()) return CLR_INVALID;
     Point p = dc->to_surface({ x, y });
     bool inside = false;
-    for (const Rect& cr : dc->clip().rects()) inside = inside || cr.contains(p);
+    for (const Rect& cr : dc->clip().rects())
+        inside = inside || cr.contains(p);
     if (!inside) return CLR_INVALID;
     PixelView px = dc->pixels();
     if (p.x < 0 || p.y < 0 || p.x >= px.width || p.y >= px.height) return CLR_INVALID;

@@ -32,7 +32,8 @@ Font::Font(FontFacePtr face, double em_size, Metrics metrics, std::string face_n
 
 int Font::text_width(std::string_view text) const {
     int w = 0;
-    for (char c : text) w += m_widths[uint8_t(c)];
+    for (char c : text)
+        w += m_widths[uint8_t(c)];
     return w;
 }
 

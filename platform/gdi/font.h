@@ -17,7 +17,7 @@
 namespace platform::gdi {
 
 class Font {
-public:
+  public:
     struct Metrics {
         int height { 0 }; // the cell: ascent + descent
         int ascent { 0 };
@@ -31,7 +31,7 @@ public:
         bool underline { false };
         bool strikeout { false };
         bool fixed_pitch { false };
-        BYTE family { FF_SWISS }; // FF_ROMAN, FF_SWISS, FF_MODERN
+        BYTE family { FF_SWISS };   // FF_ROMAN, FF_SWISS, FF_MODERN
         int underline_offset { 1 }; // below the baseline, to the top of the line
         int underline_thickness { 1 };
         int strikeout_offset { 3 }; // above the baseline, to the top of the line
@@ -66,7 +66,7 @@ public:
     // device pixel). mono: no antialiasing, for monochrome bitmaps.
     void apply(cairo_t* cr, bool mono) const;
 
-private:
+  private:
     FontFacePtr m_face;
     double m_em { 12 };
     double m_width_factor { 1.0 };

@@ -34,12 +34,12 @@ struct PatternDeleter {
 using FcPatternPtr = std::unique_ptr<FcPattern, PatternDeleter>;
 
 struct Alias {
-    const char* name;      // as the program writes it, compared without regard to case
-    const char* family;    // the installed family
-    const char* reported;  // what GetTextFace says
+    const char* name;     // as the program writes it, compared without regard to case
+    const char* family;   // the installed family
+    const char* reported; // what GetTextFace says
     BYTE family_bits;
-    bool bold;             // the face is bold whatever the weight asked
-    int default_height;    // for a height of 0 (LOGFONT units)
+    bool bold;          // the face is bold whatever the weight asked
+    int default_height; // for a height of 0 (LOGFONT units)
 };
 
 constexpr Alias kAliases[] = {
@@ -163,9 +163,11 @@ FontLibrary::FaceFile FontLibrary::find_face(const std::string& family, bool bol
         FcChar8* path = nullptr;
         FcChar8* fam = nullptr;
         int index = 0;
-        if (FcPatternGetString(match.get(), FC_FILE, 0, &path) == FcResultMatch) file.path = reinterpret_cast<char*>(path);
+        if (FcPatternGetString(match.get(), FC_FILE, 0, &path) == FcResultMatch)
+            file.path = reinterpret_cast<char*>(path);
         if (FcPatternGetInteger(match.get(), FC_INDEX, 0, &index) == FcResultMatch) file.index = index;
-        if (FcPatternGetString(match.get(), FC_FAMILY, 0, &fam) == FcResultMatch) file.family = reinterpret_cast<char*>(fam);
+        if (FcPatternGetString(match.get(), FC_FAMILY, 0, &fam) == FcResultMatch)
+            file.family = reinterpret_cast<char*>(fam);
     }
     m_files[key] = file;
     return file;
@@ -206,8 +208,8 @@ std::shared_ptr<const Font> FontLibrary::realize(const LOGFONT& lf, double scale
     bool italic = lf.lfItalic != 0;
 
     char key[160];
-    std::snprintf(key, sizeof key, "%s|%g|%d%d%d%d|%d", ansi::lowered(requested).c_str(), scaled_height, bold, italic,
-                  lf.lfUnderline != 0, lf.lfStrikeOut != 0, lf.lfPitchAndFamily);
+    std::snprintf(key, sizeof key, "%s|%g|%d%d%d%d|%d", ansi::lowered(requested).c_str(), scaled_height, bold,
+                  italic, lf.lfUnderline != 0, lf.lfStrikeOut != 0, lf.lfPitchAndFamily);
     auto cached = m_fonts.find(key);
     if (cached != m_fonts.end()) return cached->second;
 
@@ -237,7 +239,8 @@ std::shared_ptr<const Font> FontLibrary::realize(const LOGFONT& lf, double scale
     m.italic = italic;
     m.underline = lf.lfUnderline != 0;
     m.strikeout = lf.lfStrikeOut != 0;
-    m.underline_offset = std::max(1, int(std::lround(-t.underline_position * s - t.underline_thickness * s / 2)));
+    m.underline_offset =
+        std::max(1, int(std::lround(-t.underline_position * s - t.underline_thickness * s / 2)));
     m.underline_thickness = std::max(1, int(std::lround(t.underline_thickness * s)));
     m.strikeout_offset = std::max(1, int(std::lround(t.strikeout_position * s)));
     m.strikeout_thickness = std::max(1, int(std::lround(t.strikeout_size * s)));
@@ -248,12 +251,13 @@ std::shared_ptr<const Font> FontLibrary::realize(const LOGFONT& lf, double scale
     // The sans faces' bold is wider than the bold screen fonts that dialogs were laid out for;
     // drawn a little narrower, text fits the room its dialog units give it.
     // The System face keeps its width: its average is the 8 pixels the old system font had.
-    bool dialog_bold =
-        alias && bold && std::strcmp(alias->family, "Liberation Sans") == 0 && std::strcmp(alias->name, "System") != 0;
+    bool dialog_bold = alias && bold && std::strcmp(alias->family, "Liberation Sans") == 0 &&
+                       std::strcmp(alias->name, "System") != 0;
     double width_factor = dialog_bold ? 0.92 : 1.0;
     ScaledFontPtr sf = scaled(face, em, width_factor);
     if (FT_Face ft = cairo_ft_scaled_font_lock_face(sf.get())) {
-        for (int c = 0; c < 256; ++c) glyphs[size_t(c)] = FT_Get_Char_Index(ft, cp1252::to_unicode(uint8_t(c)));
+        for (int c = 0; c < 256; ++c)
+            glyphs[size_t(c)] = FT_Get_Char_Index(ft, cp1252::to_unicode(uint8_t(c)));
         cairo_ft_scaled_font_unlock_face(sf.get());
     }
     for (int c = 0; c < 256; ++c) {
@@ -270,14 +274,17 @@ std::shared_ptr<const Font> FontLibrary::realize(const LOGFONT& lf, double scale
         // same). In its proportions the dialogs' texts fit and wrap where their layouts were made
         // for: two planting periods side by side break between the periods, and the labels and
         // buttons keep their room.
-        for (int c = '0'; c <= '9'; ++c) ++widths[size_t(c)];
+        for (int c = '0'; c <= '9'; ++c)
+            ++widths[size_t(c)];
         ++widths[' '];
-        for (char c : { 'c', 'e', 's' }) --widths[uint8_t(c)];
+        for (char c : { 'c', 'e', 's' })
+            --widths[uint8_t(c)];
     }
     // As the bitmap fonts of the system define it: the width of the letter x.
     m.average_char_width = std::max(1, widths['x']);
     m.max_char_width = *std::max_element(widths.begin() + 0x20, widths.end());
-    bool same = std::all_of(widths.begin() + 0x21, widths.begin() + 0x7F, [&](int w) { return w == widths[0x20]; });
+    bool same =
+        std::all_of(widths.begin() + 0x21, widths.begin() + 0x7F, [&](int w) { return w == widths[0x20]; });
     m.fixed_pitch = t.fixed || same;
 
     std::string reported = alias ? alias->reported : file.family;

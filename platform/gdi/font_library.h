@@ -15,7 +15,7 @@
 namespace platform::gdi {
 
 class FontLibrary {
-public:
+  public:
     static FontLibrary& the();
 
     // scale: device pixels per logical unit (1 for MM_TEXT). Never null: a face that cannot be
@@ -25,7 +25,7 @@ public:
     // The LOGFONT of the system font (SYSTEM_FONT).
     static LOGFONT system_logfont();
 
-private:
+  private:
     struct FaceFile {
         std::string path;
         int index { 0 };

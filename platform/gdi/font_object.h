@@ -7,7 +7,7 @@
 namespace platform::gdi {
 
 class FontObject : public GdiObject {
-public:
+  public:
     LOGFONT logfont {};
 };
 

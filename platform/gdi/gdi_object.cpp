@@ -6,7 +6,7 @@ namespace {
 
 // Holds a low handle so that no brush lands on a system-colour value; never deleted.
 class ReservedHandle : public GdiObject {
-public:
+  public:
     ReservedHandle() { make_stock(); }
 };
 
@@ -17,10 +17,8 @@ bool is_gdi_kind(HandleKind k) {
     case HandleKind::Pen:
     case HandleKind::Font:
     case HandleKind::Palette:
-    case HandleKind::Region:
-        return true;
-    default:
-        return false;
+    case HandleKind::Region: return true;
+    default: return false;
     }
 }
 

@@ -8,7 +8,7 @@
 namespace platform::gdi {
 
 class GdiObject : public HandleObject {
-public:
+  public:
     bool stock() const { return m_stock; }
     void make_stock() { m_stock = true; }
     bool selected() const { return m_selections > 0; }
@@ -17,7 +17,7 @@ public:
         if (m_selections > 0) --m_selections;
     }
 
-private:
+  private:
     bool m_stock { false };
     int m_selections { 0 };
 };

@@ -33,7 +33,8 @@ std::array<PALETTEENTRY, 256>& system_palette() {
     static std::array<PALETTEENTRY, 256> entries = [] {
         std::array<PALETTEENTRY, 256> e {};
         auto colors = standard_palette(8);
-        for (size_t i = 0; i < 256; ++i) e[i] = { BYTE(colors[i] >> 16), BYTE(colors[i] >> 8), BYTE(colors[i]), 0 };
+        for (size_t i = 0; i < 256; ++i)
+            e[i] = { BYTE(colors[i] >> 16), BYTE(colors[i] >> 8), BYTE(colors[i]), 0 };
         return e;
     }();
     return entries;
@@ -62,8 +63,7 @@ int GetObject(HGDIOBJ obj, int size, void* out) {
         BITMAP bm = static_cast<Bitmap*>(o)->describe();
         return copy_out(&bm, sizeof bm, size, out);
     }
-    case HandleKind::Font:
-        return copy_out(&static_cast<FontObject*>(o)->logfont, sizeof(LOGFONT), size, out);
+    case HandleKind::Font: return copy_out(&static_cast<FontObject*>(o)->logfont, sizeof(LOGFONT), size, out);
     case HandleKind::Palette: {
         WORD count = WORD(static_cast<Palette*>(o)->entries.size());
         return copy_out(&count, sizeof count, size, out);
@@ -78,8 +78,7 @@ int GetObject(HGDIOBJ obj, int size, void* out) {
         LOGPEN lp { p->style, { p->width, 0 }, p->color };
         return copy_out(&lp, sizeof lp, size, out);
     }
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
@@ -111,26 +110,23 @@ HBRUSH CreatePatternBrush(HBITMAP bitmap) {
     b->mono_pattern = bm->mono();
     // The brush keeps its own copy: the bitmap may be deleted at once.
     for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) b->cells[size_t(y * 8 + x)] = px.row(y % px.height)[x % px.width] & 0xFFFFFF;
+        for (int x = 0; x < 8; ++x)
+            b->cells[size_t(y * 8 + x)] = px.row(y % px.height)[x % px.width] & 0xFFFFFF;
     return add_brush(std::move(b));
 }
 
 HBRUSH CreateBrushIndirect(const LOGBRUSH* lb) {
     if (!lb) return 0;
     switch (lb->lbStyle) {
-    case BS_SOLID:
-        return CreateSolidBrush(lb->lbColor);
+    case BS_SOLID: return CreateSolidBrush(lb->lbColor);
     case BS_NULL: {
         auto b = std::make_unique<Brush>();
         b->style = BS_NULL;
         return add_brush(std::move(b));
     }
-    case BS_HATCHED:
-        return CreateHatchBrush(lb->lbHatch, lb->lbColor);
-    case BS_PATTERN:
-        return CreatePatternBrush(HBITMAP(lb->lbHatch));
-    default:
-        return 0;
+    case BS_HATCHED: return CreateHatchBrush(lb->lbHatch, lb->lbColor);
+    case BS_PATTERN: return CreatePatternBrush(HBITMAP(lb->lbHatch));
+    default: return 0;
     }
 }
 
@@ -156,8 +152,9 @@ HFONT CreateFontIndirect(const LOGFONT* lf) {
     return add_gdi_object(HandleKind::Font, std::move(f));
 }
 
-HFONT CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic, BYTE underline,
-                 BYTE strikeout, BYTE charset, BYTE outprec, BYTE clipprec, BYTE quality, BYTE pitch, LPCSTR face) {
+HFONT CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
+                 BYTE underline, BYTE strikeout, BYTE charset, BYTE outprec, BYTE clipprec, BYTE quality,
+                 BYTE pitch, LPCSTR face) {
     LOGFONT lf {};
     lf.lfHeight = SHORT(height);
     lf.lfWidth = SHORT(width);
@@ -182,7 +179,9 @@ HRGN CreateRectRgn(int l, int t, int r, int b) {
     return add_gdi_object(HandleKind::Region, std::move(rgn));
 }
 
-HRGN CreateRectRgnIndirect(const RECT* rc) { return rc ? CreateRectRgn(rc->left, rc->top, rc->right, rc->bottom) : 0; }
+HRGN CreateRectRgnIndirect(const RECT* rc) {
+    return rc ? CreateRectRgn(rc->left, rc->top, rc->right, rc->bottom) : 0;
+}
 
 int GetRgnBox(HRGN rgn, RECT* rc) {
     auto* r = HandleTable::the().get<RegionObject>(rgn, HandleKind::Region);
@@ -211,7 +210,8 @@ UINT RealizePalette(HDC hdc) {
     const auto& entries = dc->palette().entries;
     auto& sys = system_palette();
     size_t n = std::min<size_t>(entries.size(), 236);
-    for (size_t i = 0; i < n; ++i) sys[10 + i] = { entries[i].peRed, entries[i].peGreen, entries[i].peBlue, 0 };
+    for (size_t i = 0; i < n; ++i)
+        sys[10 + i] = { entries[i].peRed, entries[i].peGreen, entries[i].peBlue, 0 };
     return UINT(n);
 }
 

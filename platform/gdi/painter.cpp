@@ -27,7 +27,8 @@ std::span<const uint8_t> dashes_of(UINT style) {
 PatternSource on_paper(const PatternSource& p, uint8_t code) {
     PatternSource v = p;
     v.color = rop3(code, p.color, 0, 0xFFFFFF);
-    for (auto& c : v.cells) c = rop3(code, c, 0, 0xFFFFFF);
+    for (auto& c : v.cells)
+        c = rop3(code, c, 0, 0xFFFFFF);
     return v;
 }
 
@@ -99,19 +100,22 @@ void Painter::polyline(std::span<const Point> pts, bool closed) {
         PixelView px = m_dc.pixels();
         int phase = 0;
         size_t n = pts.size();
-        for (size_t i = 0; i + 1 < n; ++i) raster_line(px, m_dc.clip(), pts[i], pts[i + 1], color, style, code, phase);
+        for (size_t i = 0; i + 1 < n; ++i)
+            raster_line(px, m_dc.clip(), pts[i], pts[i + 1], color, style, code, phase);
         if (closed) raster_line(px, m_dc.clip(), pts[n - 1], pts[0], color, style, code, phase);
         m_dc.pixels_changed(bounds_of(pts, 0).intersected(m_dc.clip().bounds()));
         return;
     }
     std::vector<double> dashes;
     if (width == 1)
-        for (uint8_t d : dashes_of(pen.style)) dashes.push_back(d);
+        for (uint8_t d : dashes_of(pen.style))
+            dashes.push_back(d);
     stroke_path(
         bounds_of(pts, width),
         [&](cairo_t* c) {
             cairo_move_to(c, pts[0].x + 0.5, pts[0].y + 0.5);
-            for (size_t i = 1; i < pts.size(); ++i) cairo_line_to(c, pts[i].x + 0.5, pts[i].y + 0.5);
+            for (size_t i = 1; i < pts.size(); ++i)
+                cairo_line_to(c, pts[i].x + 0.5, pts[i].y + 0.5);
             if (closed) cairo_close_path(c);
         },
         width, PatternSource::of(color), code, dashes);
@@ -139,7 +143,8 @@ bool Painter::blit(const Rect& dst, bool mirror_x, bool mirror_y, const BlitSour
     SurfacePtr image(cairo_image_surface_create(CAIRO_FORMAT_RGB24, area.width(), area.height()));
     PixelView px = pixel_view(image.get());
     if (!px) return false;
-    for (int y = 0; y < px.height; ++y) std::fill(px.row(y), px.row(y) + px.width, 0xFFFFFFu);
+    for (int y = 0; y < px.height; ++y)
+        std::fill(px.row(y), px.row(y) + px.width, 0xFFFFFFu);
     Rect shifted = dst.translated(-area.left, -area.top);
     PatternSource local = pattern;
     local.org_x -= area.left, local.org_y -= area.top;
@@ -155,8 +160,8 @@ bool Painter::blit(const Rect& dst, bool mirror_x, bool mirror_y, const BlitSour
     return true;
 }
 
-void Painter::fill_path(const Rect& bounds, const std::function<void(cairo_t*)>& path, const PatternSource& pattern,
-                        uint8_t code, bool even_odd) {
+void Painter::fill_path(const Rect& bounds, const std::function<void(cairo_t*)>& path,
+                        const PatternSource& pattern, uint8_t code, bool even_odd) {
     shape(bounds, path, false, 0, pattern, code, even_odd, {});
 }
 
@@ -166,7 +171,8 @@ void Painter::stroke_path(const Rect& bounds, const std::function<void(cairo_t*)
 }
 
 void Painter::shape(const Rect& bounds, const std::function<void(cairo_t*)>& path, bool stroke, double width,
-                    const PatternSource& pattern, uint8_t code, bool even_odd, std::span<const double> dashes) {
+                    const PatternSource& pattern, uint8_t code, bool even_odd,
+                    std::span<const double> dashes) {
     if (code == 0xAA) return;
     auto draw = [&](cairo_t* c) {
         cairo_new_path(c);

@@ -12,7 +12,7 @@
 namespace platform::gdi {
 
 class Painter {
-public:
+  public:
     explicit Painter(DeviceContext& dc) : m_dc(dc) {}
 
     // rop(P, -, D) over a rectangle; code is a ternary raster operation's index byte.
@@ -24,8 +24,8 @@ public:
     void polyline(std::span<const Point> points, bool closed);
     // A closed path filled with a pattern (fill) or stroked with width (stroke), built by path
     // in surface coordinates; bounds must hold everything it touches.
-    void fill_path(const Rect& bounds, const std::function<void(cairo_t*)>& path, const PatternSource& pattern,
-                   uint8_t code, bool even_odd = true);
+    void fill_path(const Rect& bounds, const std::function<void(cairo_t*)>& path,
+                   const PatternSource& pattern, uint8_t code, bool even_odd = true);
     void stroke_path(const Rect& bounds, const std::function<void(cairo_t*)>& path, double width,
                      const PatternSource& pattern, uint8_t code, std::span<const double> dashes = {});
 
@@ -35,7 +35,7 @@ public:
 
     uint8_t rop2_code() const;
 
-private:
+  private:
     void shape(const Rect& bounds, const std::function<void(cairo_t*)>& path, bool stroke, double width,
                const PatternSource& pattern, uint8_t code, bool even_odd, std::span<const double> dashes);
 

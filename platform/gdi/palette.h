@@ -8,7 +8,7 @@
 namespace platform::gdi {
 
 class Palette : public GdiObject {
-public:
+  public:
     std::vector<PALETTEENTRY> entries;
 };
 

@@ -6,7 +6,7 @@
 namespace platform::gdi {
 
 class Pen : public GdiObject {
-public:
+  public:
     UINT style { PS_SOLID };
     int width { 1 };
     COLORREF color { 0 };

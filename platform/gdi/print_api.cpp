@@ -48,10 +48,12 @@ PrintJob::~PrintJob() {
 }
 
 int PrintJob::width_dots() const {
-    return std::max(0, dots(m_setup.page_width_pt - m_setup.margin_left_pt - m_setup.margin_right_pt, m_setup.dpi));
+    return std::max(
+        0, dots(m_setup.page_width_pt - m_setup.margin_left_pt - m_setup.margin_right_pt, m_setup.dpi));
 }
 int PrintJob::height_dots() const {
-    return std::max(0, dots(m_setup.page_height_pt - m_setup.margin_top_pt - m_setup.margin_bottom_pt, m_setup.dpi));
+    return std::max(
+        0, dots(m_setup.page_height_pt - m_setup.margin_top_pt - m_setup.margin_bottom_pt, m_setup.dpi));
 }
 int PrintJob::page_width_dots() const { return dots(m_setup.page_width_pt, m_setup.dpi); }
 int PrintJob::page_height_dots() const { return dots(m_setup.page_height_pt, m_setup.dpi); }
@@ -78,9 +80,10 @@ int PrintJob::start_doc(const char* name) {
             return SP_OUTOFDISK;
         }
         m_surface.reset(cairo_pdf_surface_create_for_stream(write_to_fd, &m_fd, m_setup.page_width_pt,
-                                                             m_setup.page_height_pt));
+                                                            m_setup.page_height_pt));
     } else {
-        m_surface.reset(cairo_pdf_surface_create(m_path.c_str(), m_setup.page_width_pt, m_setup.page_height_pt));
+        m_surface.reset(
+            cairo_pdf_surface_create(m_path.c_str(), m_setup.page_width_pt, m_setup.page_height_pt));
     }
     if (cairo_surface_status(m_surface.get()) != CAIRO_STATUS_SUCCESS) {
         m_surface.reset();
@@ -91,7 +94,8 @@ int PrintJob::start_doc(const char* name) {
     }
     // Device (0, 0) is the corner of the printable area.
     cairo_surface_set_device_offset(m_surface.get(), m_setup.margin_left_pt, m_setup.margin_top_pt);
-    if (!m_title.empty()) cairo_pdf_surface_set_metadata(m_surface.get(), CAIRO_PDF_METADATA_TITLE, m_title.c_str());
+    if (!m_title.empty())
+        cairo_pdf_surface_set_metadata(m_surface.get(), CAIRO_PDF_METADATA_TITLE, m_title.c_str());
     m_pages = 0;
     return 1;
 }
@@ -193,24 +197,20 @@ int Escape(HDC hdc, int escape, int count, LPCSTR in, void* out) {
         case SETABORTPROC:
         case STARTDOC:
         case ENDDOC:
-        case GETPHYSPAGESIZE:
-            return 1;
-        default:
-            return 0;
+        case GETPHYSPAGESIZE: return 1;
+        default: return 0;
         }
     }
     if (!job) return 0;
     switch (escape) {
     case STARTDOC: {
-        std::string name = in ? std::string(in, count > 0 ? strnlen(in, size_t(count)) : strlen(in)) : std::string();
+        std::string name =
+            in ? std::string(in, count > 0 ? strnlen(in, size_t(count)) : strlen(in)) : std::string();
         return job->start_doc(name.c_str());
     }
-    case NEWFRAME:
-        return job->new_frame(hdc);
-    case ENDDOC:
-        return job->end_doc(hdc);
-    case ABORTDOC:
-        return job->abort_doc(hdc);
+    case NEWFRAME: return job->new_frame(hdc);
+    case ENDDOC: return job->end_doc(hdc);
+    case ABORTDOC: return job->abort_doc(hdc);
     case SETABORTPROC:
         // The procedure is passed in place of the input data.
         job->set_abort_proc(reinterpret_cast<AbortProc>(const_cast<char*>(in)));
@@ -218,7 +218,6 @@ int Escape(HDC hdc, int escape, int count, LPCSTR in, void* out) {
     case GETPHYSPAGESIZE:
         if (out) *static_cast<POINT*>(out) = { job->page_width_dots(), job->page_height_dots() };
         return 1;
-    default:
-        return 0;
+    default: return 0;
     }
 }

@@ -59,7 +59,7 @@ using AbortProc = LPABORTPROC;
 
 // The printing side of a printer DC: the document in progress.
 class PrintJob {
-public:
+  public:
     explicit PrintJob(PrinterSetup setup);
     ~PrintJob();
 
@@ -82,7 +82,7 @@ public:
     int abort_doc(HDC hdc = 0);
     void set_abort_proc(AbortProc proc) { m_abort = proc; }
 
-private:
+  private:
     bool finish(HDC hdc, bool aborted);
     static cairo_status_t write_to_fd(void* closure, const unsigned char* data, unsigned int length);
     bool close_fd();
@@ -94,7 +94,7 @@ private:
     std::string m_title;
     AbortProc m_abort { nullptr };
     int m_pages { 0 };
-    int m_fd { -1 };            // the temporary file, written through cairo's stream
+    int m_fd { -1 };           // the temporary file, written through cairo's stream
     std::string m_private_dir; // the temporary file's folder, made for this job
 };
 

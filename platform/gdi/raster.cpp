@@ -18,14 +18,10 @@ uint32_t luma_mono(uint32_t v) {
 uint32_t convert(const BlitSource& s, uint32_t v) {
     v &= kRgb;
     switch (s.convert) {
-    case BlitSource::Convert::None:
-        return v;
-    case BlitSource::Convert::MonoToColor:
-        return v ? s.white_to : s.black_to;
-    case BlitSource::Convert::ColorToMonoByKey:
-        return v == s.key ? kRgb : 0;
-    case BlitSource::Convert::ColorToMonoByLuma:
-        return luma_mono(v);
+    case BlitSource::Convert::None: return v;
+    case BlitSource::Convert::MonoToColor: return v ? s.white_to : s.black_to;
+    case BlitSource::Convert::ColorToMonoByKey: return v == s.key ? kRgb : 0;
+    case BlitSource::Convert::ColorToMonoByLuma: return luma_mono(v);
     }
     return v;
 }
@@ -56,7 +52,8 @@ PixelView pixel_view(cairo_surface_t* surface) {
 }
 
 void mark_dirty(cairo_surface_t* surface, const Rect& r) {
-    if (surface && !r.empty()) cairo_surface_mark_dirty_rectangle(surface, r.left, r.top, r.width(), r.height());
+    if (surface && !r.empty())
+        cairo_surface_mark_dirty_rectangle(surface, r.left, r.top, r.width(), r.height());
 }
 
 uint8_t rop2_to_rop3(int rop2) {
@@ -169,12 +166,13 @@ void raster_blit(PixelView dst, const Region& clip, const Rect& dst_rect, bool m
     }
 }
 
-void raster_fill(PixelView dst, const Region& clip, const Rect& rect, const PatternSource& pat, uint8_t code) {
+void raster_fill(PixelView dst, const Region& clip, const Rect& rect, const PatternSource& pat,
+                 uint8_t code) {
     raster_blit(dst, clip, rect, false, false, nullptr, &pat, code);
 }
 
-void raster_masked(PixelView dst, const Region& clip, const uint8_t* mask, size_t mask_stride, const Rect& mask_rect,
-                   const PatternSource& pat, uint8_t code) {
+void raster_masked(PixelView dst, const Region& clip, const uint8_t* mask, size_t mask_stride,
+                   const Rect& mask_rect, const PatternSource& pat, uint8_t code) {
     if (!dst || !mask) return;
     for (const Rect& c : clip.rects()) {
         Rect area = c.intersected(mask_rect).intersected(dst.bounds());
@@ -193,21 +191,24 @@ void raster_line(PixelView dst, const Region& clip, Point a, Point b, uint32_t c
                  uint8_t code, int& phase) {
     if (!dst) return;
     int total = 0;
-    for (uint8_t len : style.dashes) total += len;
+    for (uint8_t len : style.dashes)
+        total += len;
     auto plot = [&](int x, int y) {
         uint32_t c = color;
         bool draw = true;
         if (total > 0) {
             int pos = phase % total;
             size_t seg = 0;
-            while (pos >= style.dashes[seg]) pos -= style.dashes[seg++];
+            while (pos >= style.dashes[seg])
+                pos -= style.dashes[seg++];
             if (seg & 1) {
                 draw = style.opaque_gaps;
                 c = style.gap_color;
             }
         }
         ++phase;
-        if (!draw || x < 0 || y < 0 || x >= dst.width || y >= dst.height || !clip_contains(clip, x, y)) return;
+        if (!draw || x < 0 || y < 0 || x >= dst.width || y >= dst.height || !clip_contains(clip, x, y))
+            return;
         uint32_t* p = dst.row(y) + x;
         *p = rop3(code, c, 0, *p);
     };

@@ -58,7 +58,7 @@ bool rop_uses_pattern(uint8_t code);
 struct BlitSource {
     enum class Convert : uint8_t {
         None,
-        MonoToColor,     // black -> black_to, white -> white_to (the text and background colours)
+        MonoToColor,      // black -> black_to, white -> white_to (the text and background colours)
         ColorToMonoByKey, // the key colour -> white, every other -> black
         ColorToMonoByLuma,
     };
@@ -80,8 +80,8 @@ void raster_blit(PixelView dst, const Region& clip, const Rect& dst_rect, bool m
 void raster_fill(PixelView dst, const Region& clip, const Rect& rect, const PatternSource& pat, uint8_t code);
 
 // Every pixel where the 8-bit mask (an A8 surface placed at mask_origin) is set: rop(P, -, D).
-void raster_masked(PixelView dst, const Region& clip, const uint8_t* mask, size_t mask_stride, const Rect& mask_rect,
-                   const PatternSource& pat, uint8_t code);
+void raster_masked(PixelView dst, const Region& clip, const uint8_t* mask, size_t mask_stride,
+                   const Rect& mask_rect, const PatternSource& pat, uint8_t code);
 
 // Dash pattern of a thin pen: lengths of alternate on and off runs; empty for a solid pen.
 struct LineStyle {

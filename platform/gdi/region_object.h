@@ -6,7 +6,7 @@
 namespace platform::gdi {
 
 class RegionObject : public GdiObject {
-public:
+  public:
     Region region;
 };
 

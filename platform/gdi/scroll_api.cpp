@@ -18,13 +18,15 @@ Region intersection(const Region& a, const Region& b) {
     for (const Rect& r : a.rects()) {
         Region piece = b;
         piece.intersect(r);
-        for (const Rect& p : piece.rects()) out.add(p);
+        for (const Rect& p : piece.rects())
+            out.add(p);
     }
     return out;
 }
 
 Region difference(Region a, const Region& b) {
-    for (const Rect& r : b.rects()) a.subtract(r);
+    for (const Rect& r : b.rects())
+        a.subtract(r);
     return a;
 }
 
@@ -49,21 +51,25 @@ Region move_pixels(DeviceContext& dc, const Rect& area, int dx, int dy) {
             // One rectangle: a row is one stretch, which memmove moves sideways by itself.
             const Rect& r = moved.rects().front();
             if (dy > 0)
-                for (int y = r.bottom - 1; y >= r.top; --y) move_row(y, r.left, r.right);
+                for (int y = r.bottom - 1; y >= r.top; --y)
+                    move_row(y, r.left, r.right);
             else
-                for (int y = r.top; y < r.bottom; ++y) move_row(y, r.left, r.right);
+                for (int y = r.top; y < r.bottom; ++y)
+                    move_row(y, r.left, r.right);
         } else {
             struct Run {
                 int y, left, right;
             };
             std::vector<Run> runs;
             for (const Rect& r : moved.rects())
-                for (int y = r.top; y < r.bottom; ++y) runs.push_back({ y, r.left, r.right });
+                for (int y = r.top; y < r.bottom; ++y)
+                    runs.push_back({ y, r.left, r.right });
             std::sort(runs.begin(), runs.end(), [dx, dy](const Run& a, const Run& b) {
                 if (a.y != b.y) return dy > 0 ? a.y > b.y : a.y < b.y;
                 return dx > 0 ? a.left > b.left : a.left < b.left;
             });
-            for (const Run& run : runs) move_row(run.y, run.left, run.right);
+            for (const Run& run : runs)
+                move_row(run.y, run.left, run.right);
         }
         dc.pixels_changed(moved.bounds());
     }

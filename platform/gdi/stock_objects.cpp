@@ -18,8 +18,7 @@ struct Stock {
     HBITMAP bitmap { 0 };
 };
 
-template <class T>
-HGDIOBJ add(HandleKind kind, std::unique_ptr<T> object) {
+template <class T> HGDIOBJ add(HandleKind kind, std::unique_ptr<T> object) {
     object->make_stock();
     return add_gdi_object(kind, std::move(object));
 }

@@ -46,7 +46,8 @@ void draw_runs(DeviceContext& dc, int y, const std::vector<Run>& runs, const Rec
     const auto& m = font.metrics();
     Painter painter(dc);
     Rect limit = clip_to ? *clip_to : Rect { -1000000, -1000000, 1000000, 1000000 };
-    if (fill_bk) painter.fill(box.intersected(limit), PatternSource::of(dc.color(dc.state().bk_color)), kPatCopy);
+    if (fill_bk)
+        painter.fill(box.intersected(limit), PatternSource::of(dc.color(dc.state().bk_color)), kPatCopy);
 
     uint32_t fg = dc.color(dc.state().text_color);
     if (cairo_t* c = dc.cr()) {
@@ -76,31 +77,37 @@ void draw_runs(DeviceContext& dc, int y, const std::vector<Run>& runs, const Rec
     PatternSource ink = PatternSource::of(fg);
     int base = y + m.ascent;
     if (m.underline)
-        painter.fill(Rect { box.left, base + m.underline_offset, box.right, base + m.underline_offset + m.underline_thickness }
+        painter.fill(Rect { box.left, base + m.underline_offset, box.right,
+                            base + m.underline_offset + m.underline_thickness }
                          .intersected(limit),
                      ink, kPatCopy);
     if (m.strikeout)
-        painter.fill(Rect { box.left, base - m.strikeout_offset, box.right, base - m.strikeout_offset + m.strikeout_thickness }
+        painter.fill(Rect { box.left, base - m.strikeout_offset, box.right,
+                            base - m.strikeout_offset + m.strikeout_thickness }
                          .intersected(limit),
                      ink, kPatCopy);
     for (auto [x, w] : marks)
-        painter.fill(Rect { x, base + m.underline_offset, x + w, base + m.underline_offset + 1 }.intersected(limit), ink,
-                     kPatCopy);
+        painter.fill(
+            Rect { x, base + m.underline_offset, x + w, base + m.underline_offset + 1 }.intersected(limit),
+            ink, kPatCopy);
     // Glyphs may reach outside their cells (italics, accents): damage a margin around the box.
     int margin = m.height;
-    dc.damage(Rect { box.left - margin, box.top - margin, box.right + margin, box.bottom + margin }.intersected(limit));
+    dc.damage(
+        Rect { box.left - margin, box.top - margin, box.right + margin, box.bottom + margin }.intersected(
+            limit));
 }
 
 // One line of text at (x, y) surface, its characters at xs (from char_positions).
-void draw_line(DeviceContext& dc, int x, int y, std::string_view text, const std::vector<int>& xs, bool fill_bk,
-               const Rect* clip_to, const std::vector<int>& underlined = {}) {
+void draw_line(DeviceContext& dc, int x, int y, std::string_view text, const std::vector<int>& xs,
+               bool fill_bk, const Rect* clip_to, const std::vector<int>& underlined = {}) {
     const Font& font = dc.font();
     std::vector<Run> runs;
     runs.push_back({ x, text, xs });
     std::vector<std::pair<int, int>> marks;
     for (int i : underlined)
         if (i >= 0 && size_t(i) < text.size())
-            marks.push_back({ x + xs[size_t(i)], font.char_width(static_cast<unsigned char>(text[size_t(i)])) });
+            marks.push_back(
+                { x + xs[size_t(i)], font.char_width(static_cast<unsigned char>(text[size_t(i)])) });
     Rect box { x, y, x + xs.back(), y + font.height() };
     draw_runs(dc, y, runs, box, fill_bk, clip_to, marks);
 }
@@ -134,7 +141,8 @@ BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rc, LPCSTR text
     std::string_view s = text_of(text, int(std::min<UINT>(count, 0x7FFFFFFF)));
     Rect r;
     if (rc) r = dc->to_surface(rc->left, rc->top, rc->right, rc->bottom);
-    if (rc && (options & ETO_OPAQUE)) Painter(*dc).fill(r, PatternSource::of(dc->color(dc->state().bk_color)), kPatCopy);
+    if (rc && (options & ETO_OPAQUE))
+        Painter(*dc).fill(r, PatternSource::of(dc->color(dc->state().bk_color)), kPatCopy);
     std::vector<int> xs;
     if (dx) {
         int pos = 0;
@@ -165,9 +173,11 @@ BOOL GetTextMetrics(HDC hdc, TEXTMETRIC* tm) {
     if (!dc || !tm) return FALSE;
     *tm = dc->font().text_metrics();
     if (dc->state().map_mode != MM_TEXT) {
-        for (int* v : { &tm->tmHeight, &tm->tmAscent, &tm->tmDescent, &tm->tmInternalLeading, &tm->tmExternalLeading })
+        for (int* v :
+             { &tm->tmHeight, &tm->tmAscent, &tm->tmDescent, &tm->tmInternalLeading, &tm->tmExternalLeading })
             *v = to_logical_height(*dc, *v);
-        for (int* v : { &tm->tmAveCharWidth, &tm->tmMaxCharWidth }) *v = to_logical_width(*dc, *v);
+        for (int* v : { &tm->tmAveCharWidth, &tm->tmMaxCharWidth })
+            *v = to_logical_width(*dc, *v);
     }
     return TRUE;
 }
@@ -199,7 +209,8 @@ LONG TabbedTextOut(HDC hdc, int x, int y, LPCSTR text, int count, int ntabs, con
     else if (ntabs == 1)
         every = std::max(1, dc->width_to_device(tabs[0]));
     else
-        for (int i = 0; i < ntabs; ++i) stops.push_back(dc->to_surface({ origin + tabs[i], y }).x);
+        for (int i = 0; i < ntabs; ++i)
+            stops.push_back(dc->to_surface({ origin + tabs[i], y }).x);
     std::vector<int> xs;
     int cx = p.x;
     for (char c : s) {
@@ -244,7 +255,8 @@ int DrawText(HDC hdc, LPCSTR text, int count, RECT* rc, UINT format) {
 
     if (format & DT_CALCRECT) {
         int widest = 0;
-        for (auto& l : lines) widest = std::max(widest, l.width);
+        for (auto& l : lines)
+            widest = std::max(widest, l.width);
         Point a = dc->to_logical({ box.left - dc->origin().x, box.top - dc->origin().y });
         Point b = dc->to_logical({ box.left + widest - dc->origin().x, box.top + total - dc->origin().y });
         rc->right = rc->left + std::abs(b.x - a.x);

@@ -41,8 +41,8 @@ void emit(std::vector<TextLine>& out, const Marked& m, size_t from, size_t to, c
 }
 
 // One paragraph (no line ends) into lines no wider than max_width where spaces allow.
-void break_words(std::vector<TextLine>& out, const Marked& m, size_t start, size_t end, const TextLayoutOptions& o,
-                 const CharWidth& width) {
+void break_words(std::vector<TextLine>& out, const Marked& m, size_t start, size_t end,
+                 const TextLayoutOptions& o, const CharWidth& width) {
     while (true) {
         size_t i = start;
         int x = 0;
@@ -53,7 +53,8 @@ void break_words(std::vector<TextLine>& out, const Marked& m, size_t start, size
             if (c == ' ' && i > start && m.text[i - 1] != ' ') {
                 break_end = i;
                 size_t j = i;
-                while (j < end && m.text[j] == ' ') ++j;
+                while (j < end && m.text[j] == ' ')
+                    ++j;
                 break_next = j;
             }
             int w = advance(c, x, o, width);
@@ -99,7 +100,8 @@ std::vector<TextLine> layout_text(std::string_view text, const TextLayoutOptions
     size_t n = m.text.size();
     while (true) {
         size_t end = start;
-        while (end < n && m.text[end] != '\r' && m.text[end] != '\n') ++end;
+        while (end < n && m.text[end] != '\r' && m.text[end] != '\n')
+            ++end;
         if (o.word_break)
             break_words(out, m, start, end, o, width);
         else

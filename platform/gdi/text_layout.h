@@ -27,7 +27,9 @@ struct TextLayoutOptions {
 using CharWidth = std::function<int(unsigned char)>;
 
 // x of each character of line's text (and its end) from the line's start.
-std::vector<int> char_positions(std::string_view text, const TextLayoutOptions& options, const CharWidth& width);
-std::vector<TextLine> layout_text(std::string_view text, const TextLayoutOptions& options, const CharWidth& width);
+std::vector<int> char_positions(std::string_view text, const TextLayoutOptions& options,
+                                const CharWidth& width);
+std::vector<TextLine> layout_text(std::string_view text, const TextLayoutOptions& options,
+                                  const CharWidth& width);
 
 } // namespace platform::gdi

@@ -6,13 +6,9 @@ namespace platform::help {
 
 namespace {
 
-bool is_id_char(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
-}
+bool is_id_char(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'; }
 
-bool is_id(std::string_view s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), is_id_char);
-}
+bool is_id(std::string_view s) { return !s.empty() && std::all_of(s.begin(), s.end(), is_id_char); }
 
 bool is_blank(std::string_view s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return c == ' '; });
@@ -73,7 +69,7 @@ bool parse_topic_line(std::string_view line, TopicLine& out) {
     if (!is_id(id) || id_end >= rest.size()) return false;
     std::string_view title = trim(rest.substr(id_end));
     if (title.empty()) return false;
-    out = {id, title};
+    out = { id, title };
     return true;
 }
 
@@ -110,7 +106,7 @@ void append_plain(std::vector<RawRun>& runs, std::string_view text) {
     if (!runs.empty() && runs.back().link_id.empty())
         runs.back().text.append(text);
     else
-        runs.push_back({std::string(text), {}});
+        runs.push_back({ std::string(text), {} });
 }
 
 void append_line(std::vector<RawRun>& runs, std::string_view line) {
@@ -124,7 +120,7 @@ void append_line(std::vector<RawRun>& runs, std::string_view line) {
             continue;
         }
         append_plain(runs, line.substr(plain_from, i - plain_from));
-        runs.push_back({std::string(text), std::string(id)});
+        runs.push_back({ std::string(text), std::string(id) });
         i += n;
         plain_from = i;
     }
@@ -165,7 +161,7 @@ HelpFile parse_help_file(std::span<const uint8_t> bytes) {
                 continue;
             }
             index.emplace(std::string(tl.id), static_cast<int>(raw.size()));
-            raw.push_back({std::string(tl.id), std::string(tl.title), {}});
+            raw.push_back({ std::string(tl.id), std::string(tl.title), {} });
             current = &raw.back();
             continue;
         }
@@ -187,7 +183,7 @@ HelpFile parse_help_file(std::span<const uint8_t> bytes) {
     HelpFile file;
     file.topics.reserve(raw.size());
     for (RawTopic& t : raw) {
-        Topic topic{std::move(t.id), std::move(t.title), {}};
+        Topic topic { std::move(t.id), std::move(t.title), {} };
         for (auto& rp : t.paragraphs) {
             Paragraph p;
             for (RawRun& r : rp) {
@@ -197,7 +193,7 @@ HelpFile parse_help_file(std::span<const uint8_t> bytes) {
                 if (target < 0 && !p.runs.empty() && !p.runs.back().is_link())
                     p.runs.back().text += r.text;
                 else
-                    p.runs.push_back({std::move(r.text), target});
+                    p.runs.push_back({ std::move(r.text), target });
             }
             topic.paragraphs.push_back(std::move(p));
         }

@@ -15,7 +15,7 @@ namespace platform::help {
 // A stretch of a paragraph: plain text (target -1) or a link to the topic at index target.
 struct Run {
     std::string text;
-    int target{-1};
+    int target { -1 };
 
     bool is_link() const { return target >= 0; }
     bool operator==(const Run&) const = default;

@@ -35,43 +35,43 @@ enum class FontKind : uint8_t { Heading, Body, Link };
 
 // One piece of laid-out text: a run of words on one line in one font.
 struct Box {
-    RECT rect{};
+    RECT rect {};
     std::string text;
-    FontKind font{FontKind::Body};
-    int link{-1}; // the link's position among the topic's links, -1 for plain text
+    FontKind font { FontKind::Body };
+    int link { -1 }; // the link's position among the topic's links, -1 for plain text
 };
 
 struct Link {
-    int target{0}; // topic index
+    int target { 0 }; // topic index
     std::vector<size_t> boxes;
 };
 
 struct Layout {
     std::vector<Box> boxes;
     std::vector<Link> links;
-    int height{0};
+    int height { 0 };
 };
 
 struct Visit {
-    int topic{0};
-    int scroll{0};
+    int topic { 0 };
+    int scroll { 0 };
 };
 
 struct Viewer {
     std::string file_name;
     HelpFile file;
-    HWND window{0};
-    HWND pane{0};
-    HWND contents_button{0};
-    HWND back_button{0};
-    HFONT fonts[3]{0, 0, 0};
-    int topic{0};
-    int scroll{0};
-    int focus_link{-1};
-    int line_height{16};
-    Layout layout;        // the topic shown, laid out to the pane's width
-    int layout_topic{-1}; // the topic that layout is of
-    int layout_width{-1}; // and the width it was laid out to
+    HWND window { 0 };
+    HWND pane { 0 };
+    HWND contents_button { 0 };
+    HWND back_button { 0 };
+    HFONT fonts[3] { 0, 0, 0 };
+    int topic { 0 };
+    int scroll { 0 };
+    int focus_link { -1 };
+    int line_height { 16 };
+    Layout layout;           // the topic shown, laid out to the pane's width
+    int layout_topic { -1 }; // the topic that layout is of
+    int layout_width { -1 }; // and the width it was laid out to
     // Topics laid out before, by topic and width, at the two widths used last (the pane's width
     // changes by the scroll bar's as a long topic follows a short one): following a link or
     // going back lays a topic out only the first time.
@@ -145,7 +145,7 @@ int text_width(HDC hdc, std::string_view text) {
 
 int font_line_height(HDC hdc, HFONT font) {
     HGDIOBJ old = SelectObject(hdc, font);
-    TEXTMETRIC tm{};
+    TEXTMETRIC tm {};
     GetTextMetrics(hdc, &tm);
     SelectObject(hdc, old);
     return std::max(tm.tmHeight + tm.tmExternalLeading, 1);
@@ -155,7 +155,7 @@ int font_line_height(HDC hdc, HFONT font) {
 // so that a link followed by a full stop stays on one line with it.
 struct Piece {
     std::string text;
-    size_t run{0};
+    size_t run { 0 };
 };
 using Word = std::vector<Piece>;
 
@@ -169,7 +169,7 @@ std::vector<Word> words_of(const Paragraph& p) {
                 current.clear();
                 continue;
             }
-            if (current.empty() || current.back().run != r) current.push_back({{}, r});
+            if (current.empty() || current.back().run != r) current.push_back({ {}, r });
             current.back().text.push_back(c);
         }
     }
@@ -228,7 +228,7 @@ class LineBreaker {
             last->rect.right = x + w;
         } else {
             Box b;
-            b.rect = {x, m_y, x + w, m_y + m_line_height};
+            b.rect = { x, m_y, x + w, m_y + m_line_height };
             b.text = text;
             b.font = font;
             b.link = link;
@@ -252,8 +252,8 @@ class LineBreaker {
     int m_right;
     int m_x;
     int m_y;
-    int m_line_height{16};
-    bool m_line_open{false};
+    int m_line_height { 16 };
+    bool m_line_open { false };
 };
 
 int pane_width(const Viewer& v) {
@@ -275,9 +275,9 @@ void lay_out(Viewer& v) {
 
     int y = kMargin;
     {
-        Paragraph title{{{t.title, -1}}};
+        Paragraph title { { { t.title, -1 } } };
         LineBreaker lb(hdc, v, v.layout, left, right, y);
-        lb.place(words_of(title), {FontKind::Heading}, {-1}, heading_height);
+        lb.place(words_of(title), { FontKind::Heading }, { -1 }, heading_height);
         y = lb.end() + body_height / 2;
     }
     for (const Paragraph& p : t.paragraphs) {
@@ -286,7 +286,7 @@ void lay_out(Viewer& v) {
         for (const Run& r : p.runs) {
             if (r.is_link()) {
                 links.push_back(static_cast<int>(v.layout.links.size()));
-                v.layout.links.push_back({r.target, {}});
+                v.layout.links.push_back({ r.target, {} });
                 fonts.push_back(FontKind::Link);
             } else {
                 links.push_back(-1);
@@ -306,7 +306,7 @@ void lay_out(Viewer& v) {
 void use_layout(Viewer& v) {
     int width = pane_width(v);
     if (v.layout_topic == v.topic && v.layout_width == width) return;
-    if (v.layout_topic >= 0) v.laid_out[{v.layout_topic, v.layout_width}] = std::move(v.layout);
+    if (v.layout_topic >= 0) v.laid_out[{ v.layout_topic, v.layout_width }] = std::move(v.layout);
     auto& widths = v.recent_widths;
     widths.erase(std::remove(widths.begin(), widths.end(), width), widths.end());
     widths.insert(widths.begin(), width);
@@ -316,7 +316,7 @@ void use_layout(Viewer& v) {
             return std::find(widths.begin(), widths.end(), kept.first.second) == widths.end();
         });
     }
-    auto kept = v.laid_out.find({v.topic, width});
+    auto kept = v.laid_out.find({ v.topic, width });
     if (kept != v.laid_out.end()) {
         v.layout = std::move(kept->second);
         v.laid_out.erase(kept);
@@ -333,9 +333,7 @@ int client_height(HWND hwnd) {
     return rc.bottom - rc.top;
 }
 
-int max_scroll(const Viewer& v) {
-    return std::max(0, v.layout.height - client_height(v.pane));
-}
+int max_scroll(const Viewer& v) { return std::max(0, v.layout.height - client_height(v.pane)); }
 
 void update_scroll_bar(Viewer& v) {
     v.scroll = std::clamp(v.scroll, 0, max_scroll(v));
@@ -370,13 +368,11 @@ void reveal_focus(Viewer& v) {
         scroll_to(v, bottom - h);
 }
 
-void update_buttons(Viewer& v) {
-    EnableWindow(v.back_button, v.history.empty() ? FALSE : TRUE);
-}
+void update_buttons(Viewer& v) { EnableWindow(v.back_button, v.history.empty() ? FALSE : TRUE); }
 
 void show_topic(Viewer& v, int topic, int scroll, bool remember) {
     if (topic < 0 || topic >= static_cast<int>(v.file.topics.size())) return;
-    if (remember) v.history.push_back({v.topic, v.scroll});
+    if (remember) v.history.push_back({ v.topic, v.scroll });
     v.topic = topic;
     v.focus_link = -1;
     use_layout(v);
@@ -439,7 +435,7 @@ void paint_pane(Viewer& v, HWND hwnd) {
 }
 
 int link_at_point(const Viewer& v, int x, int y) {
-    POINT pt{x, y + v.scroll};
+    POINT pt { x, y + v.scroll };
     for (const Box& b : v.layout.boxes)
         if (b.link >= 0 && PtInRect(&b.rect, pt)) return b.link;
     return -1;
@@ -464,7 +460,7 @@ void on_vscroll(Viewer& v, WPARAM code, int thumb) {
 // a space between boxes of one line; with each link's place in it.
 std::string topic_text(const Viewer& v, std::vector<std::pair<int, int>>* link_ranges) {
     std::string text;
-    std::vector<std::pair<int, int>> ranges(v.layout.links.size(), {-1, -1});
+    std::vector<std::pair<int, int>> ranges(v.layout.links.size(), { -1, -1 });
     for (size_t i = 0; i < v.layout.boxes.size(); ++i) {
         const Box& b = v.layout.boxes[i];
         if (i > 0) text += b.rect.top != v.layout.boxes[i - 1].rect.top ? '\n' : ' ';
@@ -669,7 +665,7 @@ BOOL open_contents(HWND owner, const std::string& name) {
 } // namespace
 
 void register_help() {
-    WNDCLASS wc{};
+    WNDCLASS wc {};
     wc.style = CS_HREDRAW | CS_VREDRAW;
     wc.lpfnWndProc = viewer_proc;
     wc.hCursor = LoadCursor(0, IDC_ARROW);

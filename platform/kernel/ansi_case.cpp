@@ -48,7 +48,8 @@ bool equal_nocase(std::string_view a, std::string_view b) {
 
 std::string lowered(std::string_view s) {
     std::string out(s);
-    for (char& c : out) c = to_lower(c);
+    for (char& c : out)
+        c = to_lower(c);
     return out;
 }
 

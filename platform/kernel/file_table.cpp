@@ -97,9 +97,18 @@ FileTable::Opened FileTable::open(const char* path, int access, int share, Creat
     Record record;
     int flags = O_CLOEXEC;
     switch (access) {
-    case READ: flags |= O_RDONLY; record.reads = true; break;
-    case WRITE: flags |= O_WRONLY; record.writes = true; break;
-    case READ_WRITE: flags |= O_RDWR; record.reads = record.writes = true; break;
+    case READ:
+        flags |= O_RDONLY;
+        record.reads = true;
+        break;
+    case WRITE:
+        flags |= O_WRONLY;
+        record.writes = true;
+        break;
+    case READ_WRITE:
+        flags |= O_RDWR;
+        record.reads = record.writes = true;
+        break;
     default: return { -1, OF_ERR_INVALID_ACCESS };
     }
     switch (share) {
@@ -214,7 +223,8 @@ FileTable::Opened FileTable::open_replacing(const char* path) {
     return finish_replacing(fd, target, temp, held);
 }
 
-FileTable::Opened FileTable::finish_replacing(int fd, const std::string& target, const std::string& temp, int held) {
+FileTable::Opened FileTable::finish_replacing(int fd, const std::string& target, const std::string& temp,
+                                              int held) {
     struct stat st {};
     ::fstat(fd, &st);
     Record record;

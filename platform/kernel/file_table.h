@@ -11,7 +11,7 @@
 namespace platform {
 
 class FileTable {
-public:
+  public:
     static FileTable& the();
 
     struct Opened {
@@ -42,7 +42,7 @@ public:
     // Maps errno to an OF_ERR_ code.
     static WORD error_from_errno(int error);
 
-private:
+  private:
     struct Record {
         dev_t device { 0 };
         ino_t inode { 0 };
@@ -55,8 +55,8 @@ private:
 
     struct Replacement {
         std::string target;
-        std::string temp;    // empty when written in place
-        int held { -1 };     // the target, held open exclusively meanwhile (-1: it is new)
+        std::string temp; // empty when written in place
+        int held { -1 };  // the target, held open exclusively meanwhile (-1: it is new)
         bool failed { false };
     };
     Opened finish_replacing(int fd, const std::string& target, const std::string& temp, int held);

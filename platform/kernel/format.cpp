@@ -9,7 +9,7 @@ namespace {
 
 // Collects output up to one byte short of the buffer, keeping room for the NUL.
 class BoundedOutput {
-public:
+  public:
     explicit BoundedOutput(std::span<char> out) : m_out(out) {}
 
     bool full() const { return m_out.empty() || m_length + 1 >= m_out.size(); }
@@ -23,14 +23,15 @@ public:
         }
     }
     void pad(char c, size_t count) {
-        for (size_t i = 0; i < count && !full(); ++i) m_out[m_length++] = c;
+        for (size_t i = 0; i < count && !full(); ++i)
+            m_out[m_length++] = c;
     }
     int finish() {
         if (!m_out.empty()) m_out[m_length] = '\0';
         return static_cast<int>(m_length);
     }
 
-private:
+  private:
     std::span<char> m_out;
     size_t m_length { 0 };
 };
@@ -67,14 +68,17 @@ void put_number(BoundedOutput& out, const Spec& spec, bool negative, uint32_t ma
     const char* digit_chars = capitals ? "0123456789ABCDEF" : "0123456789abcdef";
     char digits[16];
     size_t count = 0;
-    for (uint32_t v = magnitude; v != 0; v /= base) digits[count++] = digit_chars[v % base];
+    for (uint32_t v = magnitude; v != 0; v /= base)
+        digits[count++] = digit_chars[v % base];
     // Precision is the least count of digits; the default of one shows a zero.
     size_t min_digits = spec.precision < 0 ? 1 : static_cast<size_t>(spec.precision);
     size_t leading_zeros = min_digits > count ? min_digits - count : 0;
 
     std::string_view prefix;
-    if (negative) prefix = "-";
-    else if (spec.alternate && base == 16 && magnitude != 0) prefix = capitals ? "0X" : "0x";
+    if (negative)
+        prefix = "-";
+    else if (spec.alternate && base == 16 && magnitude != 0)
+        prefix = capitals ? "0X" : "0x";
 
     size_t length = prefix.size() + leading_zeros + count;
     size_t fill = spec.width > length ? spec.width - length : 0;
@@ -83,7 +87,8 @@ void put_number(BoundedOutput& out, const Spec& spec, bool negative, uint32_t ma
     out.put(prefix);
     if (zero_fill) out.pad('0', fill);
     out.pad('0', leading_zeros);
-    while (count > 0) out.put(digits[--count]);
+    while (count > 0)
+        out.put(digits[--count]);
     if (spec.left) out.pad(' ', fill);
 }
 
@@ -100,10 +105,14 @@ int format_bounded(std::span<char> buffer, const char* format, va_list args) {
         ++p;
         Spec spec;
         for (;; ++p) {
-            if (*p == '-') spec.left = true;
-            else if (*p == '0') spec.zeros = true;
-            else if (*p == '#') spec.alternate = true;
-            else break;
+            if (*p == '-')
+                spec.left = true;
+            else if (*p == '0')
+                spec.zeros = true;
+            else if (*p == '#')
+                spec.alternate = true;
+            else
+                break;
         }
         spec.width = read_number(p);
         if (*p == '.') {
@@ -113,7 +122,8 @@ int format_bounded(std::span<char> buffer, const char* format, va_list args) {
         // On this platform LONG and int are both 32 bits, so l changes nothing in what is read;
         // h narrows the value to 16 bits.
         bool is_short = false;
-        if (*p == 'l') ++p;
+        if (*p == 'l')
+            ++p;
         else if (*p == 'h') {
             is_short = true;
             ++p;

@@ -30,19 +30,18 @@ enum class HandleKind : uint8_t {
 
 // Base of every object that lives behind a handle.
 class HandleObject {
-public:
+  public:
     virtual ~HandleObject() = default;
 };
 
 class HandleTable {
-public:
+  public:
     static HandleTable& the();
 
     // Takes ownership; returns 0 when all 65535 handles are in use.
     WORD add(HandleKind kind, std::unique_ptr<HandleObject> object);
 
-    template <class T>
-    T* get(WORD handle, HandleKind kind) const {
+    template <class T> T* get(WORD handle, HandleKind kind) const {
         return static_cast<T*>(get_object(handle, kind));
     }
     HandleObject* get_object(WORD handle, HandleKind kind) const;
@@ -54,7 +53,7 @@ public:
 
     size_t live_count() const { return m_live; }
 
-private:
+  private:
     struct Slot {
         HandleKind kind { HandleKind::Free };
         std::unique_ptr<HandleObject> object;

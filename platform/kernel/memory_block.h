@@ -9,7 +9,7 @@
 namespace platform {
 
 class MemoryBlock : public HandleObject {
-public:
+  public:
     // The allocator hands out whole paragraphs; GlobalSize reports the rounded size.
     static constexpr size_t granularity { 16 };
     static size_t rounded(size_t requested);
@@ -40,7 +40,7 @@ public:
     // True while still locked.
     bool unlock();
 
-private:
+  private:
     std::unique_ptr<BYTE[]> m_bytes;
     size_t m_size { 0 };
     UINT m_flags { 0 };

@@ -10,7 +10,7 @@
 namespace platform {
 
 class MemoryManager {
-public:
+  public:
     static MemoryManager& the();
 
     // Larger requests are refused: they come from corrupt sizes, not from real use.
@@ -42,7 +42,7 @@ public:
     // The block of that kind holding address p; 0 when none does.
     WORD handle_of(HandleKind kind, const void* p) const;
 
-private:
+  private:
     MemoryBlock* block(HandleKind kind, WORD h) const;
 
     std::map<const BYTE*, WORD> m_by_address;

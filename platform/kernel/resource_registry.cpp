@@ -122,8 +122,7 @@ std::optional<std::string_view> find_string(UINT id) { return ResourceRegistry::
 namespace resource_script {
 using platform::ResourceRegistry;
 
-template <class T>
-static std::span<const T> items_of(const T* items, int count) {
+template <class T> static std::span<const T> items_of(const T* items, int count) {
     return items && count > 0 ? std::span<const T>(items, static_cast<size_t>(count)) : std::span<const T> {};
 }
 

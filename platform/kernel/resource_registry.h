@@ -24,7 +24,7 @@ struct AcceleratorResource {
 enum class ResourceKind : uint8_t { Menu, Accelerators, Dialog, Bitmap, Icon, String };
 
 class ResourceRegistry {
-public:
+  public:
     // Usable from any static initialiser: built on first use.
     static ResourceRegistry& the();
 
@@ -46,7 +46,7 @@ public:
     // A number for FindResource: 1 + the entry's index, 0 when there is none.
     WORD find(ResourceKind kind, LPCSTR name) const;
 
-private:
+  private:
     // A number or a lower-cased string.
     using Key = std::variant<WORD, std::string>;
     static std::optional<Key> key_of(LPCSTR name);

@@ -48,15 +48,15 @@ int lstrcmpi(LPCSTR a, LPCSTR b) {
     return order < 0 ? -1 : (order > 0 ? 1 : 0);
 }
 
-template <char (*convert)(char)>
-static LPSTR convert_in_place(LPSTR s) {
+template <char (*convert)(char)> static LPSTR convert_in_place(LPSTR s) {
     auto value = reinterpret_cast<uintptr_t>(s);
     if (value >> 16 == 0) {
         // A single character passed in place of the pointer.
         auto c = static_cast<unsigned char>(convert(static_cast<char>(value & 0xFF)));
         return reinterpret_cast<LPSTR>(static_cast<uintptr_t>(c));
     }
-    for (char* p = s; *p; ++p) *p = convert(*p);
+    for (char* p = s; *p; ++p)
+        *p = convert(*p);
     return s;
 }
 

@@ -25,7 +25,7 @@ struct ClientState {
     std::string frame_title; // the frame's caption without the maximised child's title
     int listed_items { 0 };  // items this client appended to the window menu
     int cascade_next { 0 };
-    Point scrolled;              // how far the children are scrolled from their own places
+    Point scrolled;               // how far the children are scrolled from their own places
     bool updating_bars { false }; // update_scroll_bars is at work (it moves and resizes)
 };
 
@@ -121,7 +121,8 @@ void activate(HWND client, HWND child) {
     if (!st) return;
     HWND old = st->active;
     if (old == child) {
-        if (child && GetFocus() != child && !IsChild(child, GetFocus()) && GetActiveWindow() == st->frame) SetFocus(child);
+        if (child && GetFocus() != child && !IsChild(child, GetFocus()) && GetActiveWindow() == st->frame)
+            SetFocus(child);
         return;
     }
     if (child && std::find(st->children.begin(), st->children.end(), child) == st->children.end()) return;
@@ -191,8 +192,8 @@ HWND create_child(HWND client, const MDICREATESTRUCT& mcs) {
     if (!st) return 0;
     DWORD style = static_cast<DWORD>(mcs.style);
     DWORD keep = WS_MINIMIZE | WS_MAXIMIZE | WS_HSCROLL | WS_VSCROLL;
-    style = (style & keep) | WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_SYSMENU | WS_CAPTION | WS_THICKFRAME |
-            WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+    style = (style & keep) | WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_SYSMENU | WS_CAPTION |
+            WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
     Rect area = client_area(client);
     int x = mcs.x, y = mcs.y, cx = mcs.cx, cy = mcs.cy;
     const int step = wm::kCaptionHeight + wm::kThickFrame;
@@ -209,8 +210,8 @@ HWND create_child(HWND client, const MDICREATESTRUCT& mcs) {
     }
     bool max_now = st->maximized && st->active;
     UINT id = st->first_id + static_cast<UINT>(st->children.size());
-    HWND child = CreateWindow(mcs.szClass, mcs.szTitle, style & ~(WS_MAXIMIZE | WS_MINIMIZE), x, y, cx, cy, client,
-                              static_cast<HMENU>(id), mcs.hOwner, const_cast<MDICREATESTRUCT*>(&mcs));
+    HWND child = CreateWindow(mcs.szClass, mcs.szTitle, style & ~(WS_MAXIMIZE | WS_MINIMIZE), x, y, cx, cy,
+                              client, static_cast<HMENU>(id), mcs.hOwner, const_cast<MDICREATESTRUCT*>(&mcs));
     st = client_state(client);
     if (!child || !st) return 0;
     st->children.push_back(child);
@@ -333,7 +334,8 @@ void tile(HWND client, bool horizontal) {
     if (has_icons(*st)) area.bottom = std::max(area.top + 40, area.bottom - kIconRow);
     int n = static_cast<int>(kids.size());
     int cols = 1;
-    while (cols * cols < n) ++cols;
+    while (cols * cols < n)
+        ++cols;
     if (horizontal) cols = 1;
     int rows = (n + cols - 1) / cols;
     int i = 0;
@@ -345,7 +347,8 @@ void tile(HWND client, bool horizontal) {
         int x0 = area.left + area.width() * c / cols, x1 = area.left + area.width() * (c + 1) / cols;
         for (int r = 0; r < in_col && i < n; ++r, ++i) {
             int y0 = area.top + area.height() * r / in_col, y1 = area.top + area.height() * (r + 1) / in_col;
-            SetWindowPos(kids[static_cast<size_t>(i)], 0, x0, y0, x1 - x0, y1 - y0, SWP_NOZORDER | SWP_NOACTIVATE);
+            SetWindowPos(kids[static_cast<size_t>(i)], 0, x0, y0, x1 - x0, y1 - y0,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
         }
     }
     if (ClientState* done = client_state(client)) done->updating_bars = false;
@@ -359,7 +362,8 @@ void cascade(HWND client) {
     // Bottom of the z-order first, so the active window ends on top at the last place.
     std::vector<HWND> order;
     for (HWND k = GetWindow(client, GW_CHILD); k; k = GetWindow(k, GW_HWNDNEXT))
-        if (std::find(st->children.begin(), st->children.end(), k) != st->children.end() && IsWindowVisible(k) && !IsIconic(k))
+        if (std::find(st->children.begin(), st->children.end(), k) != st->children.end() &&
+            IsWindowVisible(k) && !IsIconic(k))
             order.push_back(k);
     std::reverse(order.begin(), order.end());
     if (order.empty()) return;
@@ -372,8 +376,8 @@ void cascade(HWND client) {
     st->updating_bars = true; // measured once all are in place
     for (int i = 0, k = 0; i < n; ++i, ++k) {
         k = cascade_slot(k, step, cy, area.height());
-        SetWindowPos(order[static_cast<size_t>(i)], HWND_TOP, area.left + k * step, area.top + k * step, cx, cy,
-                     SWP_NOACTIVATE);
+        SetWindowPos(order[static_cast<size_t>(i)], HWND_TOP, area.left + k * step, area.top + k * step, cx,
+                     cy, SWP_NOACTIVATE);
         if (ClientState* now = client_state(client)) now->cascade_next = k + 1;
     }
     if (ClientState* done = client_state(client)) done->updating_bars = false;
@@ -403,16 +407,18 @@ void update_scroll_bars(HWND client) {
     Rect origin = wm::client_rect_screen(client);
     for (HWND c : st->children) {
         if (!IsWindowVisible(c) || IsIconic(c)) continue;
-        Rect cr = wm::client_rect_screen(c).translated(st->scrolled.x - origin.left, st->scrolled.y - origin.top);
+        Rect cr =
+            wm::client_rect_screen(c).translated(st->scrolled.x - origin.left, st->scrolled.y - origin.top);
         if (cr.empty()) continue; // nothing of it to scroll to
-        extent = {std::min(extent.left, cr.left), std::min(extent.top, cr.top),
-                  std::max(extent.right, cr.right), std::max(extent.bottom, cr.bottom)};
+        extent = { std::min(extent.left, cr.left), std::min(extent.top, cr.top),
+                   std::max(extent.right, cr.right), std::max(extent.bottom, cr.bottom) };
     }
     // One bar takes room from the other direction, so that one may be needed too.
     bool need_v = extent.top < area.top || extent.bottom > area.bottom;
     bool need_h = extent.left < area.left || extent.right > area.right - (need_v ? wm::kScrollBarSize : 0);
     need_v = need_v || extent.bottom > area.bottom - (need_h ? wm::kScrollBarSize : 0);
-    DWORD want = (cw->style & ~(WS_VSCROLL | WS_HSCROLL)) | (need_v ? WS_VSCROLL : 0) | (need_h ? WS_HSCROLL : 0);
+    DWORD want =
+        (cw->style & ~(WS_VSCROLL | WS_HSCROLL)) | (need_v ? WS_VSCROLL : 0) | (need_h ? WS_HSCROLL : 0);
     if (want != cw->style) {
         cw->style = want;
         wm::invalidate_window_tree(*cw);
@@ -529,7 +535,8 @@ LRESULT CALLBACK MDICLIENTPROC(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         if (next) {
             activate(hwnd, next);
             // The window left behind goes to the bottom, so repeated "next" visits them all.
-            if (lp == 0 && IsWindow(from)) SetWindowPos(from, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            if (lp == 0 && IsWindow(from))
+                SetWindowPos(from, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         }
         return 0;
     }
@@ -559,8 +566,10 @@ LRESULT CALLBACK MDICLIENTPROC(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_MDIRESTORE: {
         HWND c = static_cast<HWND>(wp);
         ClientState* st = client_state(hwnd);
-        if (st && st->maximized && c == st->active) restore_maximized(hwnd);
-        else if (IsWindow(c)) ShowWindow(c, SW_RESTORE);
+        if (st && st->maximized && c == st->active)
+            restore_maximized(hwnd);
+        else if (IsWindow(c))
+            ShowWindow(c, SW_RESTORE);
         return 0;
     }
     case WM_MDIMAXIMIZE: {
@@ -627,7 +636,8 @@ LRESULT CALLBACK ICONTITLEPROC(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         HWND icon = GetWindow(hwnd, GW_OWNER);
         ClientState* st = client_state(GetParent(hwnd));
         bool active = st && st->active == icon;
-        wm::draw_icon_title(hdc, { rc.left, rc.top, rc.right, rc.bottom }, wm::text_of(icon), active, COLOR_APPWORKSPACE);
+        wm::draw_icon_title(hdc, { rc.left, rc.top, rc.right, rc.bottom }, wm::text_of(icon), active,
+                            COLOR_APPWORKSPACE);
         EndPaint(hwnd, &ps);
         return 0;
     }
@@ -662,7 +672,8 @@ void child_minimized(HWND child) {
     }
     HWND title = GetProp(child, "IconTitle");
     if (!title || !IsWindow(title)) {
-        title = CreateWindow("IconTitle", "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 1, 1, client, 0, 0, nullptr);
+        title = CreateWindow("IconTitle", "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 1, 1, client, 0,
+                             0, nullptr);
         if (wm::Window* tw = wm::window(title)) tw->owner = child;
         SetProp(child, "IconTitle", title);
     }

@@ -51,11 +51,13 @@ LRESULT DefMDIChildProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
     case WM_MOUSEACTIVATE:
     case WM_CHILDACTIVATE:
-        if (client && LOWORD(SendMessage(client, WM_MDIGETACTIVE, 0, 0)) != hwnd) SendMessage(client, WM_MDIACTIVATE, hwnd, 0);
+        if (client && LOWORD(SendMessage(client, WM_MDIGETACTIVE, 0, 0)) != hwnd)
+            SendMessage(client, WM_MDIACTIVATE, hwnd, 0);
         if (msg == WM_MOUSEACTIVATE) return DefWindowProc(hwnd, msg, wp, lp);
         return 0;
     case WM_SETFOCUS:
-        if (client && LOWORD(SendMessage(client, WM_MDIGETACTIVE, 0, 0)) != hwnd) SendMessage(client, WM_MDIACTIVATE, hwnd, 0);
+        if (client && LOWORD(SendMessage(client, WM_MDIGETACTIVE, 0, 0)) != hwnd)
+            SendMessage(client, WM_MDIACTIVATE, hwnd, 0);
         return 0;
     case WM_CLOSE:
         if (client) SendMessage(client, WM_MDIDESTROY, hwnd, 0);

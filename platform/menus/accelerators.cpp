@@ -9,7 +9,7 @@ namespace platform::menus {
 namespace {
 
 class AcceleratorTable : public HandleObject {
-public:
+  public:
     std::span<const ACCELDEF> items;
 };
 

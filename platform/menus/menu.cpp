@@ -35,7 +35,9 @@ int find_item(HMENU h, UINT item, UINT flags, HMENU* owner) {
     return -1;
 }
 
-bool is_child_sysmenu_item(const MenuItem& item) { return (item.flags & MF_BITMAP) && (item.flags & MF_POPUP); }
+bool is_child_sysmenu_item(const MenuItem& item) {
+    return (item.flags & MF_BITMAP) && (item.flags & MF_POPUP);
+}
 bool is_restore_item(const MenuItem& item) {
     return (item.flags & MF_BITMAP) && !(item.flags & MF_POPUP) && item.id == SC_RESTORE;
 }
@@ -104,7 +106,8 @@ BOOL DestroyMenu(HMENU h) {
     for (auto& it : m->items)
         if (it.popup) popups.push_back(it.popup);
     HandleTable::the().remove(h, HandleKind::Menu);
-    for (HMENU p : popups) DestroyMenu(p);
+    for (HMENU p : popups)
+        DestroyMenu(p);
     return TRUE;
 }
 

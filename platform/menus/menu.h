@@ -18,7 +18,7 @@ struct MenuItem {
 };
 
 class Menu : public HandleObject {
-public:
+  public:
     std::vector<MenuItem> items;
     bool system { false };
 };

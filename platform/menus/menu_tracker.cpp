@@ -116,7 +116,8 @@ std::vector<Rect> bar_item_rects(HWND hwnd, HMENU h, const Rect& bar) {
         x += widths[i];
     }
     int total_right = 0;
-    for (size_t i = right_from; i < widths.size(); ++i) total_right += widths[i];
+    for (size_t i = right_from; i < widths.size(); ++i)
+        total_right += widths[i];
     int rx = std::max(x, bar.right - total_right);
     for (size_t i = right_from; i < widths.size(); ++i) {
         rects.push_back({ rx, bar.top, rx + widths[i], bar.bottom });
@@ -175,7 +176,8 @@ void paint_bar(HWND hwnd, HDC hdc, const Rect& bar) {
     for (size_t i = 0; i < m->items.size() && i < rects.size(); ++i) {
         auto& it = m->items[i];
         const Rect& r = rects[i];
-        bool hot = g_tracker && g_tracker->owner == hwnd && g_tracker->bar == h && g_tracker->bar_selected == static_cast<int>(i);
+        bool hot = g_tracker && g_tracker->owner == hwnd && g_tracker->bar == h &&
+                   g_tracker->bar_selected == static_cast<int>(i);
         if (is_restore_item(it)) {
             draw_restore_glyph(hdc, r);
             continue;
@@ -266,7 +268,8 @@ void paint_popup(HWND hwnd, HDC hdc) {
         draw_label(hdc, parts.label, lr, DT_LEFT, grayed, hot);
         if (!parts.accel.empty()) {
             RECT ar { r.left + l.accel_x, r.top, r.right - kCheckColumn, r.bottom };
-            draw_label(hdc, parts.accel, ar, (parts.flush_right ? DT_RIGHT : DT_LEFT) | DT_NOPREFIX, grayed, hot);
+            draw_label(hdc, parts.accel, ar, (parts.flush_right ? DT_RIGHT : DT_LEFT) | DT_NOPREFIX, grayed,
+                       hot);
         }
         COLORREF mark = hot ? GetSysColor(COLOR_HIGHLIGHTTEXT) : GetSysColor(COLOR_MENUTEXT);
         if (it.flags & MF_CHECKED) {
@@ -282,7 +285,9 @@ void paint_popup(HWND hwnd, HDC hdc) {
         }
         if (it.flags & MF_POPUP) {
             int cx = r.right - 8, cy = (r.top + r.bottom) / 2;
-            for (int k = 0; k < 4; ++k) fill(hdc, { cx + k, cy - 3 + k, cx + k + 1, cy + 4 - k }, hot ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT);
+            for (int k = 0; k < 4; ++k)
+                fill(hdc, { cx + k, cy - 3 + k, cx + k + 1, cy + 4 - k },
+                     hot ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT);
         }
     }
     SelectObject(hdc, old);
@@ -337,7 +342,8 @@ void prepare_system_menu(HWND hwnd, HMENU sys) {
 }
 
 // Opens a popup level below (or beside) the screen rectangle `anchor`.
-void open_level(HMENU h, const Rect& anchor, bool beside, int bar_position, bool is_system, bool select_first) {
+void open_level(HMENU h, const Rect& anchor, bool beside, int bar_position, bool is_system,
+                bool select_first) {
     HWND owner = g_tracker->owner;
     SendMessage(owner, WM_INITMENUPOPUP, h, MAKELPARAM(bar_position, is_system ? 1 : 0));
     if (!g_tracker || !menu(h)) return;
@@ -345,8 +351,10 @@ void open_level(HMENU h, const Rect& anchor, bool beside, int bar_position, bool
     auto& screen = display::Screen::the();
     int x = beside ? anchor.right : anchor.left;
     int y = beside ? anchor.top : anchor.bottom;
-    if (x + l.width > screen.width()) x = std::max(0, beside ? anchor.left - l.width : screen.width() - l.width);
-    if (y + l.height > screen.height()) y = std::max(0, beside ? screen.height() - l.height : anchor.top - l.height);
+    if (x + l.width > screen.width())
+        x = std::max(0, beside ? anchor.left - l.width : screen.width() - l.width);
+    if (y + l.height > screen.height())
+        y = std::max(0, beside ? screen.height() - l.height : anchor.top - l.height);
     Level lv;
     lv.menu = h;
     g_tracker->levels.push_back(lv);
@@ -361,7 +369,8 @@ void open_level(HMENU h, const Rect& anchor, bool beside, int bar_position, bool
             }
         }
     }
-    if (win) SetWindowPos(win, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW | SWP_NOACTIVATE);
+    if (win)
+        SetWindowPos(win, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW | SWP_NOACTIVATE);
 }
 
 Rect bar_item_screen_rect(int index) {
@@ -386,7 +395,8 @@ void open_bar_popup(int index, bool select_first) {
     bool child_sys = is_child_sysmenu_item(it);
     int position = index;
     if (!child_sys && !m->items.empty() && is_child_sysmenu_item(m->items[0])) --position;
-    open_level(it.popup, bar_item_screen_rect(index), false, child_sys ? 0 : position, child_sys, select_first);
+    open_level(it.popup, bar_item_screen_rect(index), false, child_sys ? 0 : position, child_sys,
+               select_first);
 }
 
 // The bar item the open popups hang from, when it routes its commands to another window.
@@ -411,8 +421,10 @@ bool choose_bar_command(int index) {
     auto& it = m->items[static_cast<size_t>(index)];
     if (it.popup) return false;
     g_tracker->bar_selected = index;
-    if (!(it.flags & (MF_GRAYED | MF_DISABLED))) choose(it);
-    else g_tracker->done = true;
+    if (!(it.flags & (MF_GRAYED | MF_DISABLED)))
+        choose(it);
+    else
+        g_tracker->done = true;
     return true;
 }
 
@@ -616,7 +628,8 @@ void run_loop() {
         case WM_SYSKEYDOWN:
             // Letters and digits come back as characters for the mnemonics; other keys must not
             // leave a character behind for the window under the menu.
-            if ((m.wParam >= '0' && m.wParam <= '9') || (m.wParam >= 'A' && m.wParam <= 'Z') || m.wParam >= VK_OEM_1)
+            if ((m.wParam >= '0' && m.wParam <= '9') || (m.wParam >= 'A' && m.wParam <= 'Z') ||
+                m.wParam >= VK_OEM_1)
                 TranslateMessage(&m);
             on_key(m.wParam);
             break;

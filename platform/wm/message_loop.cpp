@@ -43,7 +43,8 @@ void inject_input(const display::InputEvent& event) { state().input.push_back(ev
 
 bool idle() {
     auto& s = state();
-    return s.posted.empty() && s.input.empty() && input_messages().empty() && !s.quit_pending && !paint_pending();
+    return s.posted.empty() && s.input.empty() && input_messages().empty() && !s.quit_pending &&
+           !paint_pending();
 }
 
 void wake() {
@@ -104,7 +105,8 @@ void activate_window(HWND hwnd, bool by_click) {
     if (!window(hwnd) || s.active != hwnd) return;
     SendMessage(hwnd, WM_NCACTIVATE, TRUE, 0);
     if (window(hwnd) && s.active == hwnd)
-        SendMessage(hwnd, WM_ACTIVATE, by_click ? WA_CLICKACTIVE : WA_ACTIVE, MAKELPARAM(old, IsIconic(hwnd)));
+        SendMessage(hwnd, WM_ACTIVATE, by_click ? WA_CLICKACTIVE : WA_ACTIVE,
+                    MAKELPARAM(old, IsIconic(hwnd)));
     if (hwnd == s.main_window) update_backend_title();
 }
 
@@ -114,13 +116,15 @@ void activate_another(HWND leaving) {
     Window* left = window(leaving);
     HWND next = 0;
     // Its owner first, then the topmost visible, enabled top-level window.
-    if (left && left->owner && window(left->owner) && IsWindowVisible(left->owner) && IsWindowEnabled(left->owner))
+    if (left && left->owner && window(left->owner) && IsWindowVisible(left->owner) &&
+        IsWindowEnabled(left->owner))
         next = left->owner;
     if (!next) {
         if (Window* d = window(s.desktop)) {
             for (HWND t : d->children) {
                 Window* w = window(t);
-                if (t != leaving && w && w->is_visible_flag() && !(w->style & WS_DISABLED) && !w->destroying) {
+                if (t != leaving && w && w->is_visible_flag() && !(w->style & WS_DISABLED) &&
+                    !w->destroying) {
                     next = t;
                     break;
                 }
@@ -240,7 +244,8 @@ UINT RegisterWindowMessage(LPCSTR name) {
     if (!name || !*name || IS_INTRESOURCE(name)) return 0;
     auto& s = state();
     std::string key = name;
-    for (auto& c : key) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+    for (auto& c : key)
+        c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
     auto it = s.registered_messages.find(key);
     if (it != s.registered_messages.end()) return it->second;
     if (s.next_registered > 0xFFFF) return 0;
@@ -338,7 +343,9 @@ MSG make_msg(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, Point screen) {
 }
 
 UINT button_message(display::MouseButton b, bool down, bool dbl, bool nc) {
-    UINT base = b == display::MouseButton::Left ? WM_LBUTTONDOWN : b == display::MouseButton::Right ? WM_RBUTTONDOWN : WM_MBUTTONDOWN;
+    UINT base = b == display::MouseButton::Left    ? WM_LBUTTONDOWN
+                : b == display::MouseButton::Right ? WM_RBUTTONDOWN
+                                                   : WM_MBUTTONDOWN;
     UINT m = down ? (dbl ? base + 2 : base) : base + 1;
     if (nc) m = m - WM_LBUTTONDOWN + WM_NCLBUTTONDOWN;
     return m;
@@ -394,7 +401,8 @@ void convert_input(const display::InputEvent& ev) {
     case T::Resized: resize_screen(ev.width, ev.height); return;
     case T::Restored:
         // The desktop gave back the window the main window's minimising gave it.
-        if (s.main_on_desktop && IsIconic(s.main_window)) PostMessage(s.main_window, WM_SYSCOMMAND, SC_RESTORE, 0);
+        if (s.main_on_desktop && IsIconic(s.main_window))
+            PostMessage(s.main_window, WM_SYSCOMMAND, SC_RESTORE, 0);
         s.main_on_desktop = false;
         return;
     case T::Expose: display::Screen::the().damage(display::Screen::the().bounds()); return;
@@ -406,7 +414,9 @@ void convert_input(const display::InputEvent& ev) {
         s.cursor_pos = p;
         bool down = ev.type == T::MouseDown;
         bool up = ev.type == T::MouseUp;
-        BYTE vk = ev.button == display::MouseButton::Left ? VK_LBUTTON : ev.button == display::MouseButton::Right ? VK_RBUTTON : VK_MBUTTON;
+        BYTE vk = ev.button == display::MouseButton::Left    ? VK_LBUTTON
+                  : ev.button == display::MouseButton::Right ? VK_RBUTTON
+                                                             : VK_MBUTTON;
         if (down) s.key_down[vk] = 1;
         if (up) s.key_down[vk] = 0;
         int hit = HTCLIENT;
@@ -414,7 +424,8 @@ void convert_input(const display::InputEvent& ev) {
         if (target && !window(target)) target = s.capture = 0;
         if (!target) target = window_at(p, hit);
         if (!target) return;
-        UINT mouse_msg = ev.type == T::MouseMove ? WM_MOUSEMOVE : button_message(ev.button, down, false, false);
+        UINT mouse_msg =
+            ev.type == T::MouseMove ? WM_MOUSEMOVE : button_message(ev.button, down, false, false);
         if (!s.capture) SendMessage(target, WM_SETCURSOR, target, MAKELPARAM(hit, mouse_msg));
         if (!window(target)) return;
         if (hit == HTERROR) {
@@ -463,7 +474,8 @@ void convert_input(const display::InputEvent& ev) {
         WPARAM code = ev.clicks > 0 ? SB_LINEUP : SB_LINEDOWN;
         LPARAM lp = MAKELPARAM(0, t.bar_control);
         int lines = 3 * std::min(std::abs(ev.clicks), 100);
-        for (int i = 0; i < lines; ++i) q.push_back(make_msg(t.hwnd, msg, code, lp, p));
+        for (int i = 0; i < lines; ++i)
+            q.push_back(make_msg(t.hwnd, msg, code, lp, p));
         q.push_back(make_msg(t.hwnd, msg, SB_ENDSCROLL, lp, p));
         return;
     }
@@ -522,7 +534,8 @@ int next_timer_timeout() {
     if (s.timers.empty()) return -1;
     DWORD now = now_ms();
     DWORD best = 0xFFFFFFFF;
-    for (auto& t : s.timers) best = std::min(best, t.due > now ? t.due - now : 0);
+    for (auto& t : s.timers)
+        best = std::min(best, t.due > now ? t.due - now : 0);
     return static_cast<int>(best);
 }
 
@@ -547,7 +560,8 @@ void wait_for_input(bool block) {
     display::InputEvent ev;
     if (s.backend->wait_event(ev, timeout)) {
         s.input.push_back(ev);
-        while (s.backend->wait_event(ev, 0)) s.input.push_back(ev);
+        while (s.backend->wait_event(ev, 0))
+            s.input.push_back(ev);
     }
 }
 
@@ -603,8 +617,8 @@ bool fetch(MSG* out, HWND hwnd, UINT first, UINT last, bool remove, bool block) 
             for (auto& t : s.timers) {
                 if (t.due <= now && (!hwnd || t.hwnd == hwnd)) {
                     t.due = now + t.interval;
-                    *out = make_msg(t.hwnd, WM_TIMER, static_cast<WPARAM>(t.id), reinterpret_cast<LPARAM>(t.proc),
-                                    s.cursor_pos);
+                    *out = make_msg(t.hwnd, WM_TIMER, static_cast<WPARAM>(t.id),
+                                    reinterpret_cast<LPARAM>(t.proc), s.cursor_pos);
                     return true;
                 }
             }

@@ -81,7 +81,8 @@ int nc_hit_test(const Window& w, Point p) {
     if (l.thick && !(w.style & WS_MAXIMIZE)) {
         int f = l.frame, c = kCaptionHeight;
         bool left = p.x < f, right = p.x >= all.right - f, top = p.y < f, bottom = p.y >= all.bottom - f;
-        bool near_left = p.x < c, near_right = p.x >= all.right - c, near_top = p.y < c, near_bottom = p.y >= all.bottom - c;
+        bool near_left = p.x < c, near_right = p.x >= all.right - c, near_top = p.y < c,
+             near_bottom = p.y >= all.bottom - c;
         if ((top && near_left) || (left && near_top)) return HTTOPLEFT;
         if ((top && near_right) || (right && near_top)) return HTTOPRIGHT;
         if ((bottom && near_left) || (left && near_bottom)) return HTBOTTOMLEFT;
@@ -256,12 +257,17 @@ static void move_size_loop(HWND hwnd, int hit, bool by_keyboard) {
         if (hit == HTCAPTION) {
             r = r.translated(d.x, d.y);
         } else {
-            if (hit == HTLEFT || hit == HTTOPLEFT || hit == HTBOTTOMLEFT) r.left = std::min(r.left + d.x, r.right - min_w);
-            if (hit == HTRIGHT || hit == HTTOPRIGHT || hit == HTBOTTOMRIGHT) r.right = std::max(r.right + d.x, r.left + min_w);
-            if (hit == HTTOP || hit == HTTOPLEFT || hit == HTTOPRIGHT) r.top = std::min(r.top + d.y, r.bottom - min_h);
-            if (hit == HTBOTTOM || hit == HTBOTTOMLEFT || hit == HTBOTTOMRIGHT) r.bottom = std::max(r.bottom + d.y, r.top + min_h);
+            if (hit == HTLEFT || hit == HTTOPLEFT || hit == HTBOTTOMLEFT)
+                r.left = std::min(r.left + d.x, r.right - min_w);
+            if (hit == HTRIGHT || hit == HTTOPRIGHT || hit == HTBOTTOMRIGHT)
+                r.right = std::max(r.right + d.x, r.left + min_w);
+            if (hit == HTTOP || hit == HTTOPLEFT || hit == HTTOPRIGHT)
+                r.top = std::min(r.top + d.y, r.bottom - min_h);
+            if (hit == HTBOTTOM || hit == HTBOTTOMLEFT || hit == HTBOTTOMRIGHT)
+                r.bottom = std::max(r.bottom + d.y, r.top + min_h);
         }
-        if (r != cw->rect) SetWindowPos(hwnd, 0, r.left, r.top, r.width(), r.height(), SWP_NOZORDER | SWP_NOACTIVATE);
+        if (r != cw->rect)
+            SetWindowPos(hwnd, 0, r.left, r.top, r.width(), r.height(), SWP_NOZORDER | SWP_NOACTIVATE);
     };
     MSG m;
     for (;;) {
@@ -284,10 +290,22 @@ static void move_size_loop(HWND hwnd, int hit, bool by_keyboard) {
         if (m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN) {
             int step = 8;
             switch (m.wParam) {
-            case VK_LEFT: offset.x -= step; apply(offset); continue;
-            case VK_RIGHT: offset.x += step; apply(offset); continue;
-            case VK_UP: offset.y -= step; apply(offset); continue;
-            case VK_DOWN: offset.y += step; apply(offset); continue;
+            case VK_LEFT:
+                offset.x -= step;
+                apply(offset);
+                continue;
+            case VK_RIGHT:
+                offset.x += step;
+                apply(offset);
+                continue;
+            case VK_UP:
+                offset.y -= step;
+                apply(offset);
+                continue;
+            case VK_DOWN:
+                offset.y += step;
+                apply(offset);
+                continue;
             case VK_RETURN: goto done;
             case VK_ESCAPE: apply({ 0, 0 }); goto done;
             default: continue;
@@ -295,7 +313,9 @@ static void move_size_loop(HWND hwnd, int hit, bool by_keyboard) {
         }
         if (m.message >= WM_MOUSEFIRST && m.message <= WM_MOUSELAST) continue;
         if (m.message >= WM_NCMOUSEMOVE && m.message <= WM_NCRBUTTONUP) continue;
-        if (m.message == WM_KEYUP || m.message == WM_SYSKEYUP || m.message == WM_CHAR || m.message == WM_SYSCHAR) continue;
+        if (m.message == WM_KEYUP || m.message == WM_SYSKEYUP || m.message == WM_CHAR ||
+            m.message == WM_SYSCHAR)
+            continue;
         DispatchMessage(&m);
     }
 done:
@@ -326,7 +346,8 @@ static bool track_caption_button(HWND hwnd, int hit) {
             inside = false;
             break;
         }
-        if ((m.message >= WM_MOUSEFIRST && m.message <= WM_MOUSELAST) || (m.message >= WM_KEYFIRST && m.message <= WM_KEYLAST))
+        if ((m.message >= WM_MOUSEFIRST && m.message <= WM_MOUSELAST) ||
+            (m.message >= WM_KEYFIRST && m.message <= WM_KEYLAST))
             continue;
         DispatchMessage(&m);
     }
@@ -391,7 +412,8 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         return TRUE;
     case WM_NCHITTEST: {
         Point o = window_origin_screen(*w);
-        return nc_hit_test(*w, { static_cast<SHORT>(LOWORD(lp)) - o.x, static_cast<SHORT>(HIWORD(lp)) - o.y });
+        return nc_hit_test(*w,
+                           { static_cast<SHORT>(LOWORD(lp)) - o.x, static_cast<SHORT>(HIWORD(lp)) - o.y });
     }
     case WM_NCPAINT: repaint_frame_now(hwnd); return 0;
     case WM_NCACTIVATE:
@@ -409,7 +431,8 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             if (auto track = nc_hooks().track_system_menu) track(hwnd, true);
             return 0;
         case HTMENU:
-            if (auto track = nc_hooks().track_menu_bar) track(hwnd, { static_cast<SHORT>(LOWORD(lp)), static_cast<SHORT>(HIWORD(lp)) }, true, 0);
+            if (auto track = nc_hooks().track_menu_bar)
+                track(hwnd, { static_cast<SHORT>(LOWORD(lp)), static_cast<SHORT>(HIWORD(lp)) }, true, 0);
             return 0;
         case HTMINBUTTON:
             if (track_caption_button(hwnd, hit)) SendMessage(hwnd, WM_SYSCOMMAND, SC_MINIMIZE, lp);
@@ -421,10 +444,12 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         case HTVSCROLL:
         case HTHSCROLL:
             if (auto track = nc_hooks().track_scroll_bar)
-                track(hwnd, hit == HTVSCROLL ? SB_VERT : SB_HORZ, { static_cast<SHORT>(LOWORD(lp)), static_cast<SHORT>(HIWORD(lp)) });
+                track(hwnd, hit == HTVSCROLL ? SB_VERT : SB_HORZ,
+                      { static_cast<SHORT>(LOWORD(lp)), static_cast<SHORT>(HIWORD(lp)) });
             return 0;
         default:
-            if (hit >= HTLEFT && hit <= HTBOTTOMRIGHT) SendMessage(hwnd, WM_SYSCOMMAND, SC_SIZE | (hit - HTLEFT + 1), lp);
+            if (hit >= HTLEFT && hit <= HTBOTTOMRIGHT)
+                SendMessage(hwnd, WM_SYSCOMMAND, SC_SIZE | (hit - HTLEFT + 1), lp);
             return 0;
         }
     }
@@ -480,7 +505,9 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         if (w->style & WS_MINIMIZE) {
             // An icon sits on its parent's background.
             Window* p = window(w->parent);
-            brush = p && p->hwnd != s.desktop && p->cls->background ? p->cls->background : static_cast<HBRUSH>(COLOR_BACKGROUND + 1);
+            brush = p && p->hwnd != s.desktop && p->cls->background
+                        ? p->cls->background
+                        : static_cast<HBRUSH>(COLOR_BACKGROUND + 1);
             if (p && p->cls->name == "MDICLIENT") brush = static_cast<HBRUSH>(COLOR_APPWORKSPACE + 1);
         }
         if (!brush) return 0;

@@ -17,13 +17,13 @@ constexpr int kIconSize = 32;
 
 // Window-relative rectangles of every non-client part.
 struct NcLayout {
-    int frame { 0 };       // border thickness on every side
-    bool thick { false };  // a sizing frame
-    Rect caption;          // empty without a caption
-    Rect sysmenu_box;      // empty without WS_SYSMENU
+    int frame { 0 };      // border thickness on every side
+    bool thick { false }; // a sizing frame
+    Rect caption;         // empty without a caption
+    Rect sysmenu_box;     // empty without WS_SYSMENU
     Rect min_button;
     Rect max_button;
-    Rect menu_bar;         // empty without a menu
+    Rect menu_bar; // empty without a menu
     Rect vscroll;
     Rect hscroll;
     Rect client;

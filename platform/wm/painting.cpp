@@ -148,7 +148,8 @@ void UpdateWindow(HWND hwnd) {
     Window* again = window(hwnd);
     if (!again || (again->style & WS_MINIMIZE)) return;
     std::vector<HWND> kids = again->children;
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it) UpdateWindow(*it);
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+        UpdateWindow(*it);
 }
 
 BOOL RedrawWindow(HWND hwnd, const RECT* rc, HRGN, UINT) {
@@ -159,8 +160,8 @@ BOOL RedrawWindow(HWND hwnd, const RECT* rc, HRGN, UINT) {
 
 BOOL LockWindowUpdate(HWND) { return TRUE; }
 
-int ScrollWindowEx(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* clip, HRGN update, RECT* update_rect,
-                   UINT flags) {
+int ScrollWindowEx(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* clip, HRGN update,
+                   RECT* update_rect, UINT flags) {
     Window* w = window(hwnd);
     if (!w) return ERROR;
     NcLayout l = nc_layout(*w);
@@ -171,12 +172,14 @@ int ScrollWindowEx(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* cl
     Region uncovered;
     bool children = false;
     for (HWND c : w->children)
-        if (Window* cw = window(c); cw && cw->is_visible_flag() && !cw->rect.intersected(area).empty()) children = true;
+        if (Window* cw = window(c); cw && cw->is_visible_flag() && !cw->rect.intersected(area).empty())
+            children = true;
     if (children) {
         // Children are not moved with the pixels: what they cover is painted again, whole.
         uncovered.add(area);
         for (HWND c : w->children)
-            if (Window* cw = window(c); cw && !cw->rect.intersected(area).empty()) invalidate_window_tree(*cw);
+            if (Window* cw = window(c); cw && !cw->rect.intersected(area).empty())
+                invalidate_window_tree(*cw);
     } else if (!area.empty() && (dx || dy)) {
         caret_hide_for(hwnd);
         if (visible_chain(*w)) {
@@ -197,8 +200,10 @@ int ScrollWindowEx(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* cl
         if (w->update.empty() && pending.empty()) w->erase = false;
     }
     if (flags & SW_INVALIDATE)
-        for (const Rect& r : uncovered.rects()) invalidate_client(*w, r, erase);
-    if (auto* rgn = HandleTable::the().get<gdi::RegionObject>(update, HandleKind::Region)) rgn->region = uncovered;
+        for (const Rect& r : uncovered.rects())
+            invalidate_client(*w, r, erase);
+    if (auto* rgn = HandleTable::the().get<gdi::RegionObject>(update, HandleKind::Region))
+        rgn->region = uncovered;
     if (update_rect) {
         Rect b = uncovered.bounds();
         *update_rect = { b.left, b.top, b.right, b.bottom };

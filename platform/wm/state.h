@@ -49,7 +49,7 @@ struct State {
     Caret caret;
     HCURSOR cursor { 0 };
     int in_send { 0 };
-    bool alt_tap { false }; // the last Alt release had no other key since its press
+    bool alt_tap { false };         // the last Alt release had no other key since its press
     bool main_on_desktop { false }; // the main window is minimised as the backend's desktop window
     std::vector<std::unique_ptr<WindowClass>> classes;
 };

@@ -14,14 +14,14 @@ namespace platform::wm {
 namespace {
 
 class CursorObject : public HandleObject {
-public:
+  public:
     explicit CursorObject(display::CursorShape s) : shape(s) {}
     display::CursorShape shape;
 };
 
 // An icon is a bitmap resource drawn at its own size, or one of the system's pictures.
 class IconObject : public HandleObject {
-public:
+  public:
     std::vector<BYTE> bmp; // a BMP file, or empty for a system icon
     int system { 0 };      // 32513 hand, 32514 question, 32515 exclamation, 32516 asterisk, 32512 application
 };
@@ -46,7 +46,7 @@ void draw_system_icon(HDC hdc, int x, int y, int which) {
     case 32513: { // stop: a red octagon-like disc
         b = brush(RGB(255, 0, 0));
         HGDIOBJ ob = SelectObject(hdc, b);
-        POINT pts[8] = { { x + 9, y + 1 }, { x + 22, y + 1 }, { x + 30, y + 9 }, { x + 30, y + 22 },
+        POINT pts[8] = { { x + 9, y + 1 },   { x + 22, y + 1 }, { x + 30, y + 9 }, { x + 30, y + 22 },
                          { x + 22, y + 30 }, { x + 9, y + 30 }, { x + 1, y + 22 }, { x + 1, y + 9 } };
         Polygon(hdc, pts, 8);
         SelectObject(hdc, ob);
@@ -116,7 +116,8 @@ LRESULT CALLBACK desktop_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
             Window* w = window(*it);
             if (!w || !w->is_visible_flag() || !(w->style & WS_MINIMIZE)) continue;
-            draw_icon_title(hdc, icon_title_rect(w->rect), w->text, state().active == w->hwnd, COLOR_BACKGROUND);
+            draw_icon_title(hdc, icon_title_rect(w->rect), w->text, state().active == w->hwnd,
+                            COLOR_BACKGROUND);
         }
         EndPaint(hwnd, &ps);
         return 0;
@@ -139,7 +140,8 @@ void draw_icon_title(HDC hdc, const Rect& r, const std::string& text, bool activ
     int mode = SetBkMode(hdc, TRANSPARENT);
     COLORREF color = SetTextColor(hdc, GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_WINDOWTEXT));
     HGDIOBJ old = SelectObject(hdc, GetStockObject(ANSI_VAR_FONT));
-    DrawText(hdc, text.c_str(), static_cast<int>(text.size()), &rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    DrawText(hdc, text.c_str(), static_cast<int>(text.size()), &rc,
+             DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     SelectObject(hdc, old);
     SetTextColor(hdc, color);
     SetBkMode(hdc, mode);
@@ -218,7 +220,8 @@ BOOL DestroyCursor(HCURSOR) { return TRUE; }
 
 HICON LoadIcon(HINSTANCE, LPCSTR name) {
     auto icon = std::make_unique<IconObject>();
-    if (IS_INTRESOURCE(name) && reinterpret_cast<uintptr_t>(name) >= 32512 && reinterpret_cast<uintptr_t>(name) <= 32516) {
+    if (IS_INTRESOURCE(name) && reinterpret_cast<uintptr_t>(name) >= 32512 &&
+        reinterpret_cast<uintptr_t>(name) <= 32516) {
         static HICON cache[5] {};
         int k = static_cast<int>(reinterpret_cast<uintptr_t>(name) - 32512);
         if (HandleTable::the().get<IconObject>(cache[k], HandleKind::Icon)) return cache[k];
@@ -243,14 +246,16 @@ BOOL DrawIcon(HDC hdc, int x, int y, HICON h) {
     const BYTE* packed = icon->bmp.data() + sizeof(BITMAPFILEHEADER);
     BITMAPINFOHEADER bih;
     memcpy(&bih, packed, sizeof bih);
-    if (bih.biSize != sizeof(BITMAPINFOHEADER) || bih.biWidth <= 0 || bih.biBitCount == 0 || bih.biBitCount > 24) return FALSE;
+    if (bih.biSize != sizeof(BITMAPINFOHEADER) || bih.biWidth <= 0 || bih.biBitCount == 0 ||
+        bih.biBitCount > 24)
+        return FALSE;
     size_t colors = bih.biClrUsed ? bih.biClrUsed : (bih.biBitCount <= 8 ? (1u << bih.biBitCount) : 0);
     size_t bits_offset = bih.biSize + colors * 4;
     size_t total = icon->bmp.size() - sizeof(BITMAPFILEHEADER);
     if (bits_offset > total) return FALSE;
     int height = bih.biHeight < 0 ? -bih.biHeight : bih.biHeight;
-    SetDIBitsToDevice(hdc, x, y, bih.biWidth, height, 0, 0, 0, static_cast<UINT>(height), packed + bits_offset,
-                      reinterpret_cast<const BITMAPINFO*>(packed), DIB_RGB_COLORS);
+    SetDIBitsToDevice(hdc, x, y, bih.biWidth, height, 0, 0, 0, static_cast<UINT>(height),
+                      packed + bits_offset, reinterpret_cast<const BITMAPINFO*>(packed), DIB_RGB_COLORS);
     return TRUE;
 }
 
@@ -316,7 +321,8 @@ void InflateRect(RECT* rc, int dx, int dy) {
 BOOL IsRectEmpty(const RECT* rc) { return !rc || rc->right <= rc->left || rc->bottom <= rc->top; }
 BOOL IntersectRect(RECT* dst, const RECT* a, const RECT* b) {
     if (!dst || !a || !b) return FALSE;
-    Rect r = Rect { a->left, a->top, a->right, a->bottom }.intersected({ b->left, b->top, b->right, b->bottom });
+    Rect r =
+        Rect { a->left, a->top, a->right, a->bottom }.intersected({ b->left, b->top, b->right, b->bottom });
     *dst = { r.left, r.top, r.right, r.bottom };
     return r.empty() ? FALSE : TRUE;
 }

@@ -32,7 +32,7 @@ struct ScrollInfo {
 };
 
 class Window : public HandleObject {
-public:
+  public:
     HWND hwnd { 0 };
     WindowClass* cls { nullptr };
     WNDPROC proc { nullptr };
@@ -52,7 +52,7 @@ public:
     std::map<std::string, HANDLE> props;
 
     // Painting state.
-    Region update;     // client-area update region, client coordinates
+    Region update; // client-area update region, client coordinates
     bool erase { false };
     bool nc_dirty { false };
 
@@ -63,8 +63,8 @@ public:
     Rect normal_rect;
     bool destroying { false };
     bool created { false };
-    int paint_dcs { 0 }; // BeginPaint calls not yet ended
-    bool nc_active { false }; // the caption looks active (WM_NCACTIVATE)
+    int paint_dcs { 0 };              // BeginPaint calls not yet ended
+    bool nc_active { false };         // the caption looks active (WM_NCACTIVATE)
     bool hidden_with_owner { false }; // hidden while its owner is minimised, shown on its restore
     HWND active_popup { 0 };          // of a minimised window: its popup that was active
     bool restore_maximized { false }; // a top-level window minimised from maximised

@@ -227,7 +227,9 @@ void send_size_and_move(Window& w) {
     HWND h = w.hwnd;
     NcLayout l = nc_layout(w);
     Point co { w.rect.left + l.client.left, w.rect.top + l.client.top };
-    WPARAM kind = (w.style & WS_MINIMIZE) ? SIZE_MINIMIZED : (w.style & WS_MAXIMIZE) ? SIZE_MAXIMIZED : SIZE_RESTORED;
+    WPARAM kind = (w.style & WS_MINIMIZE)   ? SIZE_MINIMIZED
+                  : (w.style & WS_MAXIMIZE) ? SIZE_MAXIMIZED
+                                            : SIZE_RESTORED;
     SendMessage(h, WM_MOVE, 0, MAKELPARAM(co.x, co.y));
     if (window(h)) SendMessage(h, WM_SIZE, kind, MAKELPARAM(l.client.width(), l.client.height()));
 }
@@ -412,7 +414,8 @@ static void free_recursive(HWND hwnd) {
     Window* w = window(hwnd);
     if (!w) return;
     std::vector<HWND> kids = w->children;
-    for (HWND c : kids) free_recursive(c);
+    for (HWND c : kids)
+        free_recursive(c);
     SendMessage(hwnd, WM_NCDESTROY, 0, 0);
     w = window(hwnd);
     if (!w) return;
@@ -444,7 +447,8 @@ BOOL DestroyWindow(HWND hwnd) {
     // Owned windows go first.
     std::vector<HWND> owned;
     collect_owned(hwnd, owned);
-    for (HWND o : owned) DestroyWindow(o);
+    for (HWND o : owned)
+        DestroyWindow(o);
     w = window(hwnd);
     if (!w) return TRUE;
 
@@ -464,8 +468,10 @@ BOOL DestroyWindow(HWND hwnd) {
     send_destroy_recursive(hwnd);
     free_recursive(hwnd);
 
-    if (top && was_active) activate_another(hwnd);
-    else if (had_focus && s.active && !s.focus) SetFocus(s.active);
+    if (top && was_active)
+        activate_another(hwnd);
+    else if (had_focus && s.active && !s.focus)
+        SetFocus(s.active);
     return TRUE;
 }
 
@@ -902,7 +908,9 @@ void AdjustWindowRect(RECT* rc, DWORD style, BOOL menu) {
     rc->bottom += 1000 - l.client.bottom;
 }
 
-void SetWindowText(HWND hwnd, LPCSTR text) { SendMessage(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text)); }
+void SetWindowText(HWND hwnd, LPCSTR text) {
+    SendMessage(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+}
 
 int GetWindowText(HWND hwnd, LPSTR buffer, int size) {
     if (!buffer || size <= 0) return 0;
@@ -1091,7 +1099,8 @@ LONG GetClassLong(HWND hwnd, int index) {
 static std::string prop_key(LPCSTR name) {
     if (IS_INTRESOURCE(name)) return "#" + std::to_string(reinterpret_cast<uintptr_t>(name));
     std::string k = name;
-    for (auto& c : k) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+    for (auto& c : k)
+        c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
     return k;
 }
 

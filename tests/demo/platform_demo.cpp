@@ -17,7 +17,7 @@ int g_nest_depth = 0;
 int g_nest_max = 0;
 int g_live_windows = 0;
 
-constexpr UINT kMsgNest = WM_USER + 100;    // wParam: how many levels deeper to go
+constexpr UINT kMsgNest = WM_USER + 100; // wParam: how many levels deeper to go
 constexpr UINT kMsgPostThenPaint = WM_USER + 101;
 constexpr UINT kMsgPosted = WM_USER + 102;
 constexpr UINT kMsgClearLog = WM_USER + 103;
@@ -48,10 +48,12 @@ struct DemoDib {
         header.biPlanes = 1;
         header.biBitCount = 8;
         header.biCompression = BI_RGB;
-        for (int i = 0; i < 256; ++i) colors[i] = { static_cast<BYTE>(255 - i), 0, static_cast<BYTE>(i), 0 };
+        for (int i = 0; i < 256; ++i)
+            colors[i] = { static_cast<BYTE>(255 - i), 0, static_cast<BYTE>(i), 0 };
         colors[255] = { 0, 200, 0, 0 };
         for (int y = 0; y < 32; ++y)
-            for (int x = 0; x < 64; ++x) bits[y * 64 + x] = (y >= 14 && y < 18) ? 255 : static_cast<BYTE>(x * 4);
+            for (int x = 0; x < 64; ++x)
+                bits[y * 64 + x] = (y >= 14 && y < 18) ? 255 : static_cast<BYTE>(x * 4);
     }
 };
 
@@ -73,14 +75,17 @@ LRESULT CALLBACK DEMOCHILDPROC(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_LBUTTONDOWN:
         SetFocus(hwnd);
         SetCapture(hwnd);
-        log_event("down:" + std::to_string(static_cast<short>(LOWORD(lp))) + "," + std::to_string(static_cast<short>(HIWORD(lp))));
+        log_event("down:" + std::to_string(static_cast<short>(LOWORD(lp))) + "," +
+                  std::to_string(static_cast<short>(HIWORD(lp))));
         return 0;
     case WM_MOUSEMOVE:
         if (GetCapture() == hwnd)
-            log_event("drag:" + std::to_string(static_cast<short>(LOWORD(lp))) + "," + std::to_string(static_cast<short>(HIWORD(lp))));
+            log_event("drag:" + std::to_string(static_cast<short>(LOWORD(lp))) + "," +
+                      std::to_string(static_cast<short>(HIWORD(lp))));
         return 0;
     case WM_LBUTTONUP:
-        log_event("up:" + std::to_string(static_cast<short>(LOWORD(lp))) + "," + std::to_string(static_cast<short>(HIWORD(lp))));
+        log_event("up:" + std::to_string(static_cast<short>(LOWORD(lp))) + "," +
+                  std::to_string(static_cast<short>(HIWORD(lp))));
         if (GetCapture() == hwnd) ReleaseCapture();
         return 0;
     case WM_LBUTTONDBLCLK: log_event("dblclk"); return 0;
@@ -126,7 +131,10 @@ LRESULT CALLBACK DEMOWNDPROC(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         return 0;
     }
     case WM_ACTIVATE: log_event((wp == WA_INACTIVE ? "deactivate:" : "activate:") + name_of(hwnd)); break;
-    case WM_SIZE: log_event("size:" + name_of(hwnd) + ":" + std::to_string(LOWORD(lp)) + "x" + std::to_string(HIWORD(lp))); break;
+    case WM_SIZE:
+        log_event("size:" + name_of(hwnd) + ":" + std::to_string(LOWORD(lp)) + "x" +
+                  std::to_string(HIWORD(lp)));
+        break;
     case kMsgNest: {
         ++g_nest_depth;
         if (g_nest_depth > g_nest_max) g_nest_max = g_nest_depth;
@@ -153,7 +161,9 @@ LRESULT CALLBACK DEMOWNDPROC(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     return DefWindowProc(hwnd, msg, wp, lp);
 }
 
-LRESULT CALLBACK DEMOLOGPROC(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) { return DefWindowProc(hwnd, msg, wp, lp); }
+LRESULT CALLBACK DEMOLOGPROC(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    return DefWindowProc(hwnd, msg, wp, lp);
+}
 
 } // namespace
 
@@ -181,7 +191,8 @@ int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int nCmdShow) {
 
     g_log = CreateWindow("DemoLog", "", WS_POPUP, 0, 0, 1, 1, 0, 0, hInstance, nullptr);
     HWND a = CreateWindow("DemoWindow", "A", WS_OVERLAPPEDWINDOW, 20, 20, 300, 200, 0, 0, hInstance, nullptr);
-    HWND b = CreateWindow("DemoWindow", "B", WS_OVERLAPPEDWINDOW, 200, 150, 300, 200, 0, 0, hInstance, nullptr);
+    HWND b =
+        CreateWindow("DemoWindow", "B", WS_OVERLAPPEDWINDOW, 200, 150, 300, 200, 0, 0, hInstance, nullptr);
     ShowWindow(a, nCmdShow);
     ShowWindow(b, nCmdShow);
     UpdateWindow(b);

@@ -9,8 +9,8 @@
 namespace shipped_test {
 
 struct CommandResult {
-    int exit_code{-1};  // 128 + the signal when a signal ended it; -1 when it could not start
-    std::string output; // stdout and stderr together
+    int exit_code { -1 }; // 128 + the signal when a signal ended it; -1 when it could not start
+    std::string output;   // stdout and stderr together
     bool ok() const { return exit_code == 0; }
 };
 

@@ -41,23 +41,21 @@ constexpr int kXHeight = 768;
 // take seconds.
 constexpr auto kPatience = 30s;
 
-const char* const kDataFiles[] = {"usa.bmp",      "about.bmp",    "tvhlp.hlp", "planta_e.txt",
-                                  "plantg_p.txt", "plantp_w.txt", "pests.txt", "diseases.txt"};
+const char* const kDataFiles[] = { "usa.bmp",      "about.bmp",    "tvhlp.hlp", "planta_e.txt",
+                                   "plantg_p.txt", "plantp_w.txt", "pests.txt", "diseases.txt" };
 
-std::string data_file(const std::string& name) {
-    return std::string(TILVARA_BIN_DIR) + "/" + name;
-}
+std::string data_file(const std::string& name) { return std::string(TILVARA_BIN_DIR) + "/" + name; }
 
 Rect intersect(const Rect& a, const Rect& b) {
-    Rect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-           std::min(a.bottom, b.bottom)};
+    Rect r { std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+             std::min(a.bottom, b.bottom) };
     if (r.right < r.left) r.right = r.left;
     if (r.bottom < r.top) r.bottom = r.top;
     return r;
 }
 
 Rect moved(const Rect& a, int dx, int dy) {
-    return Rect{a.left + dx, a.top + dy, a.right + dx, a.bottom + dy};
+    return Rect { a.left + dx, a.top + dy, a.right + dx, a.bottom + dy };
 }
 
 int index_of(const std::vector<std::string>& items, const std::string& item) {
@@ -73,8 +71,9 @@ class OnTheXScreen : public testing::Test {
         std::vector<std::string> files;
         for (const char* name : kDataFiles)
             files.push_back(data_file(name));
-        app.start(TILVARA_EXE, files,
-                  {{"TILVARA_DISPLAY", "sdl"}, {"DISPLAY", m_server->display()}, {"TILVARA_SCALE", "1"}});
+        app.start(
+            TILVARA_EXE, files,
+            { { "TILVARA_DISPLAY", "sdl" }, { "DISPLAY", m_server->display() }, { "TILVARA_SCALE", "1" } });
         m_screen = std::make_unique<XScreen>(m_server->display());
         m_xdo = std::make_unique<Xdotool>(m_server->display());
 
@@ -122,7 +121,7 @@ class OnTheXScreen : public testing::Test {
         Picture whole = m_screen->grab();
         write_png(whole, app.folder() + "/x-" + step + ".png");
         ScreenState s = app.state();
-        return whole.crop(Rect{m_origin_x, m_origin_y, m_origin_x + s.width, m_origin_y + s.height});
+        return whole.crop(Rect { m_origin_x, m_origin_y, m_origin_x + s.width, m_origin_y + s.height });
     }
     // What the program drew into its own screen.
     Picture framebuffer() {
@@ -156,7 +155,7 @@ class OnTheXScreen : public testing::Test {
     void select_from_end(const WindowInfo& list, const std::string& item) {
         ListInfo before = app.list(list.hwnd);
         int index = index_of(before.items, item);
-        std::vector<std::string> presses{"End"};
+        std::vector<std::string> presses { "End" };
         for (int i = static_cast<int>(before.items.size()) - 1; i > index; --i)
             presses.push_back("Up");
         keys(presses);
@@ -201,9 +200,9 @@ class OnTheXScreen : public testing::Test {
     App app;
     std::unique_ptr<XScreen> m_screen;
     std::unique_ptr<Xdotool> m_xdo;
-    int m_origin_x{0};
-    int m_origin_y{0};
-    unsigned long m_window{0};
+    int m_origin_x { 0 };
+    int m_origin_y { 0 };
+    unsigned long m_window { 0 };
 };
 
 TEST_F(OnTheXScreen, AZoneAVegetableAndAPestAsTheScreenShowsThem) {
@@ -212,8 +211,8 @@ TEST_F(OnTheXScreen, AZoneAVegetableAndAPestAsTheScreenShowsThem) {
     // The About box with its picture at 5, 0 of its client area.
     WindowInfo about = await_dialog("");
     Picture about_bmp = picture_from_bmp_file(data_file("about.bmp"));
-    Rect picture = {about.client.left + 5, about.client.top, about.client.left + 5 + about_bmp.width,
-                    about.client.top + about_bmp.height};
+    Rect picture = { about.client.left + 5, about.client.top, about.client.left + 5 + about_bmp.width,
+                     about.client.top + about_bmp.height };
     EXPECT_TRUE(SamePicture(shown("about").crop(picture), about_bmp, app.folder() + "/about"));
     expect_presented("about");
 
@@ -224,8 +223,8 @@ TEST_F(OnTheXScreen, AZoneAVegetableAndAPestAsTheScreenShowsThem) {
     Picture usa = picture_from_bmp_file(data_file("usa.bmp"));
     Picture screen = shown("zones");
     Rect map_shown = intersect(
-        Rect{map.client.left, map.client.top, map.client.left + usa.width, map.client.top + usa.height},
-        Rect{0, 0, screen.width, zones.rect.top});
+        Rect { map.client.left, map.client.top, map.client.left + usa.width, map.client.top + usa.height },
+        Rect { 0, 0, screen.width, zones.rect.top });
     ASSERT_GT(map_shown.height(), 100);
     EXPECT_TRUE(SamePicture(screen.crop(map_shown),
                             usa.crop(moved(map_shown, -map.client.left, -map.client.top)),
@@ -237,9 +236,9 @@ TEST_F(OnTheXScreen, AZoneAVegetableAndAPestAsTheScreenShowsThem) {
         int right = zone < 6 ? control(zones, kFirstSwatchAnchor + zone).rect.left : zones.client.right;
         WindowInfo button =
             app.find_window(by_class("Button").with_text("Zone " + std::to_string(zone)).in(zones.hwnd));
-        Rect part = intersect(Rect{anchor.rect.left, anchor.rect.top, right, button.rect.top},
-                              Rect{anchor.rect.left, anchor.rect.top, anchor.rect.left + swatch.width,
-                                   anchor.rect.top + swatch.height});
+        Rect part = intersect(Rect { anchor.rect.left, anchor.rect.top, right, button.rect.top },
+                              Rect { anchor.rect.left, anchor.rect.top, anchor.rect.left + swatch.width,
+                                     anchor.rect.top + swatch.height });
         ASSERT_GT(part.width() * part.height(), 400);
         EXPECT_TRUE(SamePicture(screen.crop(part),
                                 swatch.crop(moved(part, -anchor.rect.left, -anchor.rect.top)),
@@ -271,8 +270,8 @@ TEST_F(OnTheXScreen, AZoneAVegetableAndAPestAsTheScreenShowsThem) {
     ASSERT_TRUE(TlvVegPestMap(tomatoes, app.list(control(veg, kPests).hwnd).selection, &bbm, &bt));
     Picture bug = resource_picture(szBugbmp[bbm]);
     WindowInfo field = control(veg, kPicture);
-    Rect bug_shown = intersect(Rect{field.client.left, field.client.top, field.client.left + bug.width,
-                                    field.client.top + bug.height},
+    Rect bug_shown = intersect(Rect { field.client.left, field.client.top, field.client.left + bug.width,
+                                      field.client.top + bug.height },
                                veg.client);
     ASSERT_GT(bug_shown.width() * bug_shown.height(), 1000);
     EXPECT_TRUE(SamePicture(shown("hornworm").crop(bug_shown),
@@ -291,7 +290,7 @@ TEST_F(OnTheXScreen, CopyFromTheTextWindowReachesTheXClipboard) {
     WindowInfo edit = open_pest_details(tomatoes_with_hornworms(close_about_box()));
     ASSERT_EQ(selected_text(app.edit(edit.hwnd)), kHornworms);
     EXPECT_FALSE(m_screen->clipboard_text(1s)) << "the X clipboard holds text before anything was copied";
-    keys({"ctrl+c"});
+    keys({ "ctrl+c" });
     std::optional<std::string> copied;
     eventually([&] { return (copied = m_screen->clipboard_text()) == kHornworms; },
                "\"Tomato hornworms\" on the X clipboard");
@@ -301,15 +300,15 @@ TEST_F(OnTheXScreen, CopyFromTheTextWindowReachesTheXClipboard) {
     std::string first_line;
     std::getline(in, first_line);
     if (!first_line.empty() && first_line.back() == '\r') first_line.pop_back();
-    keys({"ctrl+Home", "shift+End"});
+    keys({ "ctrl+Home", "shift+End" });
     eventually([&] { return selected_text(app.edit(edit.hwnd)) == first_line; }, "the first line selected");
-    keys({"ctrl+c"});
+    keys({ "ctrl+c" });
     eventually([&] { return (copied = m_screen->clipboard_text()) == first_line; },
                "\"" + first_line + "\" on the X clipboard (it holds \"" + copied.value_or("nothing") + "\")");
 
     // File > Exit from the keyboard ends the program cleanly (under the sanitizers, with no leak).
     app.expect_exit();
-    keys({"alt+f", "x"});
+    keys({ "alt+f", "x" });
     EXPECT_EQ(app.wait_for_exit(kPatience), 0) << app.log();
 }
 
@@ -318,7 +317,8 @@ TEST_F(OnTheXScreen, TheWheelScrollsTheTextWindowWhichKeepsTheFocusAndStaysOpen)
     int first = app.edit(edit.hwnd).first_line;
     int x = (edit.client.left + edit.client.right) / 2, y = (edit.client.top + edit.client.bottom) / 2;
     m_xdo->wheel(m_origin_x + x, m_origin_y + y, -1);
-    eventually([&] { return app.edit(edit.hwnd).first_line == first + 3; }, "the text three lines further down");
+    eventually([&] { return app.edit(edit.hwnd).first_line == first + 3; },
+               "the text three lines further down");
     m_xdo->wheel(m_origin_x + x, m_origin_y + y + 1, 1); // xdotool waits for the pointer to move
     eventually([&] { return app.edit(edit.hwnd).first_line == first; }, "the text back where it was");
     EXPECT_TRUE(app.try_find_window(by_class("MdiTlvtxtChild").with_text("Tilvara - pests.txt")));
@@ -377,21 +377,23 @@ TEST_F(OnTheXScreen, FindAndFindNextByTheirKeys) {
     ASSERT_EQ(selected_text(text), kHornworms);
 
     // Ctrl+F: the Find dialog on the entry name; Escape closes it and the text window stays.
-    keys({"ctrl+f"});
+    keys({ "ctrl+f" });
     WindowInfo find = await_dialog("Find");
     EXPECT_EQ(app.find_window(by_class("Edit").in(find.hwnd)).text, kHornworms);
-    keys({"Escape"});
+    keys({ "Escape" });
     eventually([&] { return !visible_dialog("Find"); }, "the Find dialog closed");
     eventually([&] { return app.edit(edit.hwnd).text == text.text; }, "the text window still open");
 
     // F3: the next place the name occurs, its line at the top; or, when there is none, the
     // selection where it was.
     size_t next = text.text.find(kHornworms, static_cast<size_t>(text.selection_end));
-    keys({"F3"});
+    keys({ "F3" });
     int expected = next == std::string::npos ? text.selection_start : static_cast<int>(next);
-    eventually([&] { return app.edit(edit.hwnd).selection_start == expected; }, "Find Next found the name again");
+    eventually([&] { return app.edit(edit.hwnd).selection_start == expected; },
+               "Find Next found the name again");
     if (next != std::string::npos) {
-        int line = static_cast<int>(std::count(text.text.begin(), text.text.begin() + static_cast<long>(next), '\n'));
+        int line = static_cast<int>(
+            std::count(text.text.begin(), text.text.begin() + static_cast<long>(next), '\n'));
         EXPECT_EQ(app.edit(edit.hwnd).first_line, line);
     }
     EXPECT_FALSE(app.message_box());
@@ -405,18 +407,18 @@ namespace {
 // painted and on the X screen like every other window.
 TEST_F(OnTheXScreen, ThePrintingDialogBehindPrintToFileIsPainted) {
     open_pest_details(tomatoes_with_hornworms(close_about_box()));
-    keys({"ctrl+p"});
+    keys({ "ctrl+p" });
     // "PDF file", the last printer of the list, whatever printers this machine has.
     WindowInfo print = await_dialog("Print");
     click(control(print, 403));
-    keys({"End", "Return"});
+    keys({ "End", "Return" });
     WindowInfo to_file = await_dialog("Print to File");
     WindowInfo printing = await_dialog("Tilvara");
     ASSERT_LT(printing.rect.left, to_file.rect.left) << "the printing dialog is all under Print to File";
     expect_presented("print-to-file");
     // Its uncovered strip is the dialog's: its white face, not the write-up's text under it.
-    Picture strip = framebuffer().crop(Rect{printing.client.left + 2, printing.client.top + 2, to_file.rect.left,
-                                            printing.client.bottom - 2});
+    Picture strip = framebuffer().crop(Rect { printing.client.left + 2, printing.client.top + 2,
+                                              to_file.rect.left, printing.client.bottom - 2 });
     EXPECT_EQ(marks_on(strip, strip.at(0, 0)).width(), 0) << "the printing dialog shows something else";
 }
 

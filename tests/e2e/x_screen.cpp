@@ -9,8 +9,8 @@
 namespace shipped_test {
 
 struct XScreen::Connection {
-    Display* display{nullptr};
-    Window window{0}; // an unmapped window of our own, to receive the selection on
+    Display* display { nullptr };
+    Window window { 0 }; // an unmapped window of our own, to receive the selection on
 };
 
 namespace {

@@ -25,9 +25,9 @@ XServer::XServer(int width, int height) {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe for Xvfb");
     std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-    std::vector<std::string> argv_strings{"Xvfb",      "-displayfd", std::to_string(kDisplayFd),
-                                          "-screen",   "0",          screen,
-                                          "-nolisten", "tcp",        "-noreset"};
+    std::vector<std::string> argv_strings { "Xvfb",      "-displayfd", std::to_string(kDisplayFd),
+                                            "-screen",   "0",          screen,
+                                            "-nolisten", "tcp",        "-noreset" };
     std::vector<char*> argv;
     for (auto& s : argv_strings)
         argv.push_back(s.data());
@@ -54,7 +54,7 @@ XServer::XServer(int width, int height) {
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
                                                                           std::chrono::steady_clock::now());
         if (left.count() <= 0) break;
-        pollfd p{fds[0], POLLIN, 0};
+        pollfd p { fds[0], POLLIN, 0 };
         int r = poll(&p, 1, static_cast<int>(left.count()));
         if (r < 0 && errno == EINTR) continue;
         if (r <= 0) break;
@@ -72,9 +72,7 @@ XServer::XServer(int width, int height) {
     m_display = ":" + number;
 }
 
-XServer::~XServer() {
-    stop();
-}
+XServer::~XServer() { stop(); }
 
 void XServer::stop() {
     if (m_pid <= 0) return;

@@ -19,7 +19,7 @@ class XServer {
   private:
     void stop();
 
-    pid_t m_pid{-1};
+    pid_t m_pid { -1 };
     std::string m_display;
 };
 

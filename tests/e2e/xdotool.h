@@ -8,10 +8,10 @@
 namespace shipped_test {
 
 struct XWindowGeometry {
-    int x{0};
-    int y{0};
-    int width{0};
-    int height{0};
+    int x { 0 };
+    int y { 0 };
+    int width { 0 };
+    int height { 0 };
 };
 
 class Xdotool {

@@ -21,9 +21,9 @@ namespace fs = std::filesystem;
 using namespace tilvara_test;
 using namespace shipped_test;
 
-const char* const kDataFiles[] = {"usa.bmp",      "about.bmp",    "tvhlp.hlp", "planta_e.txt",
-                                  "plantg_p.txt", "plantp_w.txt", "pests.txt", "diseases.txt"};
-const int kIconSizes[] = {16, 32, 48, 64, 128};
+const char* const kDataFiles[] = { "usa.bmp",      "about.bmp",    "tvhlp.hlp", "planta_e.txt",
+                                   "plantg_p.txt", "plantp_w.txt", "pests.txt", "diseases.txt" };
+const int kIconSizes[] = { 16, 32, 48, 64, 128 };
 
 std::string read_file(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -62,7 +62,8 @@ class Installed : public testing::Environment {
   public:
     void SetUp() override {
         m_prefix = std::make_unique<TempFolder>("tilvara-prefix");
-        ASSERT_TRUE(Succeeds({CMAKE_COMMAND, "--install", TILVARA_BUILD_DIR, "--prefix", m_prefix->path()}));
+        ASSERT_TRUE(
+            Succeeds({ CMAKE_COMMAND, "--install", TILVARA_BUILD_DIR, "--prefix", m_prefix->path() }));
     }
     void TearDown() override { m_prefix.reset(); }
     static fs::path prefix() { return s_self->m_prefix->path(); }
@@ -79,7 +80,7 @@ const auto* const kEnvironment = [] {
 }();
 
 std::string gunzip(const fs::path& path) {
-    CommandResult r = run({"gzip", "-d", "-c", path.string()});
+    CommandResult r = run({ "gzip", "-d", "-c", path.string() });
     EXPECT_TRUE(r.ok()) << path << ": " << r.output;
     return r.output;
 }
@@ -96,7 +97,9 @@ void expect_documents(const fs::path& prefix) {
 
     fs::path doc = prefix / "share/doc/tilvara";
     std::string copyright = read_file(doc / "copyright");
-    EXPECT_EQ(copyright.rfind("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n", 0), 0u);
+    EXPECT_EQ(
+        copyright.rfind("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n", 0),
+        0u);
     EXPECT_NE(copyright.find("License: Expat\n Permission is hereby granted"), std::string::npos);
     EXPECT_NE(copyright.find("NOAA"), std::string::npos);
     EXPECT_NE(gunzip(doc / "changelog.gz").find("\n" TILVARA_VERSION " ("), std::string::npos)
@@ -116,8 +119,8 @@ void expect_opening_from_data(App& app, const fs::path& launcher, const fs::path
         << "no About box";
     Picture about_bmp = picture_from_bmp_file((data / "about.bmp").string());
     app.screenshot(screen_png);
-    Rect picture{about.client.left + 5, about.client.top, about.client.left + 5 + about_bmp.width,
-                 about.client.top + about_bmp.height};
+    Rect picture { about.client.left + 5, about.client.top, about.client.left + 5 + about_bmp.width,
+                   about.client.top + about_bmp.height };
     EXPECT_TRUE(
         SamePicture(picture_from_png_file(screen_png).crop(picture), about_bmp, app.folder() + "/about"));
 
@@ -131,8 +134,8 @@ void expect_opening_from_data(App& app, const fs::path& launcher, const fs::path
     ASSERT_GT(rows, 100);
     EXPECT_TRUE(SamePicture(
         picture_from_png_file(screen_png)
-            .crop({map.client.left, map.client.top, map.client.left + columns, map.client.top + rows}),
-        usa.crop({0, 0, columns, rows}), app.folder() + "/map"));
+            .crop({ map.client.left, map.client.top, map.client.left + columns, map.client.top + rows }),
+        usa.crop({ 0, 0, columns, rows }), app.folder() + "/map"));
 }
 
 TEST(Install, PutsTheProgramItsFilesAndItsDesktopEntryInPlace) {
@@ -158,16 +161,16 @@ TEST(Install, PutsTheProgramItsFilesAndItsDesktopEntryInPlace) {
     EXPECT_EQ(keys["Icon"], "tilvara");
     EXPECT_EQ(keys["Path"], data.string());
     // One main category, so that menus list the program once, and Biology beside it.
-    const char* const main_categories[] = {"AudioVideo", "Audio",   "Video",    "Development", "Education",
-                                           "Game",       "Graphics", "Network", "Office",      "Science",
-                                           "Settings",   "System",   "Utility"};
+    const char* const main_categories[] = { "AudioVideo", "Audio",    "Video",   "Development", "Education",
+                                            "Game",       "Graphics", "Network", "Office",      "Science",
+                                            "Settings",   "System",   "Utility" };
     int mains = 0;
     std::istringstream categories(keys["Categories"]);
     for (std::string c; std::getline(categories, c, ';');)
         mains += std::count(std::begin(main_categories), std::end(main_categories), c);
     EXPECT_EQ(mains, 1) << keys["Categories"];
     EXPECT_NE(keys["Categories"].find("Biology;"), std::string::npos) << keys["Categories"];
-    EXPECT_TRUE(Succeeds({"desktop-file-validate", entry.string()}));
+    EXPECT_TRUE(Succeeds({ "desktop-file-validate", entry.string() }));
 
     fs::path metainfo = prefix / "share/metainfo/tilvara.metainfo.xml";
     std::string meta = read_file(metainfo);
@@ -178,7 +181,7 @@ TEST(Install, PutsTheProgramItsFilesAndItsDesktopEntryInPlace) {
     EXPECT_NE(meta.find("<developer id=\"org.tilvara\">\n    <name>The Tilvara developers</name>"),
               std::string::npos);
     EXPECT_TRUE(fs::exists(data / "screenshots/tilvara-start.png"));
-    EXPECT_TRUE(Succeeds({"appstreamcli", "validate", "--no-net", metainfo.string()}));
+    EXPECT_TRUE(Succeeds({ "appstreamcli", "validate", "--no-net", metainfo.string() }));
 
     expect_documents(prefix);
 }
@@ -192,19 +195,20 @@ TEST(Install, TheLauncherAnswersHelpAndVersionAndRefusesOtherArguments) {
         std::string stdout_starts; // what standard output begins with; "" when nothing may go there
         bool usage_on_stderr;
     } cases[] = {
-        {{"--version"}, 0, "Tilvara " TILVARA_VERSION "\n", false},
-        {{"--help"}, 0, usage, false},
-        {{"-h"}, 0, usage, false},
-        {{"--verbose"}, 2, "", true},
-        {{"zone3"}, 2, "", true},
-        {{"--help", "--version"}, 2, "", true},
+        { { "--version" }, 0, "Tilvara " TILVARA_VERSION "\n", false },
+        { { "--help" }, 0, usage, false },
+        { { "-h" }, 0, usage, false },
+        { { "--verbose" }, 2, "", true },
+        { { "zone3" }, 2, "", true },
+        { { "--help", "--version" }, 2, "", true },
     };
     for (const Case& c : cases) {
         std::string line = "'" + launcher + "'";
-        for (const std::string& a : c.args) line += " '" + a + "'";
+        for (const std::string& a : c.args)
+            line += " '" + a + "'";
         SCOPED_TRACE(line);
-        CommandResult out = run({"sh", "-c", line + " 2>/dev/null"});
-        CommandResult err = run({"sh", "-c", line + " 2>&1 >/dev/null"});
+        CommandResult out = run({ "sh", "-c", line + " 2>/dev/null" });
+        CommandResult err = run({ "sh", "-c", line + " 2>&1 >/dev/null" });
         EXPECT_EQ(out.exit_code, c.exit_code);
         if (c.stdout_starts.empty()) {
             EXPECT_EQ(out.output, "");
@@ -251,8 +255,8 @@ TEST(Install, TheLauncherStartsTheProgramInItsDataFolderFromAnyFolder) {
 
 TEST(Install, TheDebianPackageHoldsTheInstallUnderUsrAndNamesWhatItNeeds) {
     TempFolder out("tilvara-deb");
-    ASSERT_TRUE(Succeeds({CPACK_COMMAND, "--config", std::string(TILVARA_BUILD_DIR) + "/CPackConfig.cmake",
-                          "-B", out.path()}));
+    ASSERT_TRUE(Succeeds({ CPACK_COMMAND, "--config", std::string(TILVARA_BUILD_DIR) + "/CPackConfig.cmake",
+                           "-B", out.path() }));
     fs::path deb;
     for (auto& e : fs::directory_iterator(out.path()))
         if (e.path().extension() == ".deb") deb = e.path();
@@ -260,10 +264,11 @@ TEST(Install, TheDebianPackageHoldsTheInstallUnderUsrAndNamesWhatItNeeds) {
     EXPECT_EQ(deb.filename().string().rfind("tilvara_" TILVARA_VERSION "-", 0), 0u) << deb;
 
     CommandResult listing;
-    ASSERT_TRUE(Succeeds({"dpkg-deb", "-c", deb.string()}, &listing));
-    std::vector<std::string> wanted{
-        "./usr/bin/tilvara", "./usr/libexec/tilvara/tilvara", "./usr/share/applications/tilvara.desktop",
-        "./usr/share/metainfo/tilvara.metainfo.xml", "./usr/share/man/man1/tilvara.1.gz"};
+    ASSERT_TRUE(Succeeds({ "dpkg-deb", "-c", deb.string() }, &listing));
+    std::vector<std::string> wanted { "./usr/bin/tilvara", "./usr/libexec/tilvara/tilvara",
+                                      "./usr/share/applications/tilvara.desktop",
+                                      "./usr/share/metainfo/tilvara.metainfo.xml",
+                                      "./usr/share/man/man1/tilvara.1.gz" };
     for (const char* name : kDataFiles)
         wanted.push_back(std::string("./usr/share/tilvara/") + name);
     for (int size : kIconSizes)
@@ -275,10 +280,10 @@ TEST(Install, TheDebianPackageHoldsTheInstallUnderUsrAndNamesWhatItNeeds) {
 
     // The libraries the program links, found by dpkg-shlibdeps, and the fonts its faces map to.
     CommandResult depends;
-    ASSERT_TRUE(Succeeds({"dpkg-deb", "-f", deb.string(), "Depends"}, &depends));
-    std::vector<std::string> needed{"libsdl2-2.0-0",  "libcairo2",         "libfreetype6",
-                                    "libfontconfig1", "fonts-dejavu-core", "fonts-liberation2"};
-    CommandResult elf = run({"readelf", "-d", TILVARA_EXE});
+    ASSERT_TRUE(Succeeds({ "dpkg-deb", "-f", deb.string(), "Depends" }, &depends));
+    std::vector<std::string> needed { "libsdl2-2.0-0",  "libcairo2",         "libfreetype6",
+                                      "libfontconfig1", "fonts-dejavu-core", "fonts-liberation2" };
+    CommandResult elf = run({ "readelf", "-d", TILVARA_EXE });
     if (elf.output.find("[libpng16.so.16]") != std::string::npos) needed.push_back("libpng16-16");
     for (const std::string& package : needed)
         EXPECT_NE((", " + depends.output).find(", " + package), std::string::npos)
@@ -287,12 +292,12 @@ TEST(Install, TheDebianPackageHoldsTheInstallUnderUsrAndNamesWhatItNeeds) {
     // the package still brings it along.
     EXPECT_EQ(elf.output.find("[libcups.so.2]"), std::string::npos) << "the program links libcups";
     CommandResult recommends;
-    ASSERT_TRUE(Succeeds({"dpkg-deb", "-f", deb.string(), "Recommends"}, &recommends));
+    ASSERT_TRUE(Succeeds({ "dpkg-deb", "-f", deb.string(), "Recommends" }, &recommends));
     EXPECT_NE(recommends.output.find("libcups2"), std::string::npos) << "Recommends: " << recommends.output;
 
     // Unpacked anywhere, the package's launcher finds its data, and its desktop entry names /usr.
     fs::path root = fs::path(out.path()) / "root";
-    ASSERT_TRUE(Succeeds({"dpkg-deb", "-x", deb.string(), root.string()}));
+    ASSERT_TRUE(Succeeds({ "dpkg-deb", "-x", deb.string(), root.string() }));
     EXPECT_EQ(desktop_keys(read_file(root / "usr/share/applications/tilvara.desktop"))["Path"],
               "/usr/share/tilvara");
     App app;
@@ -305,47 +310,50 @@ TEST(Install, TheDebianPackageHoldsTheInstallUnderUsrAndNamesWhatItNeeds) {
 TEST(Install, TheRunCommandsBuildInstallsAndPackagesHardened) {
     TempFolder work("tilvara-release");
     fs::path build = fs::path(work.path()) / "build";
-    ASSERT_TRUE(Succeeds({"bash", TILVARA_SOURCE_DIR "/scripts/build.sh", build.string()}, nullptr,
+    ASSERT_TRUE(Succeeds({ "bash", TILVARA_SOURCE_DIR "/scripts/build.sh", build.string() }, nullptr,
                          std::chrono::minutes(30)));
     fs::path prefix = fs::path(work.path()) / "prefix";
-    ASSERT_TRUE(Succeeds({CMAKE_COMMAND, "--install", build.string(), "--prefix", prefix.string()}));
+    ASSERT_TRUE(Succeeds({ CMAKE_COMMAND, "--install", build.string(), "--prefix", prefix.string() }));
     expect_documents(prefix);
 
     fs::path program = prefix / "libexec/tilvara/tilvara";
     CommandResult dynamic, header, symbols;
-    ASSERT_TRUE(Succeeds({"readelf", "-d", program.string()}, &dynamic));
-    ASSERT_TRUE(Succeeds({"readelf", "-h", program.string()}, &header));
-    ASSERT_TRUE(Succeeds({"readelf", "--dyn-syms", "-W", program.string()}, &symbols));
-    EXPECT_NE(dynamic.output.find("BIND_NOW"), std::string::npos) << "not linked with -z now:\n" << dynamic.output;
+    ASSERT_TRUE(Succeeds({ "readelf", "-d", program.string() }, &dynamic));
+    ASSERT_TRUE(Succeeds({ "readelf", "-h", program.string() }, &header));
+    ASSERT_TRUE(Succeeds({ "readelf", "--dyn-syms", "-W", program.string() }, &symbols));
+    EXPECT_NE(dynamic.output.find("BIND_NOW"), std::string::npos) << "not linked with -z now:\n"
+                                                                  << dynamic.output;
     EXPECT_NE(dynamic.output.find("PIE"), std::string::npos) << dynamic.output;
     EXPECT_NE(header.output.find("DYN (Position-Independent Executable"), std::string::npos) << header.output;
     EXPECT_NE(symbols.output.find(" __stack_chk_fail"), std::string::npos) << "no stack protector";
     EXPECT_NE(symbols.output.find("_chk@"), std::string::npos) << "no fortified calls";
     CommandResult relro;
-    ASSERT_TRUE(Succeeds({"readelf", "-l", "-W", program.string()}, &relro));
+    ASSERT_TRUE(Succeeds({ "readelf", "-l", "-W", program.string() }, &relro));
     EXPECT_NE(relro.output.find("GNU_RELRO"), std::string::npos);
 
     fs::path out = fs::path(work.path()) / "out";
-    ASSERT_TRUE(Succeeds({CPACK_COMMAND, "--config", (build / "CPackConfig.cmake").string(), "-B", out.string()}));
+    ASSERT_TRUE(
+        Succeeds({ CPACK_COMMAND, "--config", (build / "CPackConfig.cmake").string(), "-B", out.string() }));
     fs::path deb;
     for (auto& e : fs::directory_iterator(out))
         if (e.path().extension() == ".deb") deb = e.path();
     ASSERT_FALSE(deb.empty()) << "cpack wrote no .deb into " << out;
-    for (auto [field, value] : {std::pair {"Section", "science"}, std::pair {"Priority", "optional"}}) {
+    for (auto [field, value] : { std::pair { "Section", "science" }, std::pair { "Priority", "optional" } }) {
         CommandResult r;
-        ASSERT_TRUE(Succeeds({"dpkg-deb", "-f", deb.string(), field}, &r));
+        ASSERT_TRUE(Succeeds({ "dpkg-deb", "-f", deb.string(), field }, &r));
         EXPECT_EQ(r.output, std::string(value) + "\n") << field;
     }
     CommandResult listing;
-    ASSERT_TRUE(Succeeds({"dpkg-deb", "-c", deb.string()}, &listing));
-    for (const char* path : {"./usr/share/doc/tilvara/copyright", "./usr/share/doc/tilvara/changelog.gz",
-                             "./usr/share/doc/tilvara/changelog.Debian.gz", "./usr/share/man/man1/tilvara.1.gz"})
+    ASSERT_TRUE(Succeeds({ "dpkg-deb", "-c", deb.string() }, &listing));
+    for (const char* path :
+         { "./usr/share/doc/tilvara/copyright", "./usr/share/doc/tilvara/changelog.gz",
+           "./usr/share/doc/tilvara/changelog.Debian.gz", "./usr/share/man/man1/tilvara.1.gz" })
         EXPECT_NE(listing.output.find(std::string(" ") + path + "\n"), std::string::npos) << path;
 
-    if (run({"sh", "-c", "command -v lintian"}).exit_code != 0) {
+    if (run({ "sh", "-c", "command -v lintian" }).exit_code != 0) {
         GTEST_SKIP() << "lintian is not installed (scripts/packages-test.txt lists it)";
     }
-    std::vector<std::string> lintian{"lintian", "--fail-on", "error,warning"};
+    std::vector<std::string> lintian { "lintian", "--fail-on", "error,warning" };
     if (geteuid() == 0) lintian.push_back("--allow-root");
     lintian.push_back(deb.string());
     EXPECT_TRUE(Succeeds(lintian, nullptr, std::chrono::minutes(5)));

@@ -14,7 +14,7 @@ using namespace tilvara_test;
 class Finding : public testing::Test {
   protected:
     void SetUp() override {
-        app.start(TILVARA_EXE, {TILVARA_BIN_DIR "/usa.bmp", TILVARA_BIN_DIR "/about.bmp"});
+        app.start(TILVARA_EXE, { TILVARA_BIN_DIR "/usa.bmp", TILVARA_BIN_DIR "/about.bmp" });
         app.key("Enter");  // the About box
         app.key("Escape"); // the Planting Zones dialog
     }

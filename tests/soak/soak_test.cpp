@@ -51,12 +51,13 @@ constexpr long kGrowthSlackKb = 8192;
 // The commands the frame handles or passes to the active child that no menu item carries.
 // Left out: 23 (a file dialog that could wander off and open a device or a pipe) and 34
 // (printing reaches a real printer).
-constexpr int kRoutedCommands[] = {16, 28, 29, 30, 32, 33, 36, 37, 38, 39,
-                                   40, 41, 42, 43, 44, 45, 55, 56, 57};
+constexpr int kRoutedCommands[] = {
+    16, 28, 29, 30, 32, 33, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 55, 56, 57
+};
 
-const char* const kKeys[] = {"Enter", "Escape",   "Tab",    "Space", "Backspace", "Delete", "Insert",
-                             "Home",  "End",      "PageUp", "Left",  "Right",     "Up",     "Down",
-                             "Up",    "PageDown", "Down",   "Tab",   "Enter",     "Escape"};
+const char* const kKeys[] = { "Enter", "Escape",   "Tab",    "Space", "Backspace", "Delete", "Insert",
+                              "Home",  "End",      "PageUp", "Left",  "Right",     "Up",     "Down",
+                              "Up",    "PageDown", "Down",   "Tab",   "Enter",     "Escape" };
 
 const std::string& program() {
     static const std::string path = [] {
@@ -121,7 +122,7 @@ int find_pid(const std::string& folder) {
 }
 
 bool sanitizer_report_in(const std::string& log) {
-    for (const char* mark : {"Sanitizer", "runtime error:"})
+    for (const char* mark : { "Sanitizer", "runtime error:" })
         if (log.find(mark) != std::string::npos) return true;
     return false;
 }
@@ -182,11 +183,11 @@ class Soak {
     Random m_random;
     int m_target;
     int m_stop_at;
-    int m_actions{0};
-    int m_session{0};
-    int m_clean_exits{0};
-    bool m_restart{true}; // false once the last session is being ended
-    int m_pid{-1};
+    int m_actions { 0 };
+    int m_session { 0 };
+    int m_clean_exits { 0 };
+    bool m_restart { true }; // false once the last session is being ended
+    int m_pid { -1 };
     std::unique_ptr<App> m_app;
     std::vector<WindowInfo> m_windows;
     std::deque<std::string> m_recent; // the last inputs sent
@@ -194,7 +195,7 @@ class Soak {
     std::vector<Sample> m_samples;
     std::vector<int> m_session_length;
     std::map<std::string, std::set<std::string>> m_seen; // windows met, by class: what the run reached
-    std::chrono::steady_clock::time_point m_began{std::chrono::steady_clock::now()};
+    std::chrono::steady_clock::time_point m_began { std::chrono::steady_clock::now() };
 };
 
 void Soak::fail(const std::string& why) {
@@ -219,10 +220,11 @@ void Soak::start() {
     // A small quarantine, and freed memory handed back to the system soon, so that the size
     // follows what the program holds; the rest as the suite sets it.
     const char* asan = std::getenv("ASAN_OPTIONS");
-    std::map<std::string, std::string> env{
-        {"ASAN_OPTIONS",
-         std::string(asan ? asan : "") +
-             ":detect_leaks=1:quarantine_size_mb=16:allocator_release_to_os_interval_ms=100"}};
+    std::map<std::string, std::string> env {
+        { "ASAN_OPTIONS",
+          std::string(asan ? asan : "") +
+              ":detect_leaks=1:quarantine_size_mb=16:allocator_release_to_os_interval_ms=100" }
+    };
     if (!std::getenv("LSAN_OPTIONS")) env["LSAN_OPTIONS"] = "suppressions=" TILVARA_LSAN_SUPPRESSIONS;
     m_app->start(program(), files, env);
     // Any input may be the one that ends it.
@@ -249,9 +251,7 @@ void Soak::on_exit() {
 }
 
 // What the next inputs are for, shown beside the first of them.
-void Soak::note(const std::string& what) {
-    m_note = what;
-}
+void Soak::note(const std::string& what) { m_note = what; }
 
 bool Soak::send(const Json& request, const std::string& what) {
     ++m_actions;
@@ -280,16 +280,17 @@ bool Soak::click(int x, int y, const char* button, int count) {
     y = std::clamp(y, 0, 479);
     std::string what = std::string(count == 2 ? "double " : "") + button + " click at " + std::to_string(x) +
                        "," + std::to_string(y);
-    return send(Json(Json::Object{{"op", "click"}, {"x", x}, {"y", y}, {"button", button}, {"count", count}}),
+    return send(Json(Json::Object {
+                    { "op", "click" }, { "x", x }, { "y", y }, { "button", button }, { "count", count } }),
                 what);
 }
 
 bool Soak::key(const std::string& name, bool shift, bool ctrl, bool alt) {
     std::string what =
         std::string("key ") + (ctrl ? "Ctrl+" : "") + (alt ? "Alt+" : "") + (shift ? "Shift+" : "") + name;
-    return send(
-        Json(Json::Object{{"op", "key"}, {"key", name}, {"shift", shift}, {"ctrl", ctrl}, {"alt", alt}}),
-        what);
+    return send(Json(Json::Object {
+                    { "op", "key" }, { "key", name }, { "shift", shift }, { "ctrl", ctrl }, { "alt", alt } }),
+                what);
 }
 
 void Soak::refresh_windows() {
@@ -309,9 +310,7 @@ std::optional<WindowInfo> Soak::visible(const std::string& cls, const std::strin
     return std::nullopt;
 }
 
-bool Soak::popup_menu_open() const {
-    return visible("MenuPopup").has_value();
-}
+bool Soak::popup_menu_open() const { return visible("MenuPopup").has_value(); }
 
 void Soak::click_anywhere() {
     int x = m_random.below(640), y = m_random.below(480);
@@ -363,7 +362,7 @@ void Soak::type_text() {
     std::string text;
     for (int n = m_random.between(1, 12); n > 0; --n)
         text += kChars[m_random.below(int(sizeof kChars) - 1)];
-    send(Json(Json::Object{{"op", "type"}, {"text", text}}), "type \"" + text + "\"");
+    send(Json(Json::Object { { "op", "type" }, { "text", text } }), "type \"" + text + "\"");
 }
 
 // Alt and the popup's letter, down to the item, Enter: any item of the frame's menu but Exit,
@@ -390,7 +389,7 @@ void Soak::choose_from_menu(std::optional<int> wanted) {
         for (auto& item : popup.items) {
             if (item.separator) continue;
             if (letter && item.id != 14 && item.popup.empty() && (!wanted || item.id == *wanted))
-                choices.push_back({letter, index, item.id, item.text});
+                choices.push_back({ letter, index, item.id, item.text });
             ++index;
         }
     }
@@ -423,7 +422,7 @@ void Soak::open_a_text_window() {
     note("ask for a write-up in the Vegetable Selection dialog");
     if (!click_in(in_dialog(70), 14)) return;
     if (!click_in(in_dialog(m_random.chance(50) ? 81 : 82), 5)) return;
-    static const int kDetails[] = {88, 91, 92};
+    static const int kDetails[] = { 88, 91, 92 };
     auto button = in_dialog(kDetails[m_random.below(3)]);
     if (button)
         click((button->rect.left + button->rect.right) / 2, (button->rect.top + button->rect.bottom) / 2);
@@ -463,7 +462,7 @@ void Soak::drag() {
     int y1 = std::clamp(y0 + m_random.between(-150, 150), 0, 479);
     note("drag from " + std::to_string(x0) + "," + std::to_string(y0));
     auto mouse = [&](const char* action, int x, int y) {
-        return send(Json(Json::Object{{"op", "mouse"}, {"action", action}, {"x", x}, {"y", y}}),
+        return send(Json(Json::Object { { "op", "mouse" }, { "action", action }, { "x", x }, { "y", y } }),
                     std::string("mouse ") + action + " at " + std::to_string(x) + "," + std::to_string(y));
     };
     if (mouse("move", x0, y0) && mouse("down", x0, y0) && mouse("move", (x0 + x1) / 2, (y0 + y1) / 2) &&
@@ -485,9 +484,9 @@ void Soak::routed_command() {
     }
     if (!frame || !frame->enabled || depth > 0 || (searching && command >= 42 && command <= 44))
         return press_a_key();
-    send(
-        Json(Json::Object{{"op", "post"}, {"hwnd", frame->hwnd}, {"msg", "WM_COMMAND"}, {"wparam", command}}),
-        "command " + std::to_string(command) + " to the frame");
+    send(Json(Json::Object {
+             { "op", "post" }, { "hwnd", frame->hwnd }, { "msg", "WM_COMMAND" }, { "wparam", command } }),
+         "command " + std::to_string(command) + " to the frame");
 }
 
 // Alt+F4 on the help viewer or a dialog, when one of them is the active window; never on the
@@ -516,7 +515,7 @@ void Soak::one_step() {
     // frame's menu or system menu: a menu is left with Escape or the arrows instead, and items
     // are chosen by choose_from_menu, which never picks Exit. Clicks anywhere still go.
     if (popup_menu_open() && kind >= 20 && !(kind >= 75 && kind < 84) && kind < 98) {
-        static const char* const kMenuKeys[] = {"Escape", "Left", "Right", "Up", "Down", "Escape"};
+        static const char* const kMenuKeys[] = { "Escape", "Left", "Right", "Up", "Down", "Escape" };
         key(kMenuKeys[m_random.below(6)]);
         return;
     }
@@ -545,7 +544,7 @@ void Soak::one_step() {
 void Soak::sample_memory() {
     long kb = rss_kb(m_pid);
     if (kb < 0) fail("cannot read the program's memory size");
-    m_samples.push_back({m_session, m_actions, kb});
+    m_samples.push_back({ m_session, m_actions, kb });
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_began).count();
     std::map<std::string, int> classes;
     for (auto& w : m_windows)
@@ -630,9 +629,10 @@ void Soak::end_cleanly() {
         } else {
             auto frame = top("MdiFrame");
             if (!frame) fail("the frame is gone");
-            running = send(Json(Json::Object{
-                               {"op", "post"}, {"hwnd", frame->hwnd}, {"msg", "WM_COMMAND"}, {"wparam", 14}}),
-                           "command 14 (Exit) to the frame");
+            running = send(
+                Json(Json::Object {
+                    { "op", "post" }, { "hwnd", frame->hwnd }, { "msg", "WM_COMMAND" }, { "wparam", 14 } }),
+                "command 14 (Exit) to the frame");
         }
         if (!running) return; // ended, and on_exit found it clean
     }

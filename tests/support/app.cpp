@@ -17,9 +17,7 @@ namespace {
 // Starting under the sanitizers takes a while; a program that is gone is noticed at once.
 constexpr auto kConnectTimeout = 15s;
 
-const char* button_name(Button b) {
-    return b == Button::Right ? "right" : "left";
-}
+const char* button_name(Button b) { return b == Button::Right ? "right" : "left"; }
 
 // The label of a menu item as a person reads it: no '&' marks, nothing from the tab or \a on.
 // (A leading \b sets a popup at the bar's right end.)
@@ -69,7 +67,7 @@ App::~App() {
     if (failed && m_started && m_connection.connected() && m_process.running()) {
         // What the screen showed when the test failed.
         std::string reply;
-        Json shot(Json::Object{{"op", "screenshot"}, {"path", m_folder->file("failure.png")}});
+        Json shot(Json::Object { { "op", "screenshot" }, { "path", m_folder->file("failure.png") } });
         m_connection.exchange(shot.dump(), reply, 5s);
     }
     m_connection.close();
@@ -119,15 +117,15 @@ void App::start(const std::string& executable, const std::vector<std::string>& f
         if (ec) throw AppError("cannot copy " + file + " into " + m_folder->path() + ": " + ec.message());
     }
     std::string socket = m_folder->file("automation.sock");
-    std::map<std::string, std::string> environment{{"TILVARA_DISPLAY", "headless"},
-                                                   {"TILVARA_AUTOMATION", socket}};
+    std::map<std::string, std::string> environment { { "TILVARA_DISPLAY", "headless" },
+                                                     { "TILVARA_AUTOMATION", socket } };
     for (auto& [name, value] : env)
         environment[name] = value;
     m_process.start(executable, {}, m_folder->path(), environment, log_path());
     m_started = true;
     if (!m_connection.connect(socket, kConnectTimeout, [this] { return m_process.running(); }))
         fail("the program did not open its automation socket " + socket);
-    request_ok(Json(Json::Object{{"op", "state"}}));
+    request_ok(Json(Json::Object { { "op", "state" } }));
 }
 
 Json App::request(const Json& request) {
@@ -144,7 +142,7 @@ Json App::request(const Json& request) {
         m_connection.close();
         if (m_expect_exit) {
             m_process.wait(m_reply_timeout);
-            return Json(Json::Object{{"ok", true}, {"exited", true}});
+            return Json(Json::Object { { "ok", true }, { "exited", true } });
         }
         m_process.wait(2s); // to tell how it ended
         fail("the program closed the connection instead of replying to " + line);
@@ -165,12 +163,10 @@ Json App::request_ok(const Json& request) {
     return reply;
 }
 
-ScreenState App::state() {
-    return screen_state_from(request_ok(Json(Json::Object{{"op", "state"}})));
-}
+ScreenState App::state() { return screen_state_from(request_ok(Json(Json::Object { { "op", "state" } }))); }
 
 std::vector<WindowInfo> App::windows() {
-    Json reply = request_ok(Json(Json::Object{{"op", "windows"}}));
+    Json reply = request_ok(Json(Json::Object { { "op", "windows" } }));
     std::vector<WindowInfo> out;
     const Json& list = reply["windows"];
     if (!list.is_array()) fail("windows reply without a list: " + reply.dump());
@@ -210,8 +206,8 @@ WindowInfo App::find_window(const WindowQuery& query) {
 }
 
 void App::click(int x, int y, Button button, int count) {
-    request_ok(Json(Json::Object{
-        {"op", "click"}, {"x", x}, {"y", y}, {"button", button_name(button)}, {"count", count}}));
+    request_ok(Json(Json::Object {
+        { "op", "click" }, { "x", x }, { "y", y }, { "button", button_name(button) }, { "count", count } }));
 }
 
 void App::click_window(const WindowInfo& w, Button button, int count) {
@@ -242,7 +238,8 @@ void App::choose_menu(const WindowInfo& window, const std::string& path) {
         for (const MenuItem& item : popup.items) {
             if (item.separator) continue;
             if (menu_label(item.text) == item_label) {
-                if (item.grayed) fail("the item " + path + " is grayed; the menu holds:" + listing_of(popup.items));
+                if (item.grayed)
+                    fail("the item " + path + " is grayed; the menu holds:" + listing_of(popup.items));
                 key(std::string(1, popup.text[amp + 1]), Alt);
                 for (int i = 0; i < moves; ++i)
                     key("Down");
@@ -251,10 +248,11 @@ void App::choose_menu(const WindowInfo& window, const std::string& path) {
             }
             ++moves;
         }
-        fail("the menu " + popup_label + " has no item \"" + item_label + "\"; it holds:" +
-             listing_of(popup.items));
+        fail("the menu " + popup_label + " has no item \"" + item_label +
+             "\"; it holds:" + listing_of(popup.items));
     }
-    fail("window #" + std::to_string(window.hwnd) + " has no menu \"" + popup_label + "\"; its menus are:" + popups);
+    fail("window #" + std::to_string(window.hwnd) + " has no menu \"" + popup_label +
+         "\"; its menus are:" + popups);
 }
 
 void App::choose_popup_item(const WindowInfo& popup, const std::string& label) {
@@ -263,7 +261,8 @@ void App::choose_popup_item(const WindowInfo& popup, const std::string& label) {
     const std::vector<MenuItem>& items = menu[0].items;
     // The popup's height is a pixel of frame above and below, 8 for a separator and the same
     // height for each item: where an item lies follows from the popup itself.
-    int separators = int(std::count_if(items.begin(), items.end(), [](const MenuItem& i) { return i.separator; }));
+    int separators =
+        int(std::count_if(items.begin(), items.end(), [](const MenuItem& i) { return i.separator; }));
     int commands = int(items.size()) - separators;
     if (commands <= 0) fail("the popup has no items");
     int item_height = (popup.rect.height() - 2 - 8 * separators) / commands;
@@ -294,28 +293,32 @@ void App::select_item(const WindowInfo& box, const std::string& text) {
 void App::select_item_at(const WindowInfo& box, int index) {
     ListInfo info = list(box.hwnd);
     if (index < 0 || index >= int(info.items.size()))
-        fail("list #" + std::to_string(box.hwnd) + " has " + std::to_string(info.items.size()) + " items, no item " +
-             std::to_string(index));
+        fail("list #" + std::to_string(box.hwnd) + " has " + std::to_string(info.items.size()) +
+             " items, no item " + std::to_string(index));
     const std::string text = info.items[size_t(index)];
     int height = std::max(1, info.item_height);
     int rows = std::max(1, box.client.height() / height);
     // The list's own scroll bar lies right of its client area, an arrow at each end.
     bool scroll_bar = (box.style & kVScroll) != 0 && box.rect.right - box.client.right >= 10;
     int arrow_x = (box.client.right + box.rect.right) / 2;
-    for (size_t step = 0; step <= info.items.size() && (index < info.top || index >= info.top + rows); ++step) {
-        if (!scroll_bar) fail("list #" + std::to_string(box.hwnd) + " shows \"" + text + "\" nowhere and has no scroll bar");
+    for (size_t step = 0; step <= info.items.size() && (index < info.top || index >= info.top + rows);
+         ++step) {
+        if (!scroll_bar)
+            fail("list #" + std::to_string(box.hwnd) + " shows \"" + text +
+                 "\" nowhere and has no scroll bar");
         click(arrow_x, index < info.top ? box.client.top + 4 : box.client.bottom - 5);
         info = list(box.hwnd);
     }
     if (index < info.top || index >= info.top + rows)
         fail("scrolling list #" + std::to_string(box.hwnd) + " does not bring \"" + text + "\" into view");
-    click(box.client.left + box.client.width() / 2, box.client.top + (index - info.top) * height + height / 2);
+    click(box.client.left + box.client.width() / 2,
+          box.client.top + (index - info.top) * height + height / 2);
     ListInfo after = list(box.hwnd);
     if (after.selection != index)
         fail("a click on \"" + text + "\" in list #" + std::to_string(box.hwnd) + " selected item " +
-             std::to_string(after.selection) + " instead of " + std::to_string(index) + " (the list showing " +
-             std::to_string(rows) + " items of " + std::to_string(height) + " pixels from item " +
-             std::to_string(info.top) + ")");
+             std::to_string(after.selection) + " instead of " + std::to_string(index) +
+             " (the list showing " + std::to_string(rows) + " items of " + std::to_string(height) +
+             " pixels from item " + std::to_string(info.top) + ")");
 }
 
 void App::click_caption_button(const WindowInfo& w, CaptionButton button) {
@@ -348,13 +351,19 @@ void App::click_caption_button(const WindowInfo& w, CaptionButton button) {
 }
 
 void App::mouse(const std::string& action, int x, int y, Button button) {
-    request_ok(Json(Json::Object{
-        {"op", "mouse"}, {"action", action}, {"x", x}, {"y", y}, {"button", button_name(button)}}));
+    request_ok(Json(Json::Object { { "op", "mouse" },
+                                   { "action", action },
+                                   { "x", x },
+                                   { "y", y },
+                                   { "button", button_name(button) } }));
 }
 
 void App::wheel(int x, int y, int clicks, unsigned modifiers) {
-    request_ok(Json(Json::Object{
-        {"op", "wheel"}, {"x", x}, {"y", y}, {"clicks", clicks}, {"shift", (modifiers & Shift) != 0}}));
+    request_ok(Json(Json::Object { { "op", "wheel" },
+                                   { "x", x },
+                                   { "y", y },
+                                   { "clicks", clicks },
+                                   { "shift", (modifiers & Shift) != 0 } }));
 }
 
 void App::drag(int x0, int y0, int x1, int y1, Button button) {
@@ -365,49 +374,49 @@ void App::drag(int x0, int y0, int x1, int y1, Button button) {
 }
 
 void App::key(const std::string& name, unsigned modifiers) {
-    request_ok(Json(Json::Object{{"op", "key"},
-                                 {"key", name},
-                                 {"shift", (modifiers & Shift) != 0},
-                                 {"ctrl", (modifiers & Ctrl) != 0},
-                                 {"alt", (modifiers & Alt) != 0}}));
+    request_ok(Json(Json::Object { { "op", "key" },
+                                   { "key", name },
+                                   { "shift", (modifiers & Shift) != 0 },
+                                   { "ctrl", (modifiers & Ctrl) != 0 },
+                                   { "alt", (modifiers & Alt) != 0 } }));
 }
 
 void App::type(const std::string& text) {
-    request_ok(Json(Json::Object{{"op", "type"}, {"text", text}}));
+    request_ok(Json(Json::Object { { "op", "type" }, { "text", text } }));
 }
 
 void App::post(int hwnd, const std::string& msg, long wparam, long long lparam) {
-    request_ok(Json(
-        Json::Object{{"op", "post"}, {"hwnd", hwnd}, {"msg", msg}, {"wparam", wparam}, {"lparam", lparam}}));
+    request_ok(Json(Json::Object {
+        { "op", "post" }, { "hwnd", hwnd }, { "msg", msg }, { "wparam", wparam }, { "lparam", lparam } }));
 }
 
 void App::post(int hwnd, unsigned msg, long wparam, long long lparam) {
-    request_ok(Json(
-        Json::Object{{"op", "post"}, {"hwnd", hwnd}, {"msg", msg}, {"wparam", wparam}, {"lparam", lparam}}));
+    request_ok(Json(Json::Object {
+        { "op", "post" }, { "hwnd", hwnd }, { "msg", msg }, { "wparam", wparam }, { "lparam", lparam } }));
 }
 
 ListInfo App::list(int hwnd) {
-    return list_from(request_ok(Json(Json::Object{{"op", "list"}, {"hwnd", hwnd}})));
+    return list_from(request_ok(Json(Json::Object { { "op", "list" }, { "hwnd", hwnd } })));
 }
 
 EditInfo App::edit(int hwnd) {
-    return edit_from(request_ok(Json(Json::Object{{"op", "edit"}, {"hwnd", hwnd}})));
+    return edit_from(request_ok(Json(Json::Object { { "op", "edit" }, { "hwnd", hwnd } })));
 }
 
 std::vector<MenuPopup> App::menu(int hwnd) {
-    return menu_from(request_ok(Json(Json::Object{{"op", "menu"}, {"hwnd", hwnd}})));
+    return menu_from(request_ok(Json(Json::Object { { "op", "menu" }, { "hwnd", hwnd } })));
 }
 
 std::optional<MessageBoxInfo> App::message_box() {
-    return message_box_from(request_ok(Json(Json::Object{{"op", "message_box"}})));
+    return message_box_from(request_ok(Json(Json::Object { { "op", "message_box" } })));
 }
 
 void App::screenshot(const std::string& path) {
-    request_ok(Json(Json::Object{{"op", "screenshot"}, {"path", absolute_in_folder(path)}}));
+    request_ok(Json(Json::Object { { "op", "screenshot" }, { "path", absolute_in_folder(path) } }));
 }
 
 Rgb App::pixel(int x, int y) {
-    return rgb_from(request_ok(Json(Json::Object{{"op", "pixel"}, {"x", x}, {"y", y}})));
+    return rgb_from(request_ok(Json(Json::Object { { "op", "pixel" }, { "x", x }, { "y", y } })));
 }
 
 std::optional<int> App::wait_for_exit(std::chrono::milliseconds timeout) {

@@ -127,9 +127,9 @@ class App {
     std::unique_ptr<TempFolder> m_folder;
     Process m_process;
     Connection m_connection;
-    std::chrono::milliseconds m_reply_timeout{std::chrono::seconds(30)};
-    bool m_started{false};
-    bool m_expect_exit{false};
+    std::chrono::milliseconds m_reply_timeout { std::chrono::seconds(30) };
+    bool m_started { false };
+    bool m_expect_exit { false };
 };
 
 } // namespace tilvara_test

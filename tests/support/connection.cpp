@@ -9,9 +9,7 @@
 
 namespace tilvara_test {
 
-Connection::~Connection() {
-    close();
-}
+Connection::~Connection() { close(); }
 
 void Connection::close() {
     if (m_fd >= 0) ::close(m_fd);
@@ -22,7 +20,7 @@ void Connection::close() {
 bool Connection::connect(const std::string& path, std::chrono::milliseconds timeout,
                          const std::function<bool()>& keep_trying) {
     close();
-    sockaddr_un address{};
+    sockaddr_un address {};
     address.sun_family = AF_UNIX;
     if (path.size() >= sizeof address.sun_path) return false;
     std::memcpy(address.sun_path, path.data(), path.size());
@@ -60,7 +58,7 @@ Connection::Status Connection::exchange(const std::string& line, std::string& re
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
                                                                           std::chrono::steady_clock::now());
         if (left.count() <= 0) return Status::TimedOut;
-        pollfd p{m_fd, POLLIN, 0};
+        pollfd p { m_fd, POLLIN, 0 };
         int r = poll(&p, 1, static_cast<int>(left.count()));
         if (r < 0 && errno == EINTR) continue;
         if (r == 0) return Status::TimedOut;

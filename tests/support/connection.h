@@ -27,7 +27,7 @@ class Connection {
     Status exchange(const std::string& line, std::string& reply, std::chrono::milliseconds timeout);
 
   private:
-    int m_fd{-1};
+    int m_fd { -1 };
     std::string m_buffer; // what arrived after the last reply
 };
 

@@ -88,7 +88,7 @@ std::string read_file(const fs::path& path) {
 }
 
 sockaddr_in loopback(int port) {
-    sockaddr_in a{};
+    sockaddr_in a {};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     a.sin_port = htons(static_cast<uint16_t>(port));
@@ -122,7 +122,8 @@ bool answers(int port) {
 } // namespace
 
 std::string CupsServer::unavailable_reason() {
-    if (access(kCupsd, X_OK) != 0 || access(kLpadmin, X_OK) != 0) return "cupsd and lpadmin are not installed";
+    if (access(kCupsd, X_OK) != 0 || access(kLpadmin, X_OK) != 0)
+        return "cupsd and lpadmin are not installed";
     if (geteuid() != 0) return "cupsd runs its printers' backends as another user: only root can start one";
     return "";
 }
@@ -132,15 +133,17 @@ CupsServer::CupsServer() {
     // The backend runs as the scheduler's user, lp: it must reach the jobs folder.
     fs::permissions(root, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                               fs::perms::others_read | fs::perms::others_exec);
-    for (const char* dir : {"etc", "etc/ppd", "bin", "bin/backend", "spool", "cache", "state", "log", "jobs"})
+    for (const char* dir :
+         { "etc", "etc/ppd", "bin", "bin/backend", "spool", "cache", "state", "log", "jobs" })
         fs::create_directory(root / dir);
     fs::permissions(root / "jobs", fs::perms::all);
     fs::create_directory_symlink(kBackends, root / "bin/daemon");
-    write_file(root / "bin/backend/keep", kBackend, fs::perms::owner_all | fs::perms::group_read |
-                                                        fs::perms::group_exec | fs::perms::others_read |
-                                                        fs::perms::others_exec);
-    write_file(root / "keep.ppd", kDriver, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                                               fs::perms::others_read);
+    write_file(root / "bin/backend/keep", kBackend,
+               fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                   fs::perms::others_exec);
+    write_file(root / "keep.ppd", kDriver,
+               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                   fs::perms::others_read);
     const fs::perms config = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
     write_file(root / "etc/cups-files.conf",
                "ServerRoot " + (root / "etc").string() + "\nServerBin " + (root / "bin").string() +
@@ -154,15 +157,18 @@ CupsServer::CupsServer() {
     // A port found free can be taken before the scheduler binds it: try a few.
     for (int attempt = 0; attempt < 3; ++attempt) {
         int port = free_port();
-        write_file(root / "etc/cupsd.conf",
-                   "Listen 127.0.0.1:" + std::to_string(port) +
-                       "\nDefaultPaperSize A4\nLogLevel info\nBrowsing Off\nWebInterface No\nDefaultAuthType None\n"
-                       "<Location />\n  Order allow,deny\n  Allow localhost\n</Location>\n"
-                       "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n",
-                   config);
+        write_file(
+            root / "etc/cupsd.conf",
+            "Listen 127.0.0.1:" + std::to_string(port) +
+                "\nDefaultPaperSize A4\nLogLevel info\nBrowsing Off\nWebInterface No\nDefaultAuthType None\n"
+                "<Location />\n  Order allow,deny\n  Allow localhost\n</Location>\n"
+                "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n",
+            config);
         m_cupsd.emplace();
-        m_cupsd->start(kCupsd, {"-f", "-c", (root / "etc/cupsd.conf").string(), "-s", (root / "etc/cups-files.conf").string()},
-                      root.string(), {}, (root / "log/cupsd.log").string());
+        m_cupsd->start(
+            kCupsd,
+            { "-f", "-c", (root / "etc/cupsd.conf").string(), "-s", (root / "etc/cups-files.conf").string() },
+            root.string(), {}, (root / "log/cupsd.log").string());
         auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (m_cupsd->running() && !answers(port) && std::chrono::steady_clock::now() < give_up)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -179,16 +185,16 @@ CupsServer::CupsServer() {
 void CupsServer::run_tool(const std::string& tool, const std::vector<std::string>& args) const {
     Process p;
     std::string log = m_folder.file("log/tool.log");
-    p.start(tool, args, m_folder.path(), {{"CUPS_SERVER", m_server}}, log);
+    p.start(tool, args, m_folder.path(), { { "CUPS_SERVER", m_server } }, log);
     auto code = p.wait(std::chrono::seconds(30));
     if (code != 0) throw std::runtime_error(tool + " failed:\n" + read_file(log));
 }
 
 void CupsServer::add_printer(const std::string& name, bool with_driver, bool is_default) {
-    std::vector<std::string> args{"-p", name, "-E", "-v", "keep:" + m_folder.file("jobs")};
-    if (with_driver) args.insert(args.end(), {"-P", m_folder.file("keep.ppd")});
+    std::vector<std::string> args { "-p", name, "-E", "-v", "keep:" + m_folder.file("jobs") };
+    if (with_driver) args.insert(args.end(), { "-P", m_folder.file("keep.ppd") });
     run_tool(kLpadmin, args);
-    if (is_default) run_tool(kLpadmin, {"-d", name});
+    if (is_default) run_tool(kLpadmin, { "-d", name });
 }
 
 std::vector<CupsServer::Job> CupsServer::finished_jobs() const {

@@ -31,21 +31,22 @@ class CupsServer {
     void add_printer(const std::string& name, bool with_driver, bool is_default);
 
     struct Job {
-        int id{0};
+        int id { 0 };
         std::string printer;
         std::string title;
-        int copies{0};
+        int copies { 0 };
         std::string document; // the path of the document as the printer received it
     };
     // The jobs the printers have finished, oldest first.
     std::vector<Job> finished_jobs() const;
     // Waits until at least `count` jobs have finished; returns them all.
-    std::vector<Job> wait_for_jobs(size_t count, std::chrono::seconds timeout = std::chrono::seconds(30)) const;
+    std::vector<Job> wait_for_jobs(size_t count,
+                                   std::chrono::seconds timeout = std::chrono::seconds(30)) const;
 
   private:
     void run_tool(const std::string& tool, const std::vector<std::string>& args) const;
 
-    TempFolder m_folder{"cups"};
+    TempFolder m_folder { "cups" };
     std::string m_server;
     std::optional<Process> m_cupsd;
 };

@@ -43,7 +43,7 @@ Picture picture_from_bmp(std::span<const std::uint8_t> file, const std::string& 
 Picture picture_from_bmp_file(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot open " + path);
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<std::uint8_t> bytes { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
     return picture_from_bmp(bytes, path);
 }
 
@@ -58,12 +58,10 @@ Picture screen_picture(App& app) {
     return picture_from_png_file(path);
 }
 
-Picture screen_picture(App& app, const Rect& rect) {
-    return screen_picture(app).crop(rect);
-}
+Picture screen_picture(App& app, const Rect& rect) { return screen_picture(app).crop(rect); }
 
 Picture picture_from_png_file(const std::string& path) {
-    png_image image{};
+    png_image image {};
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_file(&image, path.c_str()))
         throw std::runtime_error("cannot read " + path + ": " + image.message);
@@ -89,7 +87,7 @@ void write_png(const Picture& picture, const std::string& path) {
         rgb.push_back(static_cast<png_byte>(c >> 8));
         rgb.push_back(static_cast<png_byte>(c));
     }
-    png_image image{};
+    png_image image {};
     image.version = PNG_IMAGE_VERSION;
     image.width = static_cast<png_uint_32>(picture.width);
     image.height = static_cast<png_uint_32>(picture.height);
@@ -108,8 +106,8 @@ bool close_enough(std::uint32_t a, std::uint32_t b, int tolerance) {
 
 } // namespace
 
-::testing::AssertionResult SamePicture(const Picture& shown, const Picture& expected,
-                                       const std::string& base, int tolerance) {
+::testing::AssertionResult SamePicture(const Picture& shown, const Picture& expected, const std::string& base,
+                                       int tolerance) {
     if (shown.width != expected.width || shown.height != expected.height)
         return ::testing::AssertionFailure() << "the picture is " << shown.width << " x " << shown.height
                                              << ", not " << expected.width << " x " << expected.height;
@@ -137,7 +135,7 @@ bool close_enough(std::uint32_t a, std::uint32_t b, int tolerance) {
 }
 
 Rect marks_on(const Picture& picture, std::uint32_t background) {
-    Rect box{picture.width, picture.height, 0, 0};
+    Rect box { picture.width, picture.height, 0, 0 };
     for (int y = 0; y < picture.height; ++y)
         for (int x = 0; x < picture.width; ++x)
             if (picture.at(x, y) != background) {

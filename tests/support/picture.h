@@ -13,13 +13,13 @@ namespace tilvara_test {
 class App;
 
 struct Picture {
-    int width{0};
-    int height{0};
+    int width { 0 };
+    int height { 0 };
     std::vector<std::uint32_t> pixels;
 
     std::uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
     Rgb rgb_at(int x, int y) const { return rgb(at(x, y)); }
-    static Rgb rgb(std::uint32_t c) { return Rgb{int(c >> 16 & 0xFF), int(c >> 8 & 0xFF), int(c & 0xFF)}; }
+    static Rgb rgb(std::uint32_t c) { return Rgb { int(c >> 16 & 0xFF), int(c >> 8 & 0xFF), int(c & 0xFF) }; }
     // The part inside area; throws when area leaves the picture.
     Picture crop(const Rect& area) const;
 };
@@ -42,8 +42,8 @@ Picture screen_picture(App& app, const Rect& rect);
 
 // Whether shown equals expected pixel for pixel, or within tolerance in each channel. On failure
 // writes <base>-out.png, -ref.png and -diff.png (the differing pixels red) and says where.
-::testing::AssertionResult SamePicture(const Picture& shown, const Picture& expected,
-                                       const std::string& base, int tolerance = 0);
+::testing::AssertionResult SamePicture(const Picture& shown, const Picture& expected, const std::string& base,
+                                       int tolerance = 0);
 
 // The bounding box of the pixels that differ from background, empty when none do.
 Rect marks_on(const Picture& picture, std::uint32_t background);

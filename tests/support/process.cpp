@@ -13,9 +13,7 @@ extern char** environ;
 
 namespace tilvara_test {
 
-Process::~Process() {
-    kill();
-}
+Process::~Process() { kill(); }
 
 void Process::start(const std::string& executable, const std::vector<std::string>& args,
                     const std::string& folder, const std::map<std::string, std::string>& env,
@@ -27,7 +25,7 @@ void Process::start(const std::string& executable, const std::vector<std::string
 
     // Everything the child needs is made before fork: between fork and exec only
     // async-signal-safe calls are allowed, and the test process may have threads.
-    std::vector<std::string> argv_strings{program};
+    std::vector<std::string> argv_strings { program };
     argv_strings.insert(argv_strings.end(), args.begin(), args.end());
     std::vector<std::string> env_strings;
     for (char** e = environ; *e; ++e) {
@@ -83,9 +81,7 @@ bool Process::reap(bool block) {
     return true;
 }
 
-bool Process::running() {
-    return m_pid > 0 && !reap(false);
-}
+bool Process::running() { return m_pid > 0 && !reap(false); }
 
 std::optional<int> Process::wait(std::chrono::milliseconds timeout) {
     if (m_pid <= 0) return std::nullopt;

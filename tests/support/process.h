@@ -33,7 +33,7 @@ class Process {
   private:
     bool reap(bool block);
 
-    pid_t m_pid{-1};
+    pid_t m_pid { -1 };
     std::optional<int> m_exit_code;
 };
 

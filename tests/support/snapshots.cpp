@@ -18,9 +18,7 @@ int64_t integer(const Json& object, const char* name) {
     return v.as_int();
 }
 
-int int_of(const Json& object, const char* name) {
-    return static_cast<int>(integer(object, name));
-}
+int int_of(const Json& object, const char* name) { return static_cast<int>(integer(object, name)); }
 
 bool boolean(const Json& object, const char* name) {
     const Json& v = member(object, name);
@@ -58,7 +56,7 @@ std::vector<int> ints(const Json& object, const char* name, size_t count) {
 
 Rect rect(const Json& object, const char* name) {
     auto v = ints(object, name, 4);
-    return {v[0], v[1], v[2], v[3]};
+    return { v[0], v[1], v[2], v[3] };
 }
 
 std::vector<std::string> strings(const Json& object, const char* name) {
@@ -111,8 +109,8 @@ std::ostream& operator<<(std::ostream& out, const WindowInfo& w) {
 
 ScreenState screen_state_from(const Json& reply) {
     auto screen = ints(reply, "screen", 2);
-    return {screen[0], screen[1], int_of(reply, "loop_depth"), int_of(reply, "focus"),
-            int_of(reply, "capture")};
+    return { screen[0], screen[1], int_of(reply, "loop_depth"), int_of(reply, "focus"),
+             int_of(reply, "capture") };
 }
 
 WindowInfo window_from(const Json& w) {
@@ -134,36 +132,37 @@ WindowInfo window_from(const Json& w) {
 }
 
 ListInfo list_from(const Json& reply) {
-    return {strings(reply, "items"), int_of(reply, "selection"), int_of(reply, "top"), int_of(reply, "item_height")};
+    return { strings(reply, "items"), int_of(reply, "selection"), int_of(reply, "top"),
+             int_of(reply, "item_height") };
 }
 
 EditInfo edit_from(const Json& reply) {
     auto selection = ints(reply, "selection", 2);
-    return {string(reply, "text"),
-            selection[0],
-            selection[1],
-            int_of(reply, "first_line"),
-            int_of(reply, "line_count"),
-            boolean(reply, "readonly")};
+    return { string(reply, "text"),
+             selection[0],
+             selection[1],
+             int_of(reply, "first_line"),
+             int_of(reply, "line_count"),
+             boolean(reply, "readonly") };
 }
 
 std::vector<MenuPopup> menu_from(const Json& reply) {
     std::vector<MenuPopup> out;
     for (auto& popup : array(reply, "menu"))
-        out.push_back({string(popup, "text"), menu_items(array(popup, "items"))});
+        out.push_back({ string(popup, "text"), menu_items(array(popup, "items")) });
     return out;
 }
 
 std::optional<MessageBoxInfo> message_box_from(const Json& reply) {
     const Json& box = member(reply, "box");
     if (box.is_null()) return std::nullopt;
-    return MessageBoxInfo{int_of(box, "hwnd"), int_of(box, "owner"), string(box, "caption"),
-                          string(box, "text"), string(box, "icon"),  strings(box, "buttons")};
+    return MessageBoxInfo { int_of(box, "hwnd"), int_of(box, "owner"), string(box, "caption"),
+                            string(box, "text"), string(box, "icon"),  strings(box, "buttons") };
 }
 
 Rgb rgb_from(const Json& reply) {
     auto v = ints(reply, "rgb", 3);
-    return {v[0], v[1], v[2]};
+    return { v[0], v[1], v[2] };
 }
 
 } // namespace tilvara_test

@@ -13,10 +13,10 @@ namespace tilvara_test {
 using platform::automation::Json;
 
 struct Rect {
-    int left{0};
-    int top{0};
-    int right{0};
-    int bottom{0};
+    int left { 0 };
+    int top { 0 };
+    int right { 0 };
+    int bottom { 0 };
     int width() const { return right - left; }
     int height() const { return bottom - top; }
     bool operator==(const Rect&) const = default;
@@ -24,60 +24,60 @@ struct Rect {
 std::ostream& operator<<(std::ostream& out, const Rect& r);
 
 struct Rgb {
-    int r{0};
-    int g{0};
-    int b{0};
+    int r { 0 };
+    int g { 0 };
+    int b { 0 };
     bool operator==(const Rgb&) const = default;
 };
 std::ostream& operator<<(std::ostream& out, const Rgb& c);
 
 struct ScreenState {
-    int width{0};
-    int height{0};
-    int loop_depth{0};
-    int focus{0};
-    int capture{0};
+    int width { 0 };
+    int height { 0 };
+    int loop_depth { 0 };
+    int focus { 0 };
+    int capture { 0 };
 };
 
 struct WindowInfo {
-    int hwnd{0};
+    int hwnd { 0 };
     std::string cls;
     std::string text;
-    int id{0};
-    int parent{0};
-    int owner{0};
-    uint32_t style{0};
+    int id { 0 };
+    int parent { 0 };
+    int owner { 0 };
+    uint32_t style { 0 };
     Rect rect;   // window rectangle, screen coordinates
     Rect client; // client rectangle, screen coordinates
-    bool visible{false};
-    bool enabled{false};
-    bool focused{false};
-    bool active{false};
+    bool visible { false };
+    bool enabled { false };
+    bool focused { false };
+    bool active { false };
 };
 std::ostream& operator<<(std::ostream& out, const WindowInfo& w);
 
 struct ListInfo {
     std::vector<std::string> items;
-    int selection{-1};
-    int top{0};
-    int item_height{0}; // pixels
+    int selection { -1 };
+    int top { 0 };
+    int item_height { 0 }; // pixels
 };
 
 struct EditInfo {
     std::string text;
-    int selection_start{0};
-    int selection_end{0};
-    int first_line{0};
-    int line_count{0};
-    bool readonly{false};
+    int selection_start { 0 };
+    int selection_end { 0 };
+    int first_line { 0 };
+    int line_count { 0 };
+    bool readonly { false };
 };
 
 struct MenuItem {
     std::string text; // with its '&' and any tab and accelerator text
-    int id{0};        // -1 for a nested popup
-    bool checked{false};
-    bool grayed{false};
-    bool separator{false};
+    int id { 0 };     // -1 for a nested popup
+    bool checked { false };
+    bool grayed { false };
+    bool separator { false };
     std::vector<MenuItem> popup; // the items of a nested popup
 };
 
@@ -87,8 +87,8 @@ struct MenuPopup {
 };
 
 struct MessageBoxInfo {
-    int hwnd{0};
-    int owner{0};
+    int hwnd { 0 };
+    int owner { 0 };
     std::string caption;
     std::string text;
     std::string icon; // "hand", "exclamation", "question", "asterisk" or "none"

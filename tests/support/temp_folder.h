@@ -19,7 +19,7 @@ class TempFolder {
 
   private:
     std::string m_path;
-    bool m_keep{false};
+    bool m_keep { false };
 };
 
 } // namespace tilvara_test

@@ -12,8 +12,8 @@ struct WindowQuery {
     std::optional<std::string> cls;  // any case
     std::optional<std::string> text; // also matches the text with its '&' mnemonic marks removed
     std::optional<int> id;
-    int inside{0}; // only descendants of this window; 0: anywhere
-    bool visible_only{false};
+    int inside { 0 }; // only descendants of this window; 0: anywhere
+    bool visible_only { false };
 
     WindowQuery& with_class(std::string c) {
         cls = std::move(c);
@@ -41,15 +41,9 @@ struct WindowQuery {
     std::string describe() const;
 };
 
-inline WindowQuery by_text(std::string text) {
-    return WindowQuery{}.with_text(std::move(text));
-}
-inline WindowQuery by_class(std::string cls) {
-    return WindowQuery{}.with_class(std::move(cls));
-}
-inline WindowQuery by_id(int id) {
-    return WindowQuery{}.with_id(id);
-}
+inline WindowQuery by_text(std::string text) { return WindowQuery {}.with_text(std::move(text)); }
+inline WindowQuery by_class(std::string cls) { return WindowQuery {}.with_class(std::move(cls)); }
+inline WindowQuery by_id(int id) { return WindowQuery {}.with_id(id); }
 
 // "&Open" as a person reads it: "Open" ("&&" stays one "&").
 std::string without_mnemonics(const std::string& text);

@@ -166,7 +166,7 @@ Tube::Tube(std::vector<Pt> spine, std::vector<double> radii, int samples) {
             return 0.5 * ((2 * b) + (-a + c) * f + (2 * a - 5 * b + 4 * c - d) * f * f +
                           (-a + 3 * b - 3 * c + d) * f * f * f);
         };
-        pts.push_back({cr(p0.x, p1.x, p2.x, p3.x), cr(p0.y, p1.y, p2.y, p3.y)});
+        pts.push_back({ cr(p0.x, p1.x, p2.x, p3.x), cr(p0.y, p1.y, p2.y, p3.y) });
         // Smoothstep between radii keeps the body round where it changes thickness.
         const double g = f * f * (3 - 2 * f);
         rs.push_back(radii[static_cast<size_t>(i)] +
@@ -179,7 +179,7 @@ Tube::Tube(std::vector<Pt> spine, std::vector<double> radii, int samples) {
         const double len = std::hypot(dx, dy);
         dx /= len;
         dy /= len;
-        m_samples.push_back({pts[k], {-dy, dx}, rs[k]});
+        m_samples.push_back({ pts[k], { -dy, dx }, rs[k] });
     }
 }
 
@@ -191,22 +191,20 @@ Tube::Sample Tube::sample(double t) const {
     const Sample& a = m_samples[i];
     const Sample& b = m_samples[i + 1];
     Sample s;
-    s.p = {a.p.x + (b.p.x - a.p.x) * f, a.p.y + (b.p.y - a.p.y) * f};
-    s.n = {a.n.x + (b.n.x - a.n.x) * f, a.n.y + (b.n.y - a.n.y) * f};
+    s.p = { a.p.x + (b.p.x - a.p.x) * f, a.p.y + (b.p.y - a.p.y) * f };
+    s.n = { a.n.x + (b.n.x - a.n.x) * f, a.n.y + (b.n.y - a.n.y) * f };
     const double len = std::hypot(s.n.x, s.n.y);
-    s.n = {s.n.x / len, s.n.y / len};
+    s.n = { s.n.x / len, s.n.y / len };
     s.r = a.r + (b.r - a.r) * f;
     return s;
 }
 
 Pt Tube::at(double t, double s) const {
     const Sample sm = sample(t);
-    return {sm.p.x + sm.n.x * sm.r * s, sm.p.y + sm.n.y * sm.r * s};
+    return { sm.p.x + sm.n.x * sm.r * s, sm.p.y + sm.n.y * sm.r * s };
 }
 
-double Tube::radius(double t) const {
-    return sample(t).r;
-}
+double Tube::radius(double t) const { return sample(t).r; }
 
 void Tube::path(cairo_t* cr) const {
     const Sample& first = m_samples.front();
@@ -269,8 +267,8 @@ void Tube::fill_shaded(cairo_t* cr, std::uint32_t base, std::uint32_t outline, d
         // Past both ends the band runs straight on, so the round caps are shaded too.
         const Sample head = sample(0), tail = sample(1);
         auto beyond = [](const Sample& sm, double s, double dir) {
-            return Pt{sm.p.x + sm.n.x * sm.r * s + sm.n.y * sm.r * 1.2 * dir,
-                      sm.p.y + sm.n.y * sm.r * s - sm.n.x * sm.r * 1.2 * dir};
+            return Pt { sm.p.x + sm.n.x * sm.r * s + sm.n.y * sm.r * 1.2 * dir,
+                        sm.p.y + sm.n.y * sm.r * s - sm.n.x * sm.r * 1.2 * dir };
         };
         Pt p = beyond(head, s0, -1);
         cairo_move_to(cr, p.x, p.y);

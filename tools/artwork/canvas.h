@@ -30,20 +30,16 @@ class Canvas {
     struct ContextDeleter {
         void operator()(cairo_t* c) const { cairo_destroy(c); }
     };
-    int m_width{0};
-    int m_height{0};
+    int m_width { 0 };
+    int m_height { 0 };
     std::unique_ptr<cairo_surface_t, SurfaceDeleter> m_surface;
     std::unique_ptr<cairo_t, ContextDeleter> m_cr;
 };
 
 // Colour arithmetic on 0xRRGGBB.
 std::uint32_t mix(std::uint32_t a, std::uint32_t b, double t); // t = 0 gives a
-inline std::uint32_t lighten(std::uint32_t c, double t) {
-    return mix(c, 0xFFFFFF, t);
-}
-inline std::uint32_t darken(std::uint32_t c, double t) {
-    return mix(c, 0x000000, t);
-}
+inline std::uint32_t lighten(std::uint32_t c, double t) { return mix(c, 0xFFFFFF, t); }
+inline std::uint32_t darken(std::uint32_t c, double t) { return mix(c, 0x000000, t); }
 
 void set_colour(cairo_t* cr, std::uint32_t rgb, double alpha = 1.0);
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);

@@ -54,9 +54,9 @@ bool write_contact_sheet(const std::filesystem::path& path, const std::vector<Sh
         }
         const std::string& label = entries[i].label;
         const size_t newline = label.find('\n');
-        const std::string lines[] = {label.substr(0, newline), newline == std::string::npos
-                                                                   ? std::string()
-                                                                   : label.substr(newline + 1)};
+        const std::string lines[] = { label.substr(0, newline), newline == std::string::npos
+                                                                    ? std::string()
+                                                                    : label.substr(newline + 1) };
         for (int l = 0; l < 2; ++l) {
             cairo_text_extents_t ext;
             cairo_text_extents(cr, lines[l].c_str(), &ext);

@@ -8,9 +8,9 @@
 namespace artwork {
 
 struct IndexedImage {
-    int width{0};
-    int height{0};
-    int bits_per_pixel{8};              // 1, 4 or 8
+    int width { 0 };
+    int height { 0 };
+    int bits_per_pixel { 8 };           // 1, 4 or 8
     std::vector<std::uint32_t> palette; // 0xRRGGBB, at most 2^bits_per_pixel entries
     std::vector<std::uint8_t> pixels;   // width * height indices, top row first
 

@@ -90,8 +90,8 @@ int run(int argc, char** argv) {
         for (size_t i = 0; i < pests.size(); ++i) {
             const artwork::PestPicture& p = artwork::pest_pictures()[i];
             if (!wanted(p.name)) continue;
-            entries.push_back({std::string(p.name) + "  " + describe(pests[i]) + "\n" + p.pest, &pests[i],
-                               artwork::kShownWidth, artwork::kShownHeight});
+            entries.push_back({ std::string(p.name) + "  " + describe(pests[i]) + "\n" + p.pest, &pests[i],
+                                artwork::kShownWidth, artwork::kShownHeight });
         }
         if (!artwork::write_contact_sheet(contact_sheet, entries, 6, scale)) {
             std::fprintf(stderr, "tilvara_artwork_gen: cannot write %s\n", contact_sheet.c_str());
@@ -102,10 +102,10 @@ int run(int argc, char** argv) {
         std::vector<artwork::SheetEntry> entries;
         for (size_t i = 0; i < swatches.size(); ++i) {
             const std::string name = "ZONE" + std::to_string(i + 1) + "BMP";
-            if (wanted(name)) entries.push_back({name + "\n" + describe(swatches[i]), &swatches[i]});
+            if (wanted(name)) entries.push_back({ name + "\n" + describe(swatches[i]), &swatches[i] });
         }
-        if (wanted("yardoicon")) entries.push_back({"yardoicon\n" + describe(icon), &icon});
-        if (wanted("about")) entries.push_back({"about.bmp\n" + describe(about_picture), &about_picture});
+        if (wanted("yardoicon")) entries.push_back({ "yardoicon\n" + describe(icon), &icon });
+        if (wanted("about")) entries.push_back({ "about.bmp\n" + describe(about_picture), &about_picture });
         if (!artwork::write_contact_sheet(extras_sheet, entries, 4, scale)) {
             std::fprintf(stderr, "tilvara_artwork_gen: cannot write %s\n", extras_sheet.c_str());
             ok = false;

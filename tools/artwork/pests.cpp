@@ -32,7 +32,7 @@ void pair_y(cairo_t* cr, double axis, const Points& pts, std::uint32_t rgb, doub
     limb_v(cr, pts, rgb, width);
     Points m;
     for (const Pt& p : pts)
-        m.push_back({p.x, 2 * axis - p.y});
+        m.push_back({ p.x, 2 * axis - p.y });
     limb_v(cr, m, rgb, width);
 }
 
@@ -41,13 +41,11 @@ void pair_x(cairo_t* cr, double axis, const Points& pts, std::uint32_t rgb, doub
     limb_v(cr, pts, rgb, width);
     Points m;
     for (const Pt& p : pts)
-        m.push_back({2 * axis - p.x, p.y});
+        m.push_back({ 2 * axis - p.x, p.y });
     limb_v(cr, m, rgb, width);
 }
 
-void smooth_closed(cairo_t* cr, const Points& pts) {
-    smooth_path(cr, pts, true);
-}
+void smooth_closed(cairo_t* cr, const Points& pts) { smooth_path(cr, pts, true); }
 
 // Half of an ellipse centred on (cx, cy): side -1 the half above the centre line, +1 below.
 void half_arc(cairo_t* cr, double cx, double cy, double rx, double ry, int side) {
@@ -102,9 +100,7 @@ struct PestFit {
 };
 PestFit g_fit;
 
-bool scene() {
-    return !g_fit.measuring;
-}
+bool scene() { return !g_fit.measuring; }
 
 void begin_pest(cairo_t* cr) {
     g_fit.has_scene = true;
@@ -119,17 +115,17 @@ void begin_pest(cairo_t* cr) {
 void draw_copotbet(cairo_t* cr) {
     const double ay = 38.5;
     const std::uint32_t leg = 0xB0682A;
-    pair_y(cr, ay, {{32, ay}, {27, 22}, {19, 12}, {14, 9}}, leg, 2.4);
-    pair_y(cr, ay, {{48, ay}, {46, 16}, {41, 7}, {37, 4}}, leg, 2.4);
-    pair_y(cr, ay, {{64, ay}, {70, 15}, {80, 7}, {85, 5}}, leg, 2.4);
-    pair_y(cr, ay, {{17, 34}, {11, 28}, {6, 21}, {4, 16}}, 0x3A2A1A, 1.5);
+    pair_y(cr, ay, { { 32, ay }, { 27, 22 }, { 19, 12 }, { 14, 9 } }, leg, 2.4);
+    pair_y(cr, ay, { { 48, ay }, { 46, 16 }, { 41, 7 }, { 37, 4 } }, leg, 2.4);
+    pair_y(cr, ay, { { 64, ay }, { 70, 15 }, { 80, 7 }, { 85, 5 } }, leg, 2.4);
+    pair_y(cr, ay, { { 17, 34 }, { 11, 28 }, { 6, 21 }, { 4, 16 } }, 0x3A2A1A, 1.5);
 
     ellipse(cr, 63, ay, 36, 28);
     fill_shiny_outline(cr, 0xF0D060, 55, 26, 46, 1.0, 0.55, 0.3);
     cairo_save(cr);
     ellipse(cr, 63, ay, 35.5, 27.5);
     cairo_clip(cr);
-    for (int side : {-1, 1}) {
+    for (int side : { -1, 1 }) {
         for (int i = 0; i < 5; ++i) {
             const double f = 0.15 + 0.19 * i;
             half_arc(cr, 67, ay, 32, 28 * f, side);
@@ -143,8 +139,15 @@ void draw_copotbet(cairo_t* cr) {
 
     ellipse(cr, 34, ay, 11.5, 16.5);
     fill_shiny_outline(cr, 0xE9A43C, 31, 31, 18, 0.9);
-    for (Pt p :
-         Points{{29, 29}, {36, 26}, {29, 48}, {36, 51}, {40, 33}, {40, 44}, {26, 38.5}, {33, 33}, {33, 44}})
+    for (Pt p : Points { { 29, 29 },
+                         { 36, 26 },
+                         { 29, 48 },
+                         { 36, 51 },
+                         { 40, 33 },
+                         { 40, 44 },
+                         { 26, 38.5 },
+                         { 33, 33 },
+                         { 33, 44 } })
         dot(cr, p.x, p.y, 1.6, kInk);
     cairo_move_to(cr, 35, 35);
     cairo_line_to(cr, 42, ay);
@@ -162,20 +165,20 @@ void draw_copotbet(cairo_t* cr) {
 void draw_japbet(cairo_t* cr) {
     const double ay = 35;
     const std::uint32_t leg = 0x24402A;
-    pair_y(cr, ay, {{30, ay}, {25, 20}, {15, 10}, {10, 6}}, leg, 2.6);
-    pair_y(cr, ay, {{42, ay}, {43, 13}, {37, 4}}, leg, 2.6);
-    pair_y(cr, ay, {{54, ay}, {63, 12}, {77, 5}, {84, 3}}, leg, 2.6);
+    pair_y(cr, ay, { { 30, ay }, { 25, 20 }, { 15, 10 }, { 10, 6 } }, leg, 2.6);
+    pair_y(cr, ay, { { 42, ay }, { 43, 13 }, { 37, 4 } }, leg, 2.6);
+    pair_y(cr, ay, { { 54, ay }, { 63, 12 }, { 77, 5 }, { 84, 3 } }, leg, 2.6);
     // spines on the legs
-    for (Pt p : Points{{20, 15}, {43, 18}, {40, 8}, {68, 9}, {74, 6.5}}) {
-        for (int side : {-1, 1}) {
+    for (Pt p : Points { { 20, 15 }, { 43, 18 }, { 40, 8 }, { 68, 9 }, { 74, 6.5 } }) {
+        for (int side : { -1, 1 }) {
             const double y = side < 0 ? p.y : 2 * ay - p.y;
             cairo_move_to(cr, p.x, y);
             cairo_line_to(cr, p.x + 1.5, y + side * -2.2);
             stroke(cr, leg, 1.0);
         }
     }
-    pair_y(cr, ay, {{13, 32}, {7, 28}, {5, 25}}, 0x2A2A22, 1.4);
-    for (int side : {-1, 1}) {
+    pair_y(cr, ay, { { 13, 32 }, { 7, 28 }, { 5, 25 } }, 0x2A2A22, 1.4);
+    for (int side : { -1, 1 }) {
         const double y = ay + side * 11;
         ellipse(cr, 4, y, 2.2, 3.2);
         fill(cr, 0x3A3A2E);
@@ -188,8 +191,8 @@ void draw_japbet(cairo_t* cr) {
     cairo_save(cr);
     ellipse(cr, 57, ay, 24.5, 21);
     cairo_clip(cr);
-    for (int side : {-1, 1})
-        for (double f : {0.3, 0.55, 0.8}) {
+    for (int side : { -1, 1 })
+        for (double f : { 0.3, 0.55, 0.8 }) {
             half_arc(cr, 60, ay, 22, 21 * f, side);
             stroke(cr, 0x8A4418, 0.8);
         }
@@ -198,8 +201,8 @@ void draw_japbet(cairo_t* cr) {
     cairo_line_to(cr, 82, ay);
     stroke(cr, 0x5A2A10, 1.0);
     // white tufts along the sides and at the tail
-    for (double x : {44.0, 51.0, 58.0, 65.0, 72.0})
-        for (int side : {-1, 1}) {
+    for (double x : { 44.0, 51.0, 58.0, 65.0, 72.0 })
+        for (int side : { -1, 1 }) {
             const double hh = ellipse_half_height(57, 25, 21.5, x);
             ellipse(cr, x, ay + side * (hh + 0.5), 2.7, 2.1);
             fill_outline(cr, 0xFFFFFF, 0x9A9A90, 0.6);
@@ -209,7 +212,7 @@ void draw_japbet(cairo_t* cr) {
     ellipse(cr, 84.5, ay + 3.5, 2.8, 2.2);
     fill_outline(cr, 0xFFFFFF, 0x9A9A90, 0.6);
 
-    polygon(cr, {{37, 31}, {37, 39}, {44, ay}});
+    polygon(cr, { { 37, 31 }, { 37, 39 }, { 44, ay } });
     fill(cr, 0x2E8A3E);
     ellipse(cr, 30, ay, 9.5, 14);
     fill_shiny_outline(cr, 0x2E8A3A, 27, 28, 15, 0.9, 0.65, 0.4);
@@ -224,10 +227,10 @@ void draw_japbet(cairo_t* cr) {
 void draw_mexbb3(cairo_t* cr) {
     const double ay = 35;
     const std::uint32_t leg = 0xB88A40;
-    pair_y(cr, ay, {{32, ay}, {26, 10}, {21, 5}}, leg, 2.0);
-    pair_y(cr, ay, {{54, ay}, {54, 5}, {51, 2}}, leg, 2.0);
-    pair_y(cr, ay, {{72, ay}, {79, 7}, {83, 3}}, leg, 2.0);
-    pair_y(cr, ay, {{14, 31}, {9, 27}, {7, 24}}, 0x8A6A3A, 1.3);
+    pair_y(cr, ay, { { 32, ay }, { 26, 10 }, { 21, 5 } }, leg, 2.0);
+    pair_y(cr, ay, { { 54, ay }, { 54, 5 }, { 51, 2 } }, leg, 2.0);
+    pair_y(cr, ay, { { 72, ay }, { 79, 7 }, { 83, 3 } }, leg, 2.0);
+    pair_y(cr, ay, { { 14, 31 }, { 9, 27 }, { 7, 24 } }, 0x8A6A3A, 1.3);
 
     const double cx = 62, rx = 40, ry = 29;
     ellipse(cr, cx, ay, rx, ry);
@@ -240,8 +243,10 @@ void draw_mexbb3(cairo_t* cr) {
         std::array<double, 3> f;
         int count;
     };
-    const Row rows[] = {{38, {0.24, 0.56, 0.86}, 3}, {60, {0.22, 0.54, 0.84}, 3}, {84, {0.32, 0.72, 0}, 2}};
-    for (int side : {-1, 1})
+    const Row rows[] = { { 38, { 0.24, 0.56, 0.86 }, 3 },
+                         { 60, { 0.22, 0.54, 0.84 }, 3 },
+                         { 84, { 0.32, 0.72, 0 }, 2 } };
+    for (int side : { -1, 1 })
         for (const Row& row : rows)
             for (int i = 0; i < row.count; ++i) {
                 const double hh = ellipse_half_height(cx, rx, ry, row.x);
@@ -265,10 +270,10 @@ void draw_mexbb3(cairo_t* cr) {
 void draw_beanleaf(cairo_t* cr) {
     const double ay = 34.5;
     const std::uint32_t leg = 0x4A3422;
-    pair_y(cr, ay, {{30, ay}, {26, 18}, {18, 10}, {14, 8}}, leg, 1.9);
-    pair_y(cr, ay, {{44, ay}, {44, 12}, {40, 5}}, leg, 1.9);
-    pair_y(cr, ay, {{58, ay}, {66, 12}, {76, 6}, {80, 5}}, leg, 1.9);
-    pair_y(cr, ay, {{16, 31}, {11, 23}, {8, 13}, {10, 3}}, 0x2A2016, 1.4);
+    pair_y(cr, ay, { { 30, ay }, { 26, 18 }, { 18, 10 }, { 14, 8 } }, leg, 1.9);
+    pair_y(cr, ay, { { 44, ay }, { 44, 12 }, { 40, 5 } }, leg, 1.9);
+    pair_y(cr, ay, { { 58, ay }, { 66, 12 }, { 76, 6 }, { 80, 5 } }, leg, 1.9);
+    pair_y(cr, ay, { { 16, 31 }, { 11, 23 }, { 8, 13 }, { 10, 3 } }, 0x2A2016, 1.4);
 
     const double cx = 58, rx = 33, ry = 20;
     ellipse(cr, cx, ay, rx, ry);
@@ -281,10 +286,10 @@ void draw_beanleaf(cairo_t* cr) {
     cairo_move_to(cr, 30, ay);
     cairo_line_to(cr, 90, ay);
     stroke(cr, kInk, 1.2);
-    polygon(cr, {{29, 29}, {29, 40}, {42, ay}});
+    polygon(cr, { { 29, 29 }, { 29, 40 }, { 42, ay } });
     fill(cr, kInk);
-    for (double x : {50.0, 66.0})
-        for (int side : {-1, 1}) {
+    for (double x : { 50.0, 66.0 })
+        for (int side : { -1, 1 }) {
             ellipse(cr, x, ay + side * 8.5, 4.2, 3.0);
             fill(cr, kInk);
         }
@@ -298,20 +303,20 @@ void draw_beanleaf(cairo_t* cr) {
 // orange-yellow wing covers with black stripes along their length.
 void draw_blister(cairo_t* cr) {
     const double ay = 35;
-    pair_y(cr, ay, {{29, ay}, {25, 18}, {15, 8}, {9, 6}}, kInk, 2.0);
-    pair_y(cr, ay, {{44, ay}, {44, 13}, {40, 3}}, kInk, 2.0);
-    pair_y(cr, ay, {{60, ay}, {70, 13}, {83, 5}, {90, 4}}, kInk, 2.0);
-    pair_y(cr, ay, {{9, 31}, {4, 23}, {2, 12}}, kInk, 1.4);
+    pair_y(cr, ay, { { 29, ay }, { 25, 18 }, { 15, 8 }, { 9, 6 } }, kInk, 2.0);
+    pair_y(cr, ay, { { 44, ay }, { 44, 13 }, { 40, 3 } }, kInk, 2.0);
+    pair_y(cr, ay, { { 60, ay }, { 70, 13 }, { 83, 5 }, { 90, 4 } }, kInk, 2.0);
+    pair_y(cr, ay, { { 9, 31 }, { 4, 23 }, { 2, 12 } }, kInk, 1.4);
 
-    const Points covers{{32, 24.5}, {50, 23},   {74, 23.5}, {86, 27},  {91, ay},
-                        {86, 43},   {74, 46.5}, {50, 47},   {32, 45.5}};
+    const Points covers { { 32, 24.5 }, { 50, 23 },   { 74, 23.5 }, { 86, 27 },  { 91, ay },
+                          { 86, 43 },   { 74, 46.5 }, { 50, 47 },   { 32, 45.5 } };
     smooth_closed(cr, covers);
     fill_shiny(cr, 0xEAAA3A, 50, 28, 44, 0.45, 0.25);
     cairo_save(cr);
     smooth_closed(cr, covers);
     cairo_clip(cr);
-    for (int side : {-1, 1})
-        for (double off : {3.6, 9.2}) {
+    for (int side : { -1, 1 })
+        for (double off : { 3.6, 9.2 }) {
             // the stripes run parallel and draw together at the rounded tip
             cairo_move_to(cr, 30, ay + side * off);
             cairo_curve_to(cr, 60, ay + side * off * 1.02, 78, ay + side * off * 0.95, 90,
@@ -347,10 +352,10 @@ void draw_blister(cairo_t* cr) {
 void draw_asparagb(cairo_t* cr) {
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     const double ax = 28.5;
-    pair_x(cr, ax, {{25, 22}, {17, 18}, {11, 12}}, 0x000000, 1.6);
-    pair_x(cr, ax, {{25, 30}, {15, 32}, {8, 30}}, 0x000000, 1.6);
-    pair_x(cr, ax, {{25, 38}, {17, 44}, {12, 51}}, 0x000000, 1.6);
-    pair_x(cr, ax, {{27, 7}, {23, 3}, {19, 0}}, 0x000000, 1.3);
+    pair_x(cr, ax, { { 25, 22 }, { 17, 18 }, { 11, 12 } }, 0x000000, 1.6);
+    pair_x(cr, ax, { { 25, 30 }, { 15, 32 }, { 8, 30 } }, 0x000000, 1.6);
+    pair_x(cr, ax, { { 25, 38 }, { 17, 44 }, { 12, 51 } }, 0x000000, 1.6);
+    pair_x(cr, ax, { { 27, 7 }, { 23, 3 }, { 19, 0 } }, 0x000000, 1.3);
 
     cairo_surface_t* tile = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 2, 2);
     {
@@ -369,8 +374,9 @@ void draw_asparagb(cairo_t* cr) {
 
     // wing covers: blue-black with six cream spots that leave a dark cross between them, and a
     // thin red rim (checker)
-    const Points covers{{ax - 9.5, 18}, {ax + 9.5, 18}, {ax + 11, 30},   {ax + 10.5, 42}, {ax + 6, 50},
-                        {ax, 52},       {ax - 6, 50},   {ax - 10.5, 42}, {ax - 11, 30}};
+    const Points covers { { ax - 9.5, 18 },  { ax + 9.5, 18 },  { ax + 11, 30 },
+                          { ax + 10.5, 42 }, { ax + 6, 50 },    { ax, 52 },
+                          { ax - 6, 50 },    { ax - 10.5, 42 }, { ax - 11, 30 } };
     smooth_closed(cr, covers);
     fill(cr, 0x000000);
     smooth_closed(cr, covers);
@@ -381,8 +387,8 @@ void draw_asparagb(cairo_t* cr) {
     stroke(cr, 0x000000, 1.0);
     // three pale spots a side, square and as large as the covers allow, each kept apart from the
     // rim and from its neighbours by solid black, so that one bit still shows the pattern
-    for (double y : {20.0, 29.0, 38.0})
-        for (int side : {-1, 1}) {
+    for (double y : { 20.0, 29.0, 38.0 })
+        for (int side : { -1, 1 }) {
             const double x = side < 0 ? ax - 7.5 : ax + 1.5;
             cairo_rectangle(cr, x, y, 6, 6);
             fill(cr, 0xFFFFFF);
@@ -404,10 +410,10 @@ void draw_asparagb(cairo_t* cr) {
 // Cucumber beetles: the striped one (yellow, three black stripes) above the spotted one
 // (yellow-green, twelve spots); both have black heads.
 void draw_cucumber_beetle(cairo_t* cr, double ay, bool striped) {
-    pair_y(cr, ay, {{30, ay}, {26, ay - 15}, {19, ay - 22}}, kInk, 1.9);
-    pair_y(cr, ay, {{42, ay}, {44, ay - 18}, {40, ay - 26}}, kInk, 1.9);
-    pair_y(cr, ay, {{55, ay}, {63, ay - 17}, {72, ay - 24}}, kInk, 1.9);
-    pair_y(cr, ay, {{14, ay - 3}, {9, ay - 12}, {7, ay - 21}, {9, ay - 28}}, kInk, 1.3);
+    pair_y(cr, ay, { { 30, ay }, { 26, ay - 15 }, { 19, ay - 22 } }, kInk, 1.9);
+    pair_y(cr, ay, { { 42, ay }, { 44, ay - 18 }, { 40, ay - 26 } }, kInk, 1.9);
+    pair_y(cr, ay, { { 55, ay }, { 63, ay - 17 }, { 72, ay - 24 } }, kInk, 1.9);
+    pair_y(cr, ay, { { 14, ay - 3 }, { 9, ay - 12 }, { 7, ay - 21 }, { 9, ay - 28 } }, kInk, 1.3);
 
     const double cx = 58, rx = 34, ry = 17.5;
     const std::uint32_t base = striped ? 0xF2D03A : 0xC6D43C;
@@ -420,7 +426,7 @@ void draw_cucumber_beetle(cairo_t* cr, double ay, bool striped) {
         cairo_move_to(cr, 22, ay);
         cairo_line_to(cr, 94, ay);
         stroke(cr, kInk, 5.5);
-        for (int side : {-1, 1}) {
+        for (int side : { -1, 1 }) {
             half_arc(cr, cx + 2, ay, rx - 4, ry * 0.6, side);
             stroke(cr, kInk, 4.2);
         }
@@ -428,9 +434,9 @@ void draw_cucumber_beetle(cairo_t* cr, double ay, bool striped) {
         cairo_move_to(cr, 22, ay);
         cairo_line_to(cr, 94, ay);
         stroke(cr, 0x6A6A20, 1.0);
-        for (int side : {-1, 1})
-            for (double x : {38.0, 58.0, 78.0})
-                for (double f : {0.32, 0.74}) {
+        for (int side : { -1, 1 })
+            for (double x : { 38.0, 58.0, 78.0 })
+                for (double f : { 0.32, 0.74 }) {
                     const double hh = ellipse_half_height(cx, rx, ry, x);
                     ellipse(cr, x, ay + side * hh * f, 3.6, 3.0 * (1 - 0.35 * f * f));
                     fill(cr, kInk);
@@ -452,11 +458,11 @@ void draw_cucumbet(cairo_t* cr) {
 // holes.
 void draw_flea(cairo_t* cr) {
     const std::uint32_t leg = 0x1E2028;
-    pair_y(cr, 0, {{-8, 0}, {-10, -7}, {-14, -10}}, leg, 1.2);
-    pair_y(cr, 0, {{-3, 0}, {-2, -9}, {-5, -13}}, leg, 1.2);
-    pair_y(cr, 0, {{2, -2}, {8, -10}}, leg, 4.2); // swollen hind thighs
-    pair_y(cr, 0, {{8, -10}, {15, -7}, {18, -8}}, leg, 1.3);
-    pair_y(cr, 0, {{-15, -2}, {-19, -8}, {-21, -15}}, leg, 0.9);
+    pair_y(cr, 0, { { -8, 0 }, { -10, -7 }, { -14, -10 } }, leg, 1.2);
+    pair_y(cr, 0, { { -3, 0 }, { -2, -9 }, { -5, -13 } }, leg, 1.2);
+    pair_y(cr, 0, { { 2, -2 }, { 8, -10 } }, leg, 4.2); // swollen hind thighs
+    pair_y(cr, 0, { { 8, -10 }, { 15, -7 }, { 18, -8 } }, leg, 1.3);
+    pair_y(cr, 0, { { -15, -2 }, { -19, -8 }, { -21, -15 } }, leg, 0.9);
     ellipse(cr, 4, 0, 12.5, 8.5);
     fill_shiny_outline(cr, 0x1C2A40, 0, -4, 14, 0.7, 0.6, 0.3);
     cairo_move_to(cr, -7, 0);
@@ -469,20 +475,27 @@ void draw_flea(cairo_t* cr) {
 }
 
 void draw_fleabet(cairo_t* cr) {
-    smooth_closed(cr,
-                  {{0, 54}, {0, 34}, {14, 24}, {34, 21}, {58, 25}, {80, 33}, {86, 46}, {86, 55}, {40, 57}});
+    smooth_closed(cr, { { 0, 54 },
+                        { 0, 34 },
+                        { 14, 24 },
+                        { 34, 21 },
+                        { 58, 25 },
+                        { 80, 33 },
+                        { 86, 46 },
+                        { 86, 55 },
+                        { 40, 57 } });
     fill_outline(cr, 0x7DB04A, 0x4E7A2A, 1.0);
     cairo_move_to(cr, 0, 48);
     cairo_curve_to(cr, 24, 42, 52, 40, 86, 50);
     stroke(cr, 0xA6CC70, 1.4);
-    for (double x : {16.0, 34.0, 52.0, 70.0}) {
+    for (double x : { 16.0, 34.0, 52.0, 70.0 }) {
         cairo_move_to(cr, x, 44 - x * 0.02);
         cairo_line_to(cr, x + 10, 30 + x * 0.05);
         stroke(cr, 0x98C266, 0.8);
     }
-    Lcg rng{7};
-    const Pt holes[] = {{10, 40}, {22, 33}, {30, 44}, {44, 36}, {48, 50}, {62, 42},
-                        {70, 50}, {78, 41}, {16, 50}, {36, 30}, {58, 31}};
+    Lcg rng { 7 };
+    const Pt holes[] = { { 10, 40 }, { 22, 33 }, { 30, 44 }, { 44, 36 }, { 48, 50 }, { 62, 42 },
+                         { 70, 50 }, { 78, 41 }, { 16, 50 }, { 36, 30 }, { 58, 31 } };
     for (Pt h : holes) {
         const double r = rng.range(1.6, 2.8);
         dot(cr, h.x, h.y, r + 0.7, 0x8A6A3A);
@@ -504,13 +517,15 @@ void draw_fleabet(cairo_t* cr) {
 // Cowpea curculio: a humped black weevil with a long down-curved snout and pitted wing covers,
 // standing on a cowpea pod.
 void draw_cowpeacu(cairo_t* cr) {
-    smooth_closed(cr, {{2, 69}, {20, 65}, {50, 64}, {80, 65}, {91, 69}, {80, 73}, {50, 74}, {20, 73}});
+    smooth_closed(
+        cr,
+        { { 2, 69 }, { 20, 65 }, { 50, 64 }, { 80, 65 }, { 91, 69 }, { 80, 73 }, { 50, 74 }, { 20, 73 } });
     fill_outline(cr, 0xB9C86A, 0x7A8A3A, 0.8);
     const std::uint32_t leg = 0x2A2420;
     // far legs, lighter
-    limb(cr, {{34, 48}, {36, 58}, {34, 66}}, 0x5A5048, 1.8);
-    limb(cr, {{50, 52}, {56, 60}, {56, 66}}, 0x5A5048, 1.8);
-    limb(cr, {{66, 50}, {76, 58}, {82, 66}}, 0x5A5048, 1.8);
+    limb(cr, { { 34, 48 }, { 36, 58 }, { 34, 66 } }, 0x5A5048, 1.8);
+    limb(cr, { { 50, 52 }, { 56, 60 }, { 56, 66 } }, 0x5A5048, 1.8);
+    limb(cr, { { 66, 50 }, { 76, 58 }, { 82, 66 } }, 0x5A5048, 1.8);
 
     cairo_save(cr);
     cairo_translate(cr, 56, 36);
@@ -545,14 +560,14 @@ void draw_cowpeacu(cairo_t* cr) {
     cairo_curve_to(cr, 12, 50, 8, 56, 7, 66);
     stroke(cr, 0x2A2420, 3.4);
     // elbowed antenna
-    limb(cr, {{11, 54}, {19, 58}, {25, 54}, {28, 50}}, 0x3A322C, 1.1);
+    limb(cr, { { 11, 54 }, { 19, 58 }, { 25, 54 }, { 28, 50 } }, 0x3A322C, 1.1);
     ellipse(cr, 28.5, 49.5, 1.8, 2.4);
     fill(cr, 0x3A322C);
     eye(cr, 19.5, 42, 1.8, 0x0A0806);
     // near legs
-    limb(cr, {{30, 48}, {25, 58}, {23, 66}, {19, 68}}, leg, 2.2);
-    limb(cr, {{45, 53}, {46, 62}, {43, 67}, {39, 68}}, leg, 2.2);
-    limb(cr, {{62, 52}, {69, 60}, {73, 66}, {78, 68}}, leg, 2.2);
+    limb(cr, { { 30, 48 }, { 25, 58 }, { 23, 66 }, { 19, 68 } }, leg, 2.2);
+    limb(cr, { { 45, 53 }, { 46, 62 }, { 43, 67 }, { 39, 68 } }, leg, 2.2);
+    limb(cr, { { 62, 52 }, { 69, 60 }, { 73, 66 }, { 78, 68 } }, leg, 2.2);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -562,22 +577,25 @@ void draw_cowpeacu(cairo_t* cr) {
 void draw_harlequi(cairo_t* cr) {
     const double ay = 37;
     const std::uint32_t mark = 0xEE5424;
-    pair_y(cr, ay, {{40, ay}, {35, 16}, {26, 7}, {22, 5}}, kInk, 2.1);
-    pair_y(cr, ay, {{52, ay}, {55, 11}, {51, 3}}, kInk, 2.1);
-    pair_y(cr, ay, {{64, ay}, {74, 15}, {84, 7}}, kInk, 2.1);
-    pair_y(cr, ay, {{14, 33}, {8, 25}, {6, 17}, {8, 10}}, kInk, 1.4);
+    pair_y(cr, ay, { { 40, ay }, { 35, 16 }, { 26, 7 }, { 22, 5 } }, kInk, 2.1);
+    pair_y(cr, ay, { { 52, ay }, { 55, 11 }, { 51, 3 } }, kInk, 2.1);
+    pair_y(cr, ay, { { 64, ay }, { 74, 15 }, { 84, 7 } }, kInk, 2.1);
+    pair_y(cr, ay, { { 14, 33 }, { 8, 25 }, { 6, 17 }, { 8, 10 } }, kInk, 1.4);
 
-    const Points body{{20, 31}, {30, 21}, {38, 13.5}, {44, 12}, {62, 14},   {84, 22}, {98, 31}, {101, ay},
-                      {98, 43}, {84, 52}, {62, 60},   {44, 62}, {38, 60.5}, {30, 53}, {20, 43}};
+    const Points body { { 20, 31 }, { 30, 21 }, { 38, 13.5 }, { 44, 12 }, { 62, 14 },
+                        { 84, 22 }, { 98, 31 }, { 101, ay },  { 98, 43 }, { 84, 52 },
+                        { 62, 60 }, { 44, 62 }, { 38, 60.5 }, { 30, 53 }, { 20, 43 } };
     smooth_closed(cr, body);
     fill_shiny_outline(cr, 0x1A1A1A, 50, 24, 60, 0.9, 0.3, 0.3);
     cairo_save(cr);
     smooth_closed(cr, body);
     cairo_clip(cr);
     // pronotum: orange with two black spots in front and a black hind band
-    smooth_closed(cr, {{20, 31}, {30, 21}, {38, 14}, {42, 20}, {42, 54}, {38, 60}, {30, 53}, {20, 43}});
+    smooth_closed(
+        cr,
+        { { 20, 31 }, { 30, 21 }, { 38, 14 }, { 42, 20 }, { 42, 54 }, { 38, 60 }, { 30, 53 }, { 20, 43 } });
     fill(cr, mark);
-    for (int side : {-1, 1}) {
+    for (int side : { -1, 1 }) {
         ellipse(cr, 28, ay + side * 5.5, 3.6, 3.4);
         fill(cr, kInk);
     }
@@ -586,14 +604,14 @@ void draw_harlequi(cairo_t* cr) {
     stroke(cr, kInk, 3.6);
     dot(cr, 31, ay, 1.6, kInk);
     // the rim of the abdomen, orange and black in turn
-    for (double x : {50.0, 66.0, 82.0})
-        for (int side : {-1, 1}) {
+    for (double x : { 50.0, 66.0, 82.0 })
+        for (int side : { -1, 1 }) {
             cairo_rectangle(cr, x, side < 0 ? 8 : 57, 8, 9);
             fill(cr, mark);
         }
     cairo_restore(cr);
     // wing covers: an orange loop along each side and a spot
-    for (int side : {-1, 1}) {
+    for (int side : { -1, 1 }) {
         auto y = [&](double v) { return ay + side * v; };
         cairo_move_to(cr, 46, y(-19));
         cairo_curve_to(cr, 60, y(-18), 74, y(-15), 86, y(-8));
@@ -603,7 +621,7 @@ void draw_harlequi(cairo_t* cr) {
         stroke(cr, mark, 2.8);
     }
     // scutellum: a black triangle with an orange Y and tip
-    polygon(cr, {{41, ay - 12}, {41, ay + 12}, {74, ay}});
+    polygon(cr, { { 41, ay - 12 }, { 41, ay + 12 }, { 74, ay } });
     fill_outline(cr, 0x141414, 0x050505, 0.8);
     cairo_move_to(cr, 43, ay - 7);
     cairo_line_to(cr, 52, ay);
@@ -629,37 +647,37 @@ void draw_harlequi(cairo_t* cr) {
 void draw_chinchbg(cairo_t* cr) {
     const double ay = 36;
     const std::uint32_t leg = 0xA0502A;
-    pair_y(cr, ay, {{30, ay}, {27, 22}, {21, 14}}, leg, 1.7);
-    pair_y(cr, ay, {{42, ay}, {43, 20}, {40, 12}}, leg, 1.7);
-    pair_y(cr, ay, {{54, ay}, {62, 21}, {73, 14}}, leg, 1.7);
-    pair_y(cr, ay, {{12, 33}, {8, 29}}, 0xB05A2A, 1.5);
-    pair_y(cr, ay, {{8, 29}, {5, 24}, {3, 18}}, kInk, 1.5);
+    pair_y(cr, ay, { { 30, ay }, { 27, 22 }, { 21, 14 } }, leg, 1.7);
+    pair_y(cr, ay, { { 42, ay }, { 43, 20 }, { 40, 12 } }, leg, 1.7);
+    pair_y(cr, ay, { { 54, ay }, { 62, 21 }, { 73, 14 } }, leg, 1.7);
+    pair_y(cr, ay, { { 12, 33 }, { 8, 29 } }, 0xB05A2A, 1.5);
+    pair_y(cr, ay, { { 8, 29 }, { 5, 24 }, { 3, 18 } }, kInk, 1.5);
 
     ellipse(cr, 60, ay, 32, 12.5);
     fill(cr, 0x1C1C1C);
-    smooth_closed(cr, {{20, 31}, {28, 26.5}, {35, 25.5}, {35, 46.5}, {28, 45.5}, {20, 41}});
+    smooth_closed(cr, { { 20, 31 }, { 28, 26.5 }, { 35, 25.5 }, { 35, 46.5 }, { 28, 45.5 }, { 20, 41 } });
     fill_shiny_outline(cr, 0x1C1C1C, 26, 30, 14, 0.7, 0.35);
     cairo_move_to(cr, 31, 27);
     cairo_line_to(cr, 31, 45);
     stroke(cr, 0x6A5A4A, 2.0);
-    for (int side : {1, -1}) {
+    for (int side : { 1, -1 }) {
         auto y = [&](double v) { return ay + side * v; };
-        smooth_closed(cr, {{35, y(-10)},
-                           {52, y(-11.5)},
-                           {72, y(-10.5)},
-                           {88, y(-6)},
-                           {92, y(-1)},
-                           {80, y(1.5)},
-                           {56, y(1)},
-                           {35, y(0)}});
+        smooth_closed(cr, { { 35, y(-10) },
+                            { 52, y(-11.5) },
+                            { 72, y(-10.5) },
+                            { 88, y(-6) },
+                            { 92, y(-1) },
+                            { 80, y(1.5) },
+                            { 56, y(1) },
+                            { 35, y(0) } });
         fill_outline(cr, 0xF4F4F0, 0x8A8A86, 0.8);
         cairo_move_to(cr, 40, y(-6));
         cairo_curve_to(cr, 56, y(-7), 72, y(-6), 86, y(-3));
         stroke(cr, 0xB8B8B2, 0.6);
         // the black base and the triangle on the edge
-        smooth_closed(cr, {{35, y(-10)}, {42, y(-10.8)}, {42, y(-1)}, {35, y(0)}});
+        smooth_closed(cr, { { 35, y(-10) }, { 42, y(-10.8) }, { 42, y(-1) }, { 35, y(0) } });
         fill(cr, 0x2A2A2A);
-        polygon(cr, {{52, y(-11.3)}, {63, y(-11.2)}, {57, y(-5)}});
+        polygon(cr, { { 52, y(-11.3) }, { 63, y(-11.2) }, { 57, y(-5) } });
         fill(cr, kInk);
     }
     ellipse(cr, 15, ay, 5.5, 5);
@@ -669,9 +687,9 @@ void draw_chinchbg(cairo_t* cr) {
 
     // nymph
     const double ny = 68;
-    pair_y(cr, ny, {{83, ny}, {81, ny - 8}, {78, ny - 11}}, 0x5A2A1A, 1.2);
-    pair_y(cr, ny, {{89, ny}, {91, ny - 9}, {94, ny - 12}}, 0x5A2A1A, 1.2);
-    pair_y(cr, ny, {{75, ny - 2}, {71, ny - 7}, {69, ny - 12}}, 0x3A1A10, 1.0);
+    pair_y(cr, ny, { { 83, ny }, { 81, ny - 8 }, { 78, ny - 11 } }, 0x5A2A1A, 1.2);
+    pair_y(cr, ny, { { 89, ny }, { 91, ny - 9 }, { 94, ny - 12 } }, 0x5A2A1A, 1.2);
+    pair_y(cr, ny, { { 75, ny - 2 }, { 71, ny - 7 }, { 69, ny - 12 } }, 0x3A1A10, 1.0);
     ellipse(cr, 95, ny, 12, 7.5);
     fill_shiny_outline(cr, 0xD43A26, 92, ny - 3, 12, 0.7);
     cairo_save(cr);
@@ -690,13 +708,13 @@ void draw_chinchbg(cairo_t* cr) {
 void draw_squashbg(cairo_t* cr) {
     const double ay = 45;
     const std::uint32_t leg = 0x6A5440;
-    pair_y(cr, ay, {{34, ay}, {30, 24}, {22, 14}, {18, 12}}, leg, 1.9);
-    pair_y(cr, ay, {{46, ay}, {48, 20}, {44, 10}}, leg, 1.9);
-    pair_y(cr, ay, {{58, ay}, {68, 20}, {80, 11}, {87, 9}}, leg, 1.9);
-    pair_y(cr, ay, {{12, 41}, {7, 33}}, 0x5A4838, 1.6);
-    pair_y(cr, ay, {{7, 33}, {4, 22}}, 0x7A6450, 1.6);
-    pair_y(cr, ay, {{4, 22}, {7, 12}}, 0x5A4838, 1.6);
-    pair_y(cr, ay, {{7, 12}, {12, 6}}, 0x3A2E24, 2.0);
+    pair_y(cr, ay, { { 34, ay }, { 30, 24 }, { 22, 14 }, { 18, 12 } }, leg, 1.9);
+    pair_y(cr, ay, { { 46, ay }, { 48, 20 }, { 44, 10 } }, leg, 1.9);
+    pair_y(cr, ay, { { 58, ay }, { 68, 20 }, { 80, 11 }, { 87, 9 } }, leg, 1.9);
+    pair_y(cr, ay, { { 12, 41 }, { 7, 33 } }, 0x5A4838, 1.6);
+    pair_y(cr, ay, { { 7, 33 }, { 4, 22 } }, 0x7A6450, 1.6);
+    pair_y(cr, ay, { { 4, 22 }, { 7, 12 } }, 0x5A4838, 1.6);
+    pair_y(cr, ay, { { 7, 12 }, { 12, 6 } }, 0x3A2E24, 2.0);
 
     ellipse(cr, 66, ay, 32, 22);
     fill(cr, 0xD8883A);
@@ -710,18 +728,18 @@ void draw_squashbg(cairo_t* cr) {
     cairo_restore(cr);
     ellipse(cr, 66, ay, 32, 22);
     stroke(cr, 0x3A2E24, 0.8);
-    const Points wings{{37, 27}, {60, 26}, {82, 30}, {96, 38}, {100, 45},
-                       {96, 52}, {82, 60}, {60, 64}, {37, 63}};
+    const Points wings { { 37, 27 }, { 60, 26 }, { 82, 30 }, { 96, 38 }, { 100, 45 },
+                         { 96, 52 }, { 82, 60 }, { 60, 64 }, { 37, 63 } };
     smooth_closed(cr, wings);
     fill_shiny_outline(cr, 0x524438, 56, 34, 50, 0.9, 0.35, 0.3);
     ellipse(cr, 88, ay, 10, 12);
     fill_outline(cr, 0x3A302A, 0x2A221C, 0.6);
-    for (double a : {-0.6, -0.2, 0.2, 0.6}) {
+    for (double a : { -0.6, -0.2, 0.2, 0.6 }) {
         cairo_move_to(cr, 80, ay);
         cairo_line_to(cr, 80 + 16 * std::cos(a), ay + 16 * std::sin(a));
         stroke(cr, 0x4E4238, 0.5);
     }
-    Lcg rng{11};
+    Lcg rng { 11 };
     cairo_save(cr);
     smooth_closed(cr, wings);
     cairo_clip(cr);
@@ -729,9 +747,9 @@ void draw_squashbg(cairo_t* cr) {
         dot(cr, rng.range(36, 86), rng.range(26, 64), rng.range(0.4, 0.9),
             rng.next() < 0.5 ? 0x2E2620 : 0x8A7A68);
     cairo_restore(cr);
-    polygon(cr, {{37, 37}, {37, 53}, {58, ay}});
+    polygon(cr, { { 37, 37 }, { 37, 53 }, { 58, ay } });
     fill_outline(cr, 0x5E5042, 0x3A2E24, 0.6);
-    smooth_closed(cr, {{22, 38}, {30, 31}, {38, 27}, {38, 63}, {30, 59}, {22, 52}});
+    smooth_closed(cr, { { 22, 38 }, { 30, 31 }, { 38, 27 }, { 38, 63 }, { 30, 59 }, { 22, 52 } });
     fill_shiny_outline(cr, 0x5A4C40, 28, 38, 18, 0.8, 0.35);
     cairo_move_to(cr, 24, 38);
     cairo_curve_to(cr, 27, 42, 27, 48, 24, 52);
@@ -746,17 +764,17 @@ void draw_squashbg(cairo_t* cr) {
 void draw_stinkbug(cairo_t* cr) {
     const double ax = 52;
     const std::uint32_t leg = 0x4E9A2A;
-    pair_x(cr, ax, {{44, 30}, {30, 26}, {20, 22}, {15, 16}}, leg, 2.1);
-    pair_x(cr, ax, {{44, 44}, {26, 46}, {16, 51}}, leg, 2.1);
-    pair_x(cr, ax, {{46, 58}, {30, 68}, {22, 80}, {20, 85}}, leg, 2.1);
+    pair_x(cr, ax, { { 44, 30 }, { 30, 26 }, { 20, 22 }, { 15, 16 } }, leg, 2.1);
+    pair_x(cr, ax, { { 44, 44 }, { 26, 46 }, { 16, 51 } }, leg, 2.1);
+    pair_x(cr, ax, { { 46, 58 }, { 30, 68 }, { 22, 80 }, { 20, 85 } }, leg, 2.1);
     // banded antennae
-    pair_x(cr, ax, {{48, 10}, {42, 5}}, 0x4E9A2A, 1.5);
-    pair_x(cr, ax, {{42, 5}, {34, 2.5}}, 0x2A2A1A, 1.5);
-    pair_x(cr, ax, {{34, 2.5}, {26, 3.5}}, 0x4E9A2A, 1.5);
-    pair_x(cr, ax, {{26, 3.5}, {20, 6}}, 0x2A2A1A, 1.5);
+    pair_x(cr, ax, { { 48, 10 }, { 42, 5 } }, 0x4E9A2A, 1.5);
+    pair_x(cr, ax, { { 42, 5 }, { 34, 2.5 } }, 0x2A2A1A, 1.5);
+    pair_x(cr, ax, { { 34, 2.5 }, { 26, 3.5 } }, 0x4E9A2A, 1.5);
+    pair_x(cr, ax, { { 26, 3.5 }, { 20, 6 } }, 0x2A2A1A, 1.5);
 
-    const Points body{{44, 19}, {60, 19}, {81, 31}, {79, 40}, {77, 60}, {68, 79},
-                      {52, 86}, {36, 79}, {27, 60}, {25, 40}, {23, 31}};
+    const Points body { { 44, 19 }, { 60, 19 }, { 81, 31 }, { 79, 40 }, { 77, 60 }, { 68, 79 },
+                        { 52, 86 }, { 36, 79 }, { 27, 60 }, { 25, 40 }, { 23, 31 } };
     smooth_closed(cr, body);
     fill_shiny_outline(cr, 0x5AAA2C, 42, 34, 58, 1.0, 0.5, 0.35);
     smooth_closed(cr, body);
@@ -765,9 +783,9 @@ void draw_stinkbug(cairo_t* cr) {
     cairo_move_to(cr, 24, 35);
     cairo_curve_to(cr, 40, 38, 64, 38, 80, 35);
     stroke(cr, 0x3A7A1E, 0.9);
-    polygon(cr, {{38, 37}, {66, 37}, {52, 72}});
+    polygon(cr, { { 38, 37 }, { 66, 37 }, { 52, 72 } });
     fill_shiny(cr, 0x66B834, 50, 44, 30, 0.45, 0.15);
-    polygon(cr, {{38, 37}, {66, 37}, {52, 72}});
+    polygon(cr, { { 38, 37 }, { 66, 37 }, { 52, 72 } });
     stroke(cr, 0x3A7A1E, 0.8);
     dot(cr, 52, 68, 1.8, 0xEEE29A);
     // membrane
@@ -776,13 +794,13 @@ void draw_stinkbug(cairo_t* cr) {
     cairo_clip(cr);
     ellipse(cr, 52, 82, 15, 9);
     fill(cr, 0x8A9A5A);
-    for (double dx : {-8.0, -3.0, 3.0, 8.0}) {
+    for (double dx : { -8.0, -3.0, 3.0, 8.0 }) {
         cairo_move_to(cr, 52 + dx * 0.4, 74);
         cairo_line_to(cr, 52 + dx, 90);
         stroke(cr, 0x6A7A3A, 0.6);
     }
     cairo_restore(cr);
-    Lcg rng{5};
+    Lcg rng { 5 };
     for (int k = 0; k < 60; ++k) {
         const double x = rng.range(28, 76), y = rng.range(22, 64);
         if (std::abs(x - ax) < (72 - y) * 0.4 && y > 37) continue;
@@ -800,20 +818,20 @@ void draw_stinkbug(cairo_t* cr) {
 // Tomato hornworm: a big green caterpillar with eight white V marks along its side and a dark
 // horn on its tail.
 void draw_tomhornw(cairo_t* cr) {
-    const Tube body({{10, 22}, {20, 29}, {34, 34}, {54, 36}, {74, 36}, {92, 35}, {104, 34}},
-                    {6, 9, 11.5, 12.5, 12.5, 11.5, 9.5});
+    const Tube body({ { 10, 22 }, { 20, 29 }, { 34, 34 }, { 54, 36 }, { 74, 36 }, { 92, 35 }, { 104, 34 } },
+                    { 6, 9, 11.5, 12.5, 12.5, 11.5, 9.5 });
     const std::uint32_t green = 0x6CBE46;
     // prolegs and true legs under the body
-    for (double t : {0.45, 0.55, 0.65, 0.75, 0.96}) {
+    for (double t : { 0.45, 0.55, 0.65, 0.75, 0.96 }) {
         const Pt p = body.at(t, 0.95);
         ellipse(cr, p.x, p.y + 2, 3.4, 3.8);
         fill_outline(cr, 0x5AA838, 0x3A7A22, 0.7);
         ellipse(cr, p.x, p.y + 5.2, 2.6, 1.1);
         fill(cr, 0x2A2A1A);
     }
-    for (double t : {0.07, 0.11, 0.15}) {
+    for (double t : { 0.07, 0.11, 0.15 }) {
         const Pt p = body.at(t, 0.9);
-        polygon(cr, {{p.x - 1.6, p.y}, {p.x + 1.6, p.y}, {p.x + 0.5, p.y + 4.5}});
+        polygon(cr, { { p.x - 1.6, p.y }, { p.x + 1.6, p.y }, { p.x + 0.5, p.y + 4.5 } });
         fill(cr, 0x2A2A1A);
     }
     body.fill_shaded(cr, green, 0x3E7A26, 0.9, -0.45);
@@ -857,23 +875,30 @@ void draw_tomhornw(cairo_t* cr) {
 // on the edge of a cabbage leaf.
 void draw_calooper(cairo_t* cr) {
     if (scene()) {
-        smooth_closed(cr, {{0, 39}, {30, 37}, {60, 38}, {99, 36}, {99, 44}, {0, 44}});
+        smooth_closed(cr, { { 0, 39 }, { 30, 37 }, { 60, 38 }, { 99, 36 }, { 99, 44 }, { 0, 44 } });
         fill_outline(cr, 0xA8C890, 0x6A9A5A, 0.8);
-        for (double x : {20.0, 50.0, 80.0}) {
+        for (double x : { 20.0, 50.0, 80.0 }) {
             cairo_move_to(cr, x, 44);
             cairo_line_to(cr, x + 8, 38.5);
             stroke(cr, 0xD8E8C8, 1.0);
         }
     }
     begin_pest(cr);
-    const Tube body(
-        {{9, 33}, {20, 33}, {32, 29}, {42, 15}, {54, 9}, {66, 13}, {75, 24}, {83, 32}, {93, 33.5}},
-        {3.6, 4.6, 5.2, 5.4, 5.5, 5.5, 5.4, 5.2, 4.2});
-    for (double t : {0.05, 0.09, 0.13}) {
+    const Tube body({ { 9, 33 },
+                      { 20, 33 },
+                      { 32, 29 },
+                      { 42, 15 },
+                      { 54, 9 },
+                      { 66, 13 },
+                      { 75, 24 },
+                      { 83, 32 },
+                      { 93, 33.5 } },
+                    { 3.6, 4.6, 5.2, 5.4, 5.5, 5.5, 5.4, 5.2, 4.2 });
+    for (double t : { 0.05, 0.09, 0.13 }) {
         const Pt p = body.at(t, 0.95);
-        limb(cr, {p, {p.x + 0.5, p.y + 3}}, 0x4E7A2E, 1.3);
+        limb(cr, { p, { p.x + 0.5, p.y + 3 } }, 0x4E7A2E, 1.3);
     }
-    for (double t : {0.83, 0.9, 0.985}) {
+    for (double t : { 0.83, 0.9, 0.985 }) {
         const Pt p = body.at(t, 0.9);
         ellipse(cr, p.x, p.y + 1.5, 2.2, 2.4);
         fill(cr, 0x7AB04A);
@@ -882,7 +907,7 @@ void draw_calooper(cairo_t* cr) {
     cairo_save(cr);
     body.path(cr);
     cairo_clip(cr);
-    for (double s : {-0.55, 0.1, 0.5}) {
+    for (double s : { -0.55, 0.1, 0.5 }) {
         body.along(cr, s, 0.02, 0.99);
         stroke(cr, 0xF4FAEA, s > 0.3 ? 1.1 : 0.7);
     }
@@ -919,7 +944,7 @@ void draw_cornearw(cairo_t* cr) {
             }
         cairo_restore(cr);
         // husk at the left, silk at the right
-        smooth_closed(cr, {{0, 38}, {22, 40}, {40, 46}, {26, 52}, {0, 56}});
+        smooth_closed(cr, { { 0, 38 }, { 22, 40 }, { 40, 46 }, { 26, 52 }, { 0, 56 } });
         fill_outline(cr, 0x7AAA48, 0x4E7A2A, 0.8);
         for (int k = 0; k < 7; ++k) {
             cairo_move_to(cr, 110 - 5, 46 + k * 0.6);
@@ -928,8 +953,9 @@ void draw_cornearw(cairo_t* cr) {
         }
     }
     begin_pest(cr);
-    const Tube body({{84, 30}, {70, 34}, {52, 32}, {34, 30}, {20, 27}}, {3.8, 6, 6.8, 6.6, 5.2});
-    for (double t : {0.05, 0.12, 0.3, 0.4, 0.5, 0.6}) {
+    const Tube body({ { 84, 30 }, { 70, 34 }, { 52, 32 }, { 34, 30 }, { 20, 27 } },
+                    { 3.8, 6, 6.8, 6.6, 5.2 });
+    for (double t : { 0.05, 0.12, 0.3, 0.4, 0.5, 0.6 }) {
         const Pt p = body.at(t, -1);
         ellipse(cr, p.x, p.y + 1.5, 2.0, 2.2);
         fill(cr, 0x8A5A4A);
@@ -942,8 +968,8 @@ void draw_cornearw(cairo_t* cr) {
         double s;
         std::uint32_t c;
         double w;
-    } stripes[] = {{0.75, 0x5A3424, 1.6}, {0.45, 0xF0E0C0, 1.4}, {0.12, 0x6A4030, 1.3},
-                   {-0.2, 0xE8D4B0, 1.0}, {-0.5, 0x5A3424, 1.4}, {-0.8, 0xF4E6C8, 1.2}};
+    } stripes[] = { { 0.75, 0x5A3424, 1.6 }, { 0.45, 0xF0E0C0, 1.4 }, { 0.12, 0x6A4030, 1.3 },
+                    { -0.2, 0xE8D4B0, 1.0 }, { -0.5, 0x5A3424, 1.4 }, { -0.8, 0xF4E6C8, 1.2 } };
     for (const auto& st : stripes) {
         body.along(cr, st.s, 0.0, 1.0);
         stroke(cr, st.c, st.w);
@@ -968,7 +994,7 @@ void draw_cutworm(cairo_t* cr) {
     cairo_line_to(cr, 0, 61);
     cairo_close_path(cr);
     fill(cr, 0x8A6A4A);
-    Lcg rng{3};
+    Lcg rng { 3 };
     for (int k = 0; k < 40; ++k)
         dot(cr, rng.range(1, 80), rng.range(54, 60), rng.range(0.4, 0.9),
             rng.next() < 0.5 ? 0x6A4E34 : 0xA88A66);
@@ -982,7 +1008,7 @@ void draw_cutworm(cairo_t* cr) {
     cairo_move_to(cr, 17, 50);
     cairo_curve_to(cr, 22, 49, 26, 47, 30, 44);
     stroke(cr, 0x6AA040, 2.2);
-    for (double a : {-0.9, 0.5}) {
+    for (double a : { -0.9, 0.5 }) {
         cairo_save(cr);
         cairo_translate(cr, 31, 43);
         cairo_rotate(cr, a);
@@ -997,7 +1023,7 @@ void draw_cutworm(cairo_t* cr) {
     const int n = 9;
     for (int i = 0; i < n; ++i) {
         const double a = (130.0 + 290.0 * i / (n - 1)) * M_PI / 180.0;
-        spine.push_back({cx + rr * std::cos(a), cy + rr * std::sin(a)});
+        spine.push_back({ cx + rr * std::cos(a), cy + rr * std::sin(a) });
         radii.push_back(i == n - 1 ? 5.6 : (i == 0 ? 5.4 : 7.6));
     }
     const Tube body(spine, radii);
@@ -1042,15 +1068,21 @@ void draw_cornbore(cairo_t* cr) {
         cairo_move_to(cr, 0, 28);
         cairo_line_to(cr, 108, 28);
         stroke(cr, 0x8A8A4A, 1.0);
-        smooth_closed(cr,
-                      {{4, 15}, {10, 7.5}, {50, 6.5}, {92, 7.5}, {98, 15}, {92, 22.5}, {50, 23.5}, {10, 22.5}});
+        smooth_closed(cr, { { 4, 15 },
+                            { 10, 7.5 },
+                            { 50, 6.5 },
+                            { 92, 7.5 },
+                            { 98, 15 },
+                            { 92, 22.5 },
+                            { 50, 23.5 },
+                            { 10, 22.5 } });
         fill_outline(cr, 0xA8875A, 0x7A5A3A, 0.8);
-        Lcg rng{9};
+        Lcg rng { 9 };
         for (int k = 0; k < 24; ++k)
             dot(cr, rng.range(82, 96), rng.range(10, 20), rng.range(0.6, 1.2), 0x6A4A2A);
     }
     begin_pest(cr);
-    const Tube body({{13, 15}, {40, 15.5}, {66, 15}, {88, 15.5}}, {4.6, 6.2, 6.2, 4.6});
+    const Tube body({ { 13, 15 }, { 40, 15.5 }, { 66, 15 }, { 88, 15.5 } }, { 4.6, 6.2, 6.2, 4.6 });
     body.fill_shaded(cr, 0xE4C8B6, 0x8A6A5A, 0.8, -0.5);
     cairo_save(cr);
     body.path(cr);
@@ -1060,7 +1092,7 @@ void draw_cornbore(cairo_t* cr) {
     for (double t = 0.1; t < 1.0; t += 0.075) {
         body.across(cr, t);
         stroke(cr, 0xC8AC9A, 0.5);
-        for (double s : {-0.55, 0.5}) {
+        for (double s : { -0.55, 0.5 }) {
             const Pt p = body.at(t + 0.035, s);
             dot(cr, p.x, p.y, 0.95, 0x7A5A44);
         }
@@ -1078,12 +1110,12 @@ void draw_squashvb(cairo_t* cr) {
     if (scene()) {
         cairo_rectangle(cr, 0, 3, 101, 25);
         fill(cr, 0x78A848);
-        for (double y : {6.0, 10.0, 21.0, 25.0}) {
+        for (double y : { 6.0, 10.0, 21.0, 25.0 }) {
             cairo_move_to(cr, 0, y);
             cairo_line_to(cr, 101, y);
             stroke(cr, 0x5E8E36, 0.8);
         }
-        Lcg rng{13};
+        Lcg rng { 13 };
         for (int k = 0; k < 40; ++k) {
             const double x = rng.range(0, 101);
             const double y = rng.next() < 0.5 ? rng.range(3.5, 7) : rng.range(24, 27.5);
@@ -1096,14 +1128,21 @@ void draw_squashvb(cairo_t* cr) {
         cairo_move_to(cr, 0, 28);
         cairo_line_to(cr, 101, 28);
         stroke(cr, 0x4A7A2A, 1.0);
-        smooth_closed(cr, {{5, 15.5}, {12, 7.5}, {50, 6.5}, {90, 7.5}, {97, 15.5}, {90, 24}, {50, 25}, {12, 24}});
+        smooth_closed(cr, { { 5, 15.5 },
+                            { 12, 7.5 },
+                            { 50, 6.5 },
+                            { 90, 7.5 },
+                            { 97, 15.5 },
+                            { 90, 24 },
+                            { 50, 25 },
+                            { 12, 24 } });
         fill_outline(cr, 0xE6D8A8, 0x9A8A5A, 0.8);
         for (int k = 0; k < 30; ++k)
             dot(cr, rng.range(80, 95), rng.range(10, 21), rng.range(0.6, 1.3),
                 rng.next() < 0.5 ? 0xA87A3A : 0x8A6030);
     }
     begin_pest(cr);
-    const Tube body({{14, 15.5}, {34, 16}, {58, 16}, {84, 15.5}}, {5.2, 7.2, 7.4, 5.4});
+    const Tube body({ { 14, 15.5 }, { 34, 16 }, { 58, 16 }, { 84, 15.5 } }, { 5.2, 7.2, 7.4, 5.4 });
     body.fill_shaded(cr, 0xF6F0E0, 0xA89C80, 0.9, -0.5);
     cairo_save(cr);
     body.path(cr);
@@ -1113,7 +1152,7 @@ void draw_squashvb(cairo_t* cr) {
         stroke(cr, 0xD4CAB0, 0.7);
     }
     cairo_restore(cr);
-    for (double t : {0.35, 0.45, 0.55, 0.65}) {
+    for (double t : { 0.35, 0.45, 0.55, 0.65 }) {
         const Pt p = body.at(t, 1);
         ellipse(cr, p.x, p.y, 1.8, 1.0);
         fill(cr, 0xCAB890);
@@ -1126,7 +1165,8 @@ void draw_squashvb(cairo_t* cr) {
 // Cabbage maggot: a white legless maggot, pointed at the head with black mouth hooks, blunt at
 // the rear.
 void draw_camaggot(cairo_t* cr) {
-    const Tube body({{7, 15}, {16, 13.5}, {38, 12.5}, {58, 13}, {69, 14}}, {2.0, 5.2, 8.0, 8.8, 8.2});
+    const Tube body({ { 7, 15 }, { 16, 13.5 }, { 38, 12.5 }, { 58, 13 }, { 69, 14 } },
+                    { 2.0, 5.2, 8.0, 8.8, 8.2 });
     body.fill_shaded(cr, 0xF4EEDA, 0xA89A7A, 0.9, -0.45);
     cairo_save(cr);
     body.path(cr);
@@ -1137,12 +1177,12 @@ void draw_camaggot(cairo_t* cr) {
     }
     cairo_restore(cr);
     // rear end: spiracles and fleshy points
-    for (double dy : {-3.0, 3.0})
+    for (double dy : { -3.0, 3.0 })
         dot(cr, 74, 14 + dy, 1.3, 0x7A5A34);
-    for (double dy : {-7.0, -3.5, 0.0, 3.5, 7.0})
+    for (double dy : { -7.0, -3.5, 0.0, 3.5, 7.0 })
         dot(cr, 77.2, 14 + dy, 0.6, 0xB8AA8A);
-    limb(cr, {{6, 14.5}, {2.5, 13.5}, {1.5, 15.5}}, 0x1A1410, 1.1);
-    limb(cr, {{6, 16}, {3, 17.5}}, 0x1A1410, 0.9);
+    limb(cr, { { 6, 14.5 }, { 2.5, 13.5 }, { 1.5, 15.5 } }, 0x1A1410, 1.1);
+    limb(cr, { { 6, 16 }, { 3, 17.5 } }, 0x1A1410, 0.9);
 }
 
 // Pickleworm: a yellowish caterpillar with rows of dark spots, crawling out of the hole it bored
@@ -1159,12 +1199,12 @@ void draw_picklewo(cairo_t* cr) {
     cairo_rotate(cr, -0.1);
     ellipse(cr, 0, 0, 29.5, 14.5);
     cairo_clip(cr);
-    for (double y : {-7.0, 0.0, 7.0}) {
+    for (double y : { -7.0, 0.0, 7.0 }) {
         cairo_move_to(cr, -30, y);
         cairo_curve_to(cr, -10, y * 1.2, 10, y * 1.2, 30, y);
         stroke(cr, 0x6AA050, 1.6);
     }
-    Lcg rng{17};
+    Lcg rng { 17 };
     for (int k = 0; k < 30; ++k)
         dot(cr, rng.range(-28, 28), rng.range(-13, 13), 0.9, 0xD8E8B0, 0.9);
     cairo_restore(cr);
@@ -1173,7 +1213,8 @@ void draw_picklewo(cairo_t* cr) {
     for (int k = 0; k < 8; ++k)
         dot(cr, 34 + (k % 4) * 2.2, 40 + (k / 4) * 2 + (k % 2), 0.8, 0x9A7A40);
 
-    const Tube body({{38, 33}, {30, 26}, {20, 22}, {10, 22}, {5, 26}}, {4.6, 5.0, 5.0, 4.6, 3.8});
+    const Tube body({ { 38, 33 }, { 30, 26 }, { 20, 22 }, { 10, 22 }, { 5, 26 } },
+                    { 4.6, 5.0, 5.0, 4.6, 3.8 });
     body.fill_shaded(cr, 0xE8E4A4, 0x8A8A4A, 0.8, -0.5);
     cairo_save(cr);
     body.path(cr);
@@ -1181,7 +1222,7 @@ void draw_picklewo(cairo_t* cr) {
     for (double t = 0.12; t < 0.98; t += 0.085) {
         body.across(cr, t);
         stroke(cr, 0xC8C480, 0.5);
-        for (double s : {-0.5, 0.0, 0.5}) {
+        for (double s : { -0.5, 0.0, 0.5 }) {
             const Pt p = body.at(t + 0.04, s);
             dot(cr, p.x, p.y, 0.95, 0x2A2418);
         }
@@ -1194,10 +1235,11 @@ void draw_picklewo(cairo_t* cr) {
 
 // Wireworm: a slender, shiny, hard yellow-brown larva with a dark flat head.
 void draw_wireworm(cairo_t* cr) {
-    const Tube body({{9, 17}, {30, 13.5}, {56, 17}, {82, 19}, {107, 15}}, {4.0, 5.0, 5.2, 5.0, 4.0});
-    for (double t : {0.04, 0.075, 0.11}) {
+    const Tube body({ { 9, 17 }, { 30, 13.5 }, { 56, 17 }, { 82, 19 }, { 107, 15 } },
+                    { 4.0, 5.0, 5.2, 5.0, 4.0 });
+    for (double t : { 0.04, 0.075, 0.11 }) {
         const Pt p = body.at(t, 1);
-        limb(cr, {p, {p.x - 0.5, p.y + 2.5}}, 0x7A5020, 1.2);
+        limb(cr, { p, { p.x - 0.5, p.y + 2.5 } }, 0x7A5020, 1.2);
     }
     body.fill_shaded(cr, 0xC88A30, 0x6A4418, 0.8, -0.5);
     cairo_save(cr);
@@ -1213,12 +1255,12 @@ void draw_wireworm(cairo_t* cr) {
     const Pt tail = body.at(1, 0);
     ellipse(cr, tail.x, tail.y, 4.5, 4.2);
     fill(cr, 0x8A5A1E);
-    limb(cr, {{tail.x + 3.5, tail.y - 2}, {tail.x + 6.5, tail.y - 3.5}}, 0x5A3810, 1.4);
-    limb(cr, {{tail.x + 3.5, tail.y + 2}, {tail.x + 6.5, tail.y + 3.5}}, 0x5A3810, 1.4);
+    limb(cr, { { tail.x + 3.5, tail.y - 2 }, { tail.x + 6.5, tail.y - 3.5 } }, 0x5A3810, 1.4);
+    limb(cr, { { tail.x + 3.5, tail.y + 2 }, { tail.x + 6.5, tail.y + 3.5 } }, 0x5A3810, 1.4);
     ellipse(cr, 7, 17.5, 4.8, 3.8);
     fill_shiny_outline(cr, 0x5A3414, 6, 16, 5, 0.6, 0.45);
-    limb(cr, {{3, 16}, {0.8, 15}}, 0x2A1808, 1.0);
-    limb(cr, {{3, 19}, {0.8, 20}}, 0x2A1808, 1.0);
+    limb(cr, { { 3, 16 }, { 0.8, 15 } }, 0x2A1808, 1.0);
+    limb(cr, { { 3, 19 }, { 0.8, 20 } }, 0x2A1808, 1.0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1227,7 +1269,8 @@ void draw_wireworm(cairo_t* cr) {
 // Leafminer: the winding pale tunnel a larva eats inside a leaf, widening as it grows, and the
 // small black-and-yellow fly.
 void draw_leafmine(cairo_t* cr) {
-    const Points leaf{{4, 19}, {14, 7}, {34, 3}, {54, 6}, {65, 18}, {54, 31}, {34, 35}, {14, 31}};
+    const Points leaf { { 4, 19 },  { 14, 7 },  { 34, 3 },  { 54, 6 },
+                        { 65, 18 }, { 54, 31 }, { 34, 35 }, { 14, 31 } };
     cairo_move_to(cr, 0, 20);
     cairo_line_to(cr, 5, 19);
     stroke(cr, 0x4E8A30, 1.6);
@@ -1236,15 +1279,15 @@ void draw_leafmine(cairo_t* cr) {
     cairo_move_to(cr, 5, 19);
     cairo_curve_to(cr, 24, 18, 44, 18, 64, 18);
     stroke(cr, 0x8CC468, 1.0);
-    const Points mine{{14, 12}, {22, 9},  {32, 8},  {40, 12}, {33, 15.5}, {22, 16},
-                      {15, 22}, {22, 27}, {34, 29}, {46, 27}, {52, 21}};
+    const Points mine { { 14, 12 }, { 22, 9 },  { 32, 8 },  { 40, 12 }, { 33, 15.5 }, { 22, 16 },
+                        { 15, 22 }, { 22, 27 }, { 34, 29 }, { 46, 27 }, { 52, 21 } };
     const int steps = 80;
     for (int k = 0; k < steps; ++k) {
         const double u = static_cast<double>(k) / steps * (static_cast<double>(mine.size()) - 1);
         const size_t i = static_cast<size_t>(u);
         const double f = u - static_cast<double>(i);
         const Pt a = mine[i], b = mine[std::min(i + 1, mine.size() - 1)];
-        const Pt p{a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f};
+        const Pt p { a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f };
         dot(cr, p.x, p.y, 0.6 + 2.2 * k / steps, 0xEEEAC4);
     }
     for (int k = 4; k < steps; k += 4) {
@@ -1258,7 +1301,7 @@ void draw_leafmine(cairo_t* cr) {
     fill(cr, 0xE8D040);
     // the fly
     const double fx = 71, fy = 12;
-    for (int side : {-1, 1}) {
+    for (int side : { -1, 1 }) {
         cairo_save(cr);
         cairo_translate(cr, fx + 1, fy + side * 1.5);
         cairo_rotate(cr, side * 0.5);
@@ -1268,9 +1311,9 @@ void draw_leafmine(cairo_t* cr) {
         cairo_fill_preserve(cr);
         stroke(cr, 0x8A9098, 0.4);
     }
-    pair_y(cr, fy, {{fx - 1, fy}, {fx - 3, fy - 5}}, 0x1A1A1A, 0.7);
-    pair_y(cr, fy, {{fx + 1, fy}, {fx + 1, fy - 5}}, 0x1A1A1A, 0.7);
-    pair_y(cr, fy, {{fx + 3, fy}, {fx + 6, fy - 4.5}}, 0x1A1A1A, 0.7);
+    pair_y(cr, fy, { { fx - 1, fy }, { fx - 3, fy - 5 } }, 0x1A1A1A, 0.7);
+    pair_y(cr, fy, { { fx + 1, fy }, { fx + 1, fy - 5 } }, 0x1A1A1A, 0.7);
+    pair_y(cr, fy, { { fx + 3, fy }, { fx + 6, fy - 4.5 } }, 0x1A1A1A, 0.7);
     // a small shiny black fly, yellow only on its face and in the small shield at the back of its
     // thorax: no bands across the abdomen
     ellipse(cr, fx + 3.5, fy, 4, 2.2);
@@ -1288,7 +1331,7 @@ void draw_leafmine(cairo_t* cr) {
 // Onion maggot: white maggots boring into an onion bulb, and the grey fly that lays the eggs.
 void draw_onion_fly(cairo_t* cr) {
     // local: head at the origin's left, body along +x
-    for (int side : {-1, 1}) {
+    for (int side : { -1, 1 }) {
         cairo_save(cr);
         cairo_rotate(cr, side * 0.28);
         ellipse(cr, 12, side * 3.5, 13, 4.8);
@@ -1306,12 +1349,12 @@ void draw_onion_fly(cairo_t* cr) {
         stroke(cr, 0x8A949C, 0.4);
     }
     const std::uint32_t leg = 0x2A2A2A;
-    pair_y(cr, 0, {{-2, 0}, {-6, -6}, {-9, -10}}, leg, 0.9);
-    pair_y(cr, 0, {{1, 0}, {1, -8}, {-1, -11}}, leg, 0.9);
-    pair_y(cr, 0, {{4, 0}, {9, -7}, {11, -11}}, leg, 0.9);
+    pair_y(cr, 0, { { -2, 0 }, { -6, -6 }, { -9, -10 } }, leg, 0.9);
+    pair_y(cr, 0, { { 1, 0 }, { 1, -8 }, { -1, -11 } }, leg, 0.9);
+    pair_y(cr, 0, { { 4, 0 }, { 9, -7 }, { 11, -11 } }, leg, 0.9);
     ellipse(cr, 11, 0, 8, 3.8);
     fill_shiny_outline(cr, 0x8A8A86, 9, -1.5, 8, 0.6);
-    for (double x : {8.0, 11.0, 14.0}) {
+    for (double x : { 8.0, 11.0, 14.0 }) {
         cairo_move_to(cr, x, -3.5);
         cairo_line_to(cr, x, 3.5);
         stroke(cr, 0x5A5A56, 0.6);
@@ -1321,7 +1364,7 @@ void draw_onion_fly(cairo_t* cr) {
     cairo_move_to(cr, -3, 0);
     cairo_line_to(cr, 3.5, 0);
     stroke(cr, 0x3A3A38, 0.8);
-    for (Pt p : Points{{-2, -3}, {1, -3.5}, {2, 3.5}, {-1, 3}}) {
+    for (Pt p : Points { { -2, -3 }, { 1, -3.5 }, { 2, 3.5 }, { -1, 3 } }) {
         cairo_move_to(cr, p.x, p.y);
         cairo_line_to(cr, p.x + 1, p.y * 1.5);
         stroke(cr, 0x1A1A1A, 0.5);
@@ -1333,7 +1376,7 @@ void draw_onion_fly(cairo_t* cr) {
 }
 
 void draw_maggot(cairo_t* cr, Points spine) {
-    const Tube body(std::move(spine), {1.2, 2.6, 3.2, 3.0});
+    const Tube body(std::move(spine), { 1.2, 2.6, 3.2, 3.0 });
     body.fill_shaded(cr, 0xF6F2E4, 0x9A8E72, 0.7, -0.5);
     cairo_save(cr);
     body.path(cr);
@@ -1356,7 +1399,7 @@ void draw_onionmag(cairo_t* cr) {
     cairo_restore(cr);
 
     // roots
-    Lcg rng{21};
+    Lcg rng { 21 };
     for (int k = 0; k < 9; ++k) {
         const double x0 = 44 + k * 2.2;
         cairo_move_to(cr, x0, 103);
@@ -1365,22 +1408,22 @@ void draw_onionmag(cairo_t* cr) {
         stroke(cr, 0xD8CCAA, 0.9);
     }
     // the bulb with its dry neck
-    const Points bulb{{53, 48},  {58, 56},  {72, 66}, {83, 80}, {80, 95}, {66, 104},
-                      {53, 106}, {40, 104}, {26, 95}, {23, 80}, {34, 66}, {48, 56}};
+    const Points bulb { { 53, 48 },  { 58, 56 },  { 72, 66 }, { 83, 80 }, { 80, 95 }, { 66, 104 },
+                        { 53, 106 }, { 40, 104 }, { 26, 95 }, { 23, 80 }, { 34, 66 }, { 48, 56 } };
     smooth_closed(cr, bulb);
     fill_shiny_outline(cr, 0xD8A458, 44, 74, 40, 1.0, 0.45, 0.3);
     cairo_save(cr);
     smooth_closed(cr, bulb);
     cairo_clip(cr);
-    for (double k : {-0.75, -0.45, -0.15, 0.15, 0.45, 0.75}) {
+    for (double k : { -0.75, -0.45, -0.15, 0.15, 0.45, 0.75 }) {
         cairo_move_to(cr, 53, 50);
         cairo_curve_to(cr, 53 + k * 60, 68, 53 + k * 60, 96, 53, 106);
         stroke(cr, 0xB8843A, 0.7);
     }
     // rotting damage where the maggots feed
-    smooth_closed(cr, {{58, 84}, {70, 80}, {82, 86}, {80, 98}, {64, 102}, {56, 94}});
+    smooth_closed(cr, { { 58, 84 }, { 70, 80 }, { 82, 86 }, { 80, 98 }, { 64, 102 }, { 56, 94 } });
     fill(cr, 0x8A6A3A);
-    for (Pt p : Points{{64, 88}, {72, 92}, {67, 97}, {76, 86}})
+    for (Pt p : Points { { 64, 88 }, { 72, 92 }, { 67, 97 }, { 76, 86 } })
         dot(cr, p.x, p.y, 1.8, 0x4A3418);
     cairo_restore(cr);
     cairo_move_to(cr, 50.5, 49);
@@ -1388,34 +1431,35 @@ void draw_onionmag(cairo_t* cr) {
     cairo_move_to(cr, 55.5, 49);
     cairo_curve_to(cr, 55.5, 46, 55.5, 44, 57.5, 41.5);
     stroke(cr, 0xB8904A, 2.0);
-    draw_maggot(cr, {{66, 89}, {72, 92}, {80, 94}, {88, 96}});
-    draw_maggot(cr, {{70, 99}, {76, 104}, {84, 106}, {92, 105}});
-    draw_maggot(cr, {{62, 92}, {56, 97}, {50, 100}, {42, 100}});
+    draw_maggot(cr, { { 66, 89 }, { 72, 92 }, { 80, 94 }, { 88, 96 } });
+    draw_maggot(cr, { { 70, 99 }, { 76, 104 }, { 84, 106 }, { 92, 105 } });
+    draw_maggot(cr, { { 62, 92 }, { 56, 97 }, { 50, 100 }, { 42, 100 } });
 }
 
 // Aphids: a tiny pear-shaped green insect with two cornicles sticking out behind and long
 // feelers; a cluster of them on a stem, one shown large.
 void draw_aphid(cairo_t* cr, std::uint32_t body_colour) {
     const std::uint32_t leg = 0x4A6A2A;
-    pair_x(cr, 0, {{-5, -14}, {-18, -20}, {-28, -33}, {-30, -40}}, leg, 1.3);
-    pair_x(cr, 0, {{-7, -4}, {-22, 0}, {-34, -6}, {-40, -5}}, leg, 1.3);
-    pair_x(cr, 0, {{-8, 8}, {-22, 20}, {-32, 38}, {-34, 45}}, leg, 1.3);
-    pair_x(cr, 0, {{-2, -30}, {-9, -42}, {-20, -50}, {-32, -52}}, 0x5A6A3A, 1.0);
-    const Points body{{0, -32}, {5, -30}, {8, -22},  {12, -10}, {17, 3},  {19, 15},   {15, 26},  {7, 32},
-                      {0, 33},  {-7, 32}, {-15, 26}, {-19, 15}, {-17, 3}, {-12, -10}, {-8, -22}, {-5, -30}};
+    pair_x(cr, 0, { { -5, -14 }, { -18, -20 }, { -28, -33 }, { -30, -40 } }, leg, 1.3);
+    pair_x(cr, 0, { { -7, -4 }, { -22, 0 }, { -34, -6 }, { -40, -5 } }, leg, 1.3);
+    pair_x(cr, 0, { { -8, 8 }, { -22, 20 }, { -32, 38 }, { -34, 45 } }, leg, 1.3);
+    pair_x(cr, 0, { { -2, -30 }, { -9, -42 }, { -20, -50 }, { -32, -52 } }, 0x5A6A3A, 1.0);
+    const Points body { { 0, -32 }, { 5, -30 },   { 8, -22 },  { 12, -10 }, { 17, 3 },   { 19, 15 },
+                        { 15, 26 }, { 7, 32 },    { 0, 33 },   { -7, 32 },  { -15, 26 }, { -19, 15 },
+                        { -17, 3 }, { -12, -10 }, { -8, -22 }, { -5, -30 } };
     smooth_closed(cr, body);
     fill_shiny_outline(cr, body_colour, -5, -6, 36, 1.0, 0.5, 0.3);
     cairo_save(cr);
     smooth_closed(cr, body);
     cairo_clip(cr);
-    for (double y : {-12.0, -4.0, 4.0, 12.0, 20.0}) {
+    for (double y : { -12.0, -4.0, 4.0, 12.0, 20.0 }) {
         cairo_move_to(cr, -20, y);
         cairo_curve_to(cr, -8, y + 3, 8, y + 3, 20, y);
         stroke(cr, darken(body_colour, 0.12), 0.7);
     }
     cairo_restore(cr);
     // the cornicles
-    pair_x(cr, 0, {{11, 21}, {20, 33}}, 0x4E6A22, 3.2);
+    pair_x(cr, 0, { { 11, 21 }, { 20, 33 } }, 0x4E6A22, 3.2);
     dot(cr, 20, 33, 1.5, 0x2A3010);
     dot(cr, -20, 33, 1.5, 0x2A3010);
     ellipse(cr, 0, 35.5, 2.6, 3.6);
@@ -1431,15 +1475,15 @@ void draw_aphids(cairo_t* cr) {
     cairo_move_to(cr, 19, 142);
     cairo_curve_to(cr, 24, 100, 20, 50, 28, 0);
     stroke(cr, 0x6AA848, 6.0);
-    smooth_closed(cr, {{26, 24}, {44, 12}, {70, 6}, {92, 8}, {72, 18}, {48, 26}});
+    smooth_closed(cr, { { 26, 24 }, { 44, 12 }, { 70, 6 }, { 92, 8 }, { 72, 18 }, { 48, 26 } });
     fill_outline(cr, 0x70B04A, 0x3E7A2A, 0.9);
     cairo_move_to(cr, 26, 24);
     cairo_curve_to(cr, 46, 18, 68, 12, 92, 8);
     stroke(cr, 0x9ACC70, 0.8);
     const struct {
         double x, y, a, s;
-    } small[] = {{22, 124, 3.0, 0.2}, {19, 106, 2.9, 0.22}, {23, 90, 0.3, 0.18},
-                 {18, 72, 3.3, 0.2},  {23, 56, 0.1, 0.17},  {20, 40, 3.1, 0.16}};
+    } small[] = { { 22, 124, 3.0, 0.2 }, { 19, 106, 2.9, 0.22 }, { 23, 90, 0.3, 0.18 },
+                  { 18, 72, 3.3, 0.2 },  { 23, 56, 0.1, 0.17 },  { 20, 40, 3.1, 0.16 } };
     for (const auto& a : small) {
         cairo_save(cr);
         cairo_translate(cr, a.x, a.y);
@@ -1460,10 +1504,10 @@ void draw_aphids(cairo_t* cr) {
 void draw_leafhop(cairo_t* cr) {
     const double ay = 33.5;
     const std::uint32_t leg = 0x6AA040;
-    pair_y(cr, ay, {{28, 40}, {26, 50}, {22, 56}}, leg, 1.4);
-    pair_y(cr, ay, {{40, 42}, {42, 53}, {40, 59}}, leg, 1.4);
-    pair_y(cr, ay, {{54, 40}, {62, 52}, {84, 61}, {88, 62}}, leg, 1.8);
-    for (int side : {-1, 1})
+    pair_y(cr, ay, { { 28, 40 }, { 26, 50 }, { 22, 56 } }, leg, 1.4);
+    pair_y(cr, ay, { { 40, 42 }, { 42, 53 }, { 40, 59 } }, leg, 1.4);
+    pair_y(cr, ay, { { 54, 40 }, { 62, 52 }, { 84, 61 }, { 88, 62 } }, leg, 1.8);
+    for (int side : { -1, 1 })
         for (int k = 0; k < 7; ++k) {
             const double f = k / 6.0;
             const double x = 63 + 20 * f, y = 52.5 + 8.5 * f;
@@ -1472,10 +1516,10 @@ void draw_leafhop(cairo_t* cr) {
             cairo_line_to(cr, x + 1.2, yy + side * 2.6);
             stroke(cr, 0x4A7A2A, 0.7);
         }
-    pair_y(cr, ay, {{14, 29}, {9, 24}, {6, 22}}, 0x5A8A3A, 0.8);
+    pair_y(cr, ay, { { 14, 29 }, { 9, 24 }, { 6, 22 } }, 0x5A8A3A, 0.8);
 
-    const Points wings{{32, 20},  {56, 22}, {80, 26}, {100, 31}, {108, ay},
-                       {100, 36}, {80, 41}, {56, 45}, {32, 47}};
+    const Points wings { { 32, 20 },  { 56, 22 }, { 80, 26 }, { 100, 31 }, { 108, ay },
+                         { 100, 36 }, { 80, 41 }, { 56, 45 }, { 32, 47 } };
     smooth_closed(cr, wings);
     cairo_pattern_t* wash = cairo_pattern_create_linear(32, 0, 108, 0);
     cairo_pattern_add_color_stop_rgb(wash, 0, 0x8E / 255.0, 0xD2 / 255.0, 0x5C / 255.0);
@@ -1488,18 +1532,18 @@ void draw_leafhop(cairo_t* cr) {
     cairo_move_to(cr, 46, ay);
     cairo_line_to(cr, 106, ay);
     stroke(cr, 0x5E9A3A, 0.8);
-    for (int side : {-1, 1}) {
+    for (int side : { -1, 1 }) {
         cairo_move_to(cr, 46, ay + side * 9);
         cairo_curve_to(cr, 66, ay + side * 8, 86, ay + side * 5, 104, ay + side * 1);
         stroke(cr, 0x7AB84E, 0.6);
     }
-    polygon(cr, {{34, 26}, {34, 41}, {47, ay}});
+    polygon(cr, { { 34, 26 }, { 34, 41 }, { 47, ay } });
     fill_outline(cr, 0x7EC450, 0x4E8A2E, 0.7);
     ellipse(cr, 29, ay, 7.5, 14);
     fill_shiny_outline(cr, 0x86CC56, 27, 28, 14, 0.8, 0.45, 0.25);
-    smooth_closed(cr, {{12, ay}, {16, 22}, {22, 19}, {25, ay}, {22, 48}, {16, 45}});
+    smooth_closed(cr, { { 12, ay }, { 16, 22 }, { 22, 19 }, { 25, ay }, { 22, 48 }, { 16, 45 } });
     fill_shiny_outline(cr, 0x92D062, 17, 28, 12, 0.8, 0.45, 0.25);
-    for (Pt p : Points{{18, 30}, {18, 37}, {27, 26}, {27, 41}, {31, 31}, {31, 36}})
+    for (Pt p : Points { { 18, 30 }, { 18, 37 }, { 27, 26 }, { 27, 41 }, { 31, 31 }, { 31, 36 } })
         dot(cr, p.x, p.y, 1.2, 0xF4FAEC);
     eye(cr, 18, 22.5, 2.8, 0x6A3A1A);
     eye(cr, 18, 44.5, 2.8, 0x6A3A1A);
@@ -1507,12 +1551,12 @@ void draw_leafhop(cairo_t* cr) {
 
 // Thrips: tiny slender cigar-shaped insects with narrow wings fringed with long hairs.
 void draw_thrips_insect(cairo_t* cr) {
-    const Tube body({{12, 26}, {22, 26}, {36, 26}, {60, 27}, {86, 28}, {102, 29}},
-                    {3.6, 4.6, 6.4, 6.0, 4.0, 1.3});
+    const Tube body({ { 12, 26 }, { 22, 26 }, { 36, 26 }, { 60, 27 }, { 86, 28 }, { 102, 29 } },
+                    { 3.6, 4.6, 6.4, 6.0, 4.0, 1.3 });
     const std::uint32_t leg = 0x8A6A30;
-    pair_y(cr, 26, {{22, 26}, {20, 20}, {17, 17}}, leg, 1.2);
-    pair_y(cr, 26, {{31, 26}, {31, 19}, {28, 16}}, leg, 1.2);
-    pair_y(cr, 26, {{38, 26}, {42, 19}, {44, 15.5}}, leg, 1.2);
+    pair_y(cr, 26, { { 22, 26 }, { 20, 20 }, { 17, 17 } }, leg, 1.2);
+    pair_y(cr, 26, { { 31, 26 }, { 31, 19 }, { 28, 16 } }, leg, 1.2);
+    pair_y(cr, 26, { { 38, 26 }, { 42, 19 }, { 44, 15.5 } }, leg, 1.2);
     body.fill_shaded(cr, 0xC8A050, 0x6A4A1A, 0.8, -0.5);
     cairo_save(cr);
     body.path(cr);
@@ -1523,13 +1567,13 @@ void draw_thrips_insect(cairo_t* cr) {
     }
     cairo_restore(cr);
     // fringed wings, spread a little to show the fringes
-    for (int side : {-1, 1}) {
-        const Pt a{36, 26 + side * 1.5}, b{94, 26 + side * 11.0};
+    for (int side : { -1, 1 }) {
+        const Pt a { 36, 26 + side * 1.5 }, b { 94, 26 + side * 11.0 };
         const double len = std::hypot(b.x - a.x, b.y - a.y);
         const double nx = -(b.y - a.y) / len, ny = (b.x - a.x) / len;
         for (int k = 0; k <= 60; ++k) {
             const double f = 0.12 + 0.88 * k / 60.0;
-            const Pt p{a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f};
+            const Pt p { a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f };
             const double h = 2.0 + 3.2 * f;
             cairo_move_to(cr, p.x - nx * h, p.y - ny * h);
             cairo_line_to(cr, p.x + nx * h, p.y + ny * h);
@@ -1540,7 +1584,7 @@ void draw_thrips_insect(cairo_t* cr) {
         stroke(cr, 0x7A746A, 1.8);
     }
     // beaded feelers
-    for (int side : {-1, 1})
+    for (int side : { -1, 1 })
         for (int k = 0; k < 7; ++k) {
             const double x = 9 - k * 1.3, y = 26 + side * (2 + k * 1.1);
             ellipse(cr, x, y, 1.0, 0.75);
@@ -1569,19 +1613,19 @@ void draw_thrips(cairo_t* cr) {
 // Whiteflies: tiny moth-like insects with white powdery wings held like a roof, on the underside
 // of a leaf.
 void draw_whitefly(cairo_t* cr) {
-    for (int side : {-1, 1}) {
-        smooth_closed(cr, {{-3, side * 0.5},
-                           {2, side * 6.5},
-                           {9, side * 8.5},
-                           {15, side * 6.5},
-                           {16.5, side * 2.0},
-                           {14, side * 0.3}});
+    for (int side : { -1, 1 }) {
+        smooth_closed(cr, { { -3, side * 0.5 },
+                            { 2, side * 6.5 },
+                            { 9, side * 8.5 },
+                            { 15, side * 6.5 },
+                            { 16.5, side * 2.0 },
+                            { 14, side * 0.3 } });
         fill_outline(cr, 0xFCFCF8, 0xA0A098, 0.7);
         cairo_move_to(cr, 1, side * 2.5);
         cairo_curve_to(cr, 6, side * 4.5, 10, side * 5, 14, side * 3);
         stroke(cr, 0xDCDCD4, 0.5);
     }
-    pair_y(cr, 0, {{-6, -1.5}, {-10, -4}, {-12, -7}}, 0xB8A850, 0.6);
+    pair_y(cr, 0, { { -6, -1.5 }, { -10, -4 }, { -12, -7 } }, 0xB8A850, 0.6);
     ellipse(cr, -5, 0, 3, 2.6);
     fill_outline(cr, 0xE8D878, 0xA89840, 0.5);
     dot(cr, -6.2, -1.7, 1.05, 0x8A2A1A);
@@ -1589,12 +1633,13 @@ void draw_whitefly(cairo_t* cr) {
 }
 
 void draw_whflies(cairo_t* cr) {
-    smooth_closed(cr, {{2, 54}, {0, 24}, {12, 8}, {40, 2}, {70, 4}, {88, 16}, {90, 40}, {84, 54}});
+    smooth_closed(
+        cr, { { 2, 54 }, { 0, 24 }, { 12, 8 }, { 40, 2 }, { 70, 4 }, { 88, 16 }, { 90, 40 }, { 84, 54 } });
     fill_outline(cr, 0x86AE5A, 0x5A8A36, 1.0);
     cairo_move_to(cr, 6, 52);
     cairo_curve_to(cr, 28, 36, 56, 18, 86, 8);
     stroke(cr, 0xAECC86, 1.6);
-    for (double f : {0.2, 0.4, 0.6, 0.8}) {
+    for (double f : { 0.2, 0.4, 0.6, 0.8 }) {
         const double x = 6 + 80 * f, y = 52 - 44 * f;
         cairo_move_to(cr, x, y);
         cairo_line_to(cr, x + 16, y + 10);
@@ -1602,7 +1647,7 @@ void draw_whflies(cairo_t* cr) {
         cairo_line_to(cr, x - 4, y - 14);
         stroke(cr, 0xA2C478, 0.8);
     }
-    Lcg rng{23};
+    Lcg rng { 23 };
     for (int k = 0; k < 10; ++k) {
         const double x = rng.range(60, 84), y = rng.range(30, 48);
         ellipse(cr, x, y, 1.5, 1.0);
@@ -1610,7 +1655,7 @@ void draw_whflies(cairo_t* cr) {
     }
     const struct {
         double x, y, a, s;
-    } flies[] = {{26, 22, -0.2, 1.35}, {58, 22, 0.5, 1.1}, {34, 41, -0.6, 1.0}};
+    } flies[] = { { 26, 22, -0.2, 1.35 }, { 58, 22, 0.5, 1.1 }, { 34, 41, -0.6, 1.0 } };
     for (const auto& f : flies) {
         cairo_save(cr);
         cairo_translate(cr, f.x, f.y);
@@ -1625,13 +1670,13 @@ void draw_whflies(cairo_t* cr) {
 // each side, with its fine webbing and eggs.
 void draw_mite(cairo_t* cr) {
     const std::uint32_t leg = 0xC8BC78;
-    pair_y(cr, 0, {{-14, -5}, {-24, -18}, {-36, -27}, {-44, -31}}, leg, 1.6);
-    pair_y(cr, 0, {{-8, -8}, {-14, -24}, {-20, -36}}, leg, 1.6);
-    pair_y(cr, 0, {{2, -8}, {10, -24}, {18, -34}}, leg, 1.6);
-    pair_y(cr, 0, {{8, -6}, {22, -18}, {36, -24}, {44, -26}}, leg, 1.6);
+    pair_y(cr, 0, { { -14, -5 }, { -24, -18 }, { -36, -27 }, { -44, -31 } }, leg, 1.6);
+    pair_y(cr, 0, { { -8, -8 }, { -14, -24 }, { -20, -36 } }, leg, 1.6);
+    pair_y(cr, 0, { { 2, -8 }, { 10, -24 }, { 18, -34 } }, leg, 1.6);
+    pair_y(cr, 0, { { 8, -6 }, { 22, -18 }, { 36, -24 }, { 44, -26 } }, leg, 1.6);
     ellipse(cr, 2, 0, 20, 15);
     fill_shiny_outline(cr, 0xD6DA74, -4, -5, 24, 0.9, 0.45, 0.25);
-    for (int side : {-1, 1}) {
+    for (int side : { -1, 1 }) {
         ellipse(cr, 4, side * 7.5, 7.5, 4.5);
         set_colour(cr, 0x3A3A18, 0.85);
         cairo_fill(cr);
@@ -1639,7 +1684,7 @@ void draw_mite(cairo_t* cr) {
         set_colour(cr, 0x3A3A18, 0.85);
         cairo_fill(cr);
     }
-    Lcg rng{31};
+    Lcg rng { 31 };
     for (int k = 0; k < 14; ++k) {
         const double a = rng.range(0, 2 * M_PI);
         const double x = 2 + 17 * std::cos(a), y = 13 * std::sin(a);
@@ -1654,7 +1699,7 @@ void draw_mite(cairo_t* cr) {
 }
 
 void draw_spidermi(cairo_t* cr) {
-    Lcg rng{41};
+    Lcg rng { 41 };
     for (int k = 0; k < 14; ++k) {
         cairo_move_to(cr, rng.range(60, 112), rng.range(0, 6));
         cairo_line_to(cr, rng.range(80, 112), rng.range(20, 79));
@@ -1665,7 +1710,7 @@ void draw_spidermi(cairo_t* cr) {
         cairo_line_to(cr, rng.range(88, 112), rng.range(0, 79));
         stroke(cr, 0xD4D4D0, 0.5);
     }
-    for (Pt p : Points{{94, 64}, {99, 68}, {92, 70}, {101, 62}, {97, 73}}) {
+    for (Pt p : Points { { 94, 64 }, { 99, 68 }, { 92, 70 }, { 101, 62 }, { 97, 73 } }) {
         dot(cr, p.x, p.y, 2.2, 0xEEEED8);
         cairo_arc(cr, p.x, p.y, 2.2, 0, 2 * M_PI);
         stroke(cr, 0xB8B8A0, 0.5);
@@ -1695,21 +1740,21 @@ void draw_slug(cairo_t* cr) {
     cairo_curve_to(cr, 28, 44, 14, 44, 0, 44.5);
     cairo_close_path(cr);
     fill(cr, 0xDCE0E4);
-    for (double x : {6.0, 16.0, 27.0}) {
+    for (double x : { 6.0, 16.0, 27.0 }) {
         cairo_move_to(cr, x, 42.2);
         cairo_line_to(cr, x + 4, 42.2);
         stroke(cr, 0xFFFFFF, 0.8);
     }
     // upper feelers behind the head
-    limb(cr, {{96, 20}, {99, 11}, {100, 4}}, 0x6A5A4A, 1.8);
+    limb(cr, { { 96, 20 }, { 99, 11 }, { 100, 4 } }, 0x6A5A4A, 1.8);
     dot(cr, 100.2, 3.5, 1.7, 0x2A2018);
-    limb(cr, {{100, 21}, {105, 12}, {108, 6}}, 0x7A6A58, 2.0);
+    limb(cr, { { 100, 21 }, { 105, 12 }, { 108, 6 } }, 0x7A6A58, 2.0);
     dot(cr, 108.2, 5.5, 1.9, 0x2A2018);
     // A plump back that rises from the tail tip to the mantle, then a rounded head.
     Points body;
     for (double x = 4; x <= 84; x += 8)
-        body.push_back({x, 41 - 26 * std::pow((x - 2) / 90, 0.55)});
-    for (Pt p : Points{{94, 15.5}, {102, 20}, {106.5, 27}, {108, 35}, {105, 41.5}, {60, 42.5}})
+        body.push_back({ x, 41 - 26 * std::pow((x - 2) / 90, 0.55) });
+    for (Pt p : Points { { 94, 15.5 }, { 102, 20 }, { 106.5, 27 }, { 108, 35 }, { 105, 41.5 }, { 60, 42.5 } })
         body.push_back(p);
     smooth_closed(cr, body);
     cairo_pattern_t* shade = cairo_pattern_create_linear(0, 18, 0, 42);
@@ -1723,7 +1768,7 @@ void draw_slug(cairo_t* cr) {
     cairo_save(cr);
     smooth_closed(cr, body);
     cairo_clip(cr);
-    Lcg rng{51};
+    Lcg rng { 51 };
     for (int k = 0; k < 50; ++k)
         dot(cr, rng.range(10, 104), rng.range(16, 40), rng.range(0.5, 1.3), 0x5A4A3A, 0.7);
     // wrinkles
@@ -1744,7 +1789,7 @@ void draw_slug(cairo_t* cr) {
     cairo_save(cr);
     ellipse(cr, 83, 23.5, 15, 8);
     cairo_clip(cr);
-    Lcg grain{17};
+    Lcg grain { 17 };
     for (int k = 0; k < 40; ++k)
         dot(cr, grain.range(69, 98), grain.range(16, 31), grain.range(0.4, 0.8), 0x7A6A58, 0.6);
     cairo_restore(cr);
@@ -1755,15 +1800,15 @@ void draw_slug(cairo_t* cr) {
     cairo_curve_to(cr, 28, 32, 48, 25, 66, 20);
     stroke(cr, 0xBCAC96, 0.9);
     // lower feelers
-    limb(cr, {{106, 33}, {110, 35.5}}, 0x6A5A4A, 1.5);
+    limb(cr, { { 106, 33 }, { 110, 35.5 } }, 0x6A5A4A, 1.5);
 }
 
 // Snail: a brown spiral shell carried on a soft grey-tan body with two pairs of feelers.
 void draw_snail(cairo_t* cr) {
-    limb(cr, {{97, 34}, {99, 24}, {100, 16}}, 0x8A7A62, 2.0);
+    limb(cr, { { 97, 34 }, { 99, 24 }, { 100, 16 } }, 0x8A7A62, 2.0);
     dot(cr, 100.2, 15.5, 1.8, 0x2A2018);
-    const Points body{{4, 48},   {24, 45},  {50, 44},  {76, 42}, {92, 36}, {100, 32},
-                      {107, 34}, {110, 41}, {106, 47}, {96, 49}, {50, 50}};
+    const Points body { { 4, 48 },   { 24, 45 },  { 50, 44 },  { 76, 42 }, { 92, 36 }, { 100, 32 },
+                        { 107, 34 }, { 110, 41 }, { 106, 47 }, { 96, 49 }, { 50, 50 } };
     smooth_closed(cr, body);
     cairo_pattern_t* shade = cairo_pattern_create_linear(0, 30, 0, 50);
     cairo_pattern_add_color_stop_rgb(shade, 0, 0xCC / 255.0, 0xBA / 255.0, 0x9C / 255.0);
@@ -1781,9 +1826,9 @@ void draw_snail(cairo_t* cr) {
         stroke(cr, 0xA89478, 0.5);
     }
     cairo_restore(cr);
-    limb(cr, {{103, 33}, {107, 22}, {110, 14}}, 0x9A8A70, 2.2);
+    limb(cr, { { 103, 33 }, { 107, 22 }, { 110, 14 } }, 0x9A8A70, 2.2);
     dot(cr, 110.2, 13.5, 2.0, 0x2A2018);
-    limb(cr, {{109, 40}, {113, 42}}, 0x8A7A62, 1.5);
+    limb(cr, { { 109, 40 }, { 113, 42 } }, 0x8A7A62, 1.5);
 
     // shell: a disc with a logarithmic spiral on it
     const double cx = 47, cy = 25, r = 23;
@@ -1822,15 +1867,15 @@ void draw_snail(cairo_t* cr) {
 
 void draw_nobug(cairo_t* cr) {
     cairo_rectangle(cr, 1.5, 1.5, 91, 95);
-    const double dash[] = {4, 3};
+    const double dash[] = { 4, 3 };
     cairo_set_dash(cr, dash, 2, 0);
     stroke(cr, 0x9A9A94, 1.0);
     cairo_set_dash(cr, nullptr, 0, 0);
     // a plain bug outline, crossed out
     const double ax = 47;
-    pair_x(cr, ax, {{42, 22}, {34, 18}, {30, 12}}, 0x9A9A94, 1.4);
-    pair_x(cr, ax, {{42, 28}, {32, 29}, {27, 27}}, 0x9A9A94, 1.4);
-    pair_x(cr, ax, {{42, 34}, {34, 40}, {31, 45}}, 0x9A9A94, 1.4);
+    pair_x(cr, ax, { { 42, 22 }, { 34, 18 }, { 30, 12 } }, 0x9A9A94, 1.4);
+    pair_x(cr, ax, { { 42, 28 }, { 32, 29 }, { 27, 27 } }, 0x9A9A94, 1.4);
+    pair_x(cr, ax, { { 42, 34 }, { 34, 40 }, { 31, 45 } }, 0x9A9A94, 1.4);
     ellipse(cr, ax, 30, 8.5, 12);
     fill_outline(cr, 0xE8E8E2, 0x9A9A94, 1.4);
     ellipse(cr, ax, 15.5, 4.5, 3.8);
@@ -1844,7 +1889,7 @@ void draw_nobug(cairo_t* cr) {
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, 14);
     set_colour(cr, 0x2A2A2A);
-    for (auto [text, y] : {std::pair{"No picture", 68.0}, std::pair{"available", 85.0}}) {
+    for (auto [text, y] : { std::pair { "No picture", 68.0 }, std::pair { "available", 85.0 } }) {
         cairo_text_extents_t ext;
         cairo_text_extents(cr, text, &ext);
         cairo_move_to(cr, 47 - ext.width / 2 - ext.x_bearing, y);
@@ -1853,45 +1898,43 @@ void draw_nobug(cairo_t* cr) {
 }
 
 constexpr PestPicture kPests[] = {
-    {"APHIDS", 119, 142, 8, "Aphids", draw_aphids},
-    {"ASPARAGB", 57, 57, 1, "Asparagus beetle", draw_asparagb},
-    {"BEANLEAF", 97, 69, 8, "Bean leaf beetle", draw_beanleaf},
-    {"BLISTER", 94, 70, 8, "Blister beetles", draw_blister},
-    {"CALOOPER", 99, 44, 8, "Cabbage loopers", draw_calooper},
-    {"CAMAGGOT", 77, 27, 8, "Cabbage maggots", draw_camaggot},
-    {"CHINCHBG", 112, 83, 8, "Chinch bug", draw_chinchbg},
-    {"COPOTBET", 105, 77, 8, "Colorado potato beetles", draw_copotbet},
-    {"CORNEARW", 105, 56, 8, "Corn earworms", draw_cornearw},
-    {"COWPEACU", 92, 73, 8, "Cowpea curculio", draw_cowpeacu},
-    {"CUCUMBET", 103, 124, 8, "Cucumber beetles", draw_cucumbet},
-    {"CUTWORM", 81, 61, 8, "Cutworms", draw_cutworm},
-    {"CORNBORE", 108, 30, 8, "European corn borers", draw_cornbore},
-    {"FLEABET", 86, 55, 8, "Flea beetles", draw_fleabet},
-    {"HARLEQUI", 111, 74, 8, "Harlequin bugs", draw_harlequi},
-    {"JAPBET", 91, 70, 8, "Japanese beetles", draw_japbet},
-    {"LEAFHOP", 113, 67, 8, "Leafhoppers", draw_leafhop},
-    {"LEAFMINE", 80, 37, 8, "Leafminers", draw_leafmine},
-    {"MEXBB3", 108, 70, 8, "Mexican bean beetles", draw_mexbb3},
-    {"ONIONMAG", 105, 113, 8, "Onion maggots", draw_onionmag},
-    {"PICKLEWO", 94, 55, 8, "Pickleworm", draw_picklewo},
-    {"SLUG", 111, 47, 8, "Slugs", draw_slug},
-    {"SNAIL", 115, 53, 8, "Snails", draw_snail},
-    {"SPIDERMI", 112, 79, 8, "Spider mites", draw_spidermi},
-    {"SQUASHBG", 112, 90, 8, "Squash bugs", draw_squashbg},
-    {"SQUASHVB", 101, 31, 8, "Squash vine borers", draw_squashvb},
-    {"STINKBUG", 104, 92, 8, "Stink bugs", draw_stinkbug},
-    {"THRIPS", 115, 54, 8, "Thrips", draw_thrips},
-    {"TOMHORNW", 117, 58, 8, "Tomato hornworms", draw_tomhornw},
-    {"WHFLIES", 90, 54, 8, "Whiteflies", draw_whflies},
-    {"WIREWORM", 116, 33, 8, "Wireworms", draw_wireworm},
-    {"NOBUG", 94, 98, 8, "No picture", draw_nobug},
+    { "APHIDS", 119, 142, 8, "Aphids", draw_aphids },
+    { "ASPARAGB", 57, 57, 1, "Asparagus beetle", draw_asparagb },
+    { "BEANLEAF", 97, 69, 8, "Bean leaf beetle", draw_beanleaf },
+    { "BLISTER", 94, 70, 8, "Blister beetles", draw_blister },
+    { "CALOOPER", 99, 44, 8, "Cabbage loopers", draw_calooper },
+    { "CAMAGGOT", 77, 27, 8, "Cabbage maggots", draw_camaggot },
+    { "CHINCHBG", 112, 83, 8, "Chinch bug", draw_chinchbg },
+    { "COPOTBET", 105, 77, 8, "Colorado potato beetles", draw_copotbet },
+    { "CORNEARW", 105, 56, 8, "Corn earworms", draw_cornearw },
+    { "COWPEACU", 92, 73, 8, "Cowpea curculio", draw_cowpeacu },
+    { "CUCUMBET", 103, 124, 8, "Cucumber beetles", draw_cucumbet },
+    { "CUTWORM", 81, 61, 8, "Cutworms", draw_cutworm },
+    { "CORNBORE", 108, 30, 8, "European corn borers", draw_cornbore },
+    { "FLEABET", 86, 55, 8, "Flea beetles", draw_fleabet },
+    { "HARLEQUI", 111, 74, 8, "Harlequin bugs", draw_harlequi },
+    { "JAPBET", 91, 70, 8, "Japanese beetles", draw_japbet },
+    { "LEAFHOP", 113, 67, 8, "Leafhoppers", draw_leafhop },
+    { "LEAFMINE", 80, 37, 8, "Leafminers", draw_leafmine },
+    { "MEXBB3", 108, 70, 8, "Mexican bean beetles", draw_mexbb3 },
+    { "ONIONMAG", 105, 113, 8, "Onion maggots", draw_onionmag },
+    { "PICKLEWO", 94, 55, 8, "Pickleworm", draw_picklewo },
+    { "SLUG", 111, 47, 8, "Slugs", draw_slug },
+    { "SNAIL", 115, 53, 8, "Snails", draw_snail },
+    { "SPIDERMI", 112, 79, 8, "Spider mites", draw_spidermi },
+    { "SQUASHBG", 112, 90, 8, "Squash bugs", draw_squashbg },
+    { "SQUASHVB", 101, 31, 8, "Squash vine borers", draw_squashvb },
+    { "STINKBUG", 104, 92, 8, "Stink bugs", draw_stinkbug },
+    { "THRIPS", 115, 54, 8, "Thrips", draw_thrips },
+    { "TOMHORNW", 117, 58, 8, "Tomato hornworms", draw_tomhornw },
+    { "WHFLIES", 90, 54, 8, "Whiteflies", draw_whflies },
+    { "WIREWORM", 116, 33, 8, "Wireworms", draw_wireworm },
+    { "NOBUG", 94, 98, 8, "No picture", draw_nobug },
 };
 
 } // namespace
 
-std::span<const PestPicture> pest_pictures() {
-    return kPests;
-}
+std::span<const PestPicture> pest_pictures() { return kPests; }
 
 namespace {
 
@@ -1917,7 +1960,7 @@ std::vector<std::uint32_t> draw_pest(const PestPicture& picture, bool pest_only,
 // The smallest rectangle that holds every pixel unlike the background; empty if there is none.
 PixelRect ink_bounds(const PestPicture& picture, const std::vector<std::uint32_t>& rgb) {
     const std::uint32_t background = background_of(picture) & 0xFFFFFF;
-    PixelRect r{picture.width, picture.height, 0, 0};
+    PixelRect r { picture.width, picture.height, 0, 0 };
     for (int y = 0; y < picture.height; ++y)
         for (int x = 0; x < picture.width; ++x)
             if ((rgb[static_cast<size_t>(y * picture.width + x)] & 0xFFFFFF) != background) {
@@ -1934,7 +1977,7 @@ PixelRect ink_bounds(const PestPicture& picture, const std::vector<std::uint32_t
 // from that part's right edge: the pest is drawn once as it is and measured, then moved left and,
 // where it is too large, scaled about the middle of its height.
 PestFit fit_of(const PestPicture& picture) {
-    const std::vector<std::uint32_t> rgb = draw_pest(picture, true, PestFit{});
+    const std::vector<std::uint32_t> rgb = draw_pest(picture, true, PestFit {});
     PestFit fit;
     fit.has_scene = g_fit.has_scene;
     const PixelRect ink = ink_bounds(picture, rgb);
@@ -1943,7 +1986,7 @@ PestFit fit_of(const PestPicture& picture) {
     const double w = ink.right - ink.left, h = ink.bottom - ink.top;
     // Keep the left margin where the pest then fits; shrink it where it does not.
     const double left = std::min<double>(ink.left, std::max(1.0, right - w));
-    fit.scale = std::min({1.0, (right - left) / w, (bottom - 1) / h});
+    fit.scale = std::min({ 1.0, (right - left) / w, (bottom - 1) / h });
     const double cy = (ink.top + ink.bottom) / 2.0;
     fit.dx = left - ink.left * fit.scale;
     fit.dy = cy - cy * fit.scale;
@@ -1959,7 +2002,7 @@ PixelRect placed_pest_bounds(const PestPicture& picture) {
 IndexedImage render_pest(const PestPicture& picture) {
     const std::vector<std::uint32_t> rgb = draw_pest(picture, false, fit_of(picture));
     if (picture.bits_per_pixel == 1)
-        return map_to_palette(rgb, picture.width, picture.height, 1, {0x000000, 0xFFFFFF});
+        return map_to_palette(rgb, picture.width, picture.height, 1, { 0x000000, 0xFFFFFF });
     return quantize(rgb, picture.width, picture.height, 8, 256);
 }
 

@@ -16,16 +16,14 @@ struct Entry {
     std::uint64_t count;
 };
 
-int channel(std::uint32_t rgb, int k) {
-    return static_cast<int>((rgb >> (16 - 8 * k)) & 0xFF);
-}
+int channel(std::uint32_t rgb, int k) { return static_cast<int>((rgb >> (16 - 8 * k)) & 0xFF); }
 
 struct Box {
     size_t begin;
     size_t end; // entries [begin, end) of the shared array
-    double error{0};
-    int axis{0};
-    size_t cut{0}; // first entry of the second half, when error > 0
+    double error { 0 };
+    int axis { 0 };
+    size_t cut { 0 }; // first entry of the second half, when error > 0
 };
 
 void sort_by(std::vector<Entry>& entries, const Box& box, int axis) {
@@ -88,7 +86,7 @@ void analyse(Box& box, std::vector<Entry>& entries) {
 
 std::uint32_t mean_colour(const std::vector<Entry>& entries, const Box& box) {
     double w = 0;
-    std::array<double, 3> sum{0, 0, 0};
+    std::array<double, 3> sum { 0, 0, 0 };
     for (size_t i = box.begin; i < box.end; ++i) {
         w += static_cast<double>(entries[i].count);
         for (int k = 0; k < 3; ++k)
@@ -161,9 +159,9 @@ IndexedImage quantize(const std::vector<std::uint32_t>& rgb, int width, int heig
     std::vector<Entry> entries;
     entries.reserve(histogram.size());
     for (const auto& [c, n] : histogram)
-        entries.push_back({{channel(c, 0), channel(c, 1), channel(c, 2)}, n});
+        entries.push_back({ { channel(c, 0), channel(c, 1), channel(c, 2) }, n });
 
-    std::vector<Box> boxes{Box{0, entries.size()}};
+    std::vector<Box> boxes { Box { 0, entries.size() } };
     analyse(boxes[0], entries);
     while (boxes.size() < static_cast<size_t>(max_colours)) {
         auto it = std::max_element(boxes.begin(), boxes.end(),
@@ -172,8 +170,8 @@ IndexedImage quantize(const std::vector<std::uint32_t>& rgb, int width, int heig
         Box box = *it;
         // analyse() left the entries sorted by its last axis; sort again by the chosen one.
         sort_by(entries, box, box.axis);
-        Box first{box.begin, box.cut};
-        Box second{box.cut, box.end};
+        Box first { box.begin, box.cut };
+        Box second { box.cut, box.end };
         analyse(first, entries);
         analyse(second, entries);
         *it = first;

@@ -10,7 +10,8 @@ namespace artwork {
 
 namespace {
 
-constexpr SwatchSize kSwatches[] = {{139, 69}, {135, 78}, {134, 74}, {133, 66}, {124, 68}, {124, 64}};
+constexpr SwatchSize kSwatches[] = { { 139, 69 }, { 135, 78 }, { 134, 74 },
+                                     { 133, 66 }, { 124, 68 }, { 124, 64 } };
 
 std::uint32_t packed(zone_fills::Rgb c) {
     return (static_cast<std::uint32_t>(c.r) << 16) | (static_cast<std::uint32_t>(c.g) << 8) | c.b;
@@ -27,9 +28,7 @@ struct Lcg {
 
 } // namespace
 
-std::span<const SwatchSize> zone_swatch_sizes() {
-    return kSwatches;
-}
+std::span<const SwatchSize> zone_swatch_sizes() { return kSwatches; }
 
 IndexedImage render_zone_swatch(int zone) {
     assert(zone >= 1 && zone <= zone_fills::kZoneCount);
@@ -57,7 +56,8 @@ IndexedImage render_icon() {
     cairo_line_to(cr, 0, 32);
     cairo_close_path(cr);
     fill(cr, 0x7A4A26);
-    for (Pt p : {Pt{5, 27}, Pt{11, 29.5}, Pt{19, 26.5}, Pt{25, 29}, Pt{28, 25.5}, Pt{14, 25}}) {
+    for (Pt p :
+         { Pt { 5, 27 }, Pt { 11, 29.5 }, Pt { 19, 26.5 }, Pt { 25, 29 }, Pt { 28, 25.5 }, Pt { 14, 25 } }) {
         cairo_arc(cr, p.x, p.y, 0.9, 0, 2 * M_PI);
         fill(cr, 0x4A2A12);
     }
@@ -66,7 +66,7 @@ IndexedImage render_icon() {
     cairo_curve_to(cr, 16, 19, 15.5, 15, 16, 12);
     stroke(cr, 0x2E7A1E, 2.2);
     // seed leaves
-    for (int side : {-1, 1}) {
+    for (int side : { -1, 1 }) {
         cairo_save(cr);
         cairo_translate(cr, 16, 17);
         cairo_rotate(cr, side > 0 ? -0.4 : M_PI + 0.4);
@@ -93,7 +93,7 @@ IndexedImage render_about() {
     const int w = kAboutWidth, h = kAboutHeight;
     Canvas canvas(w, h, 0xFFFFFF);
     cairo_t* cr = canvas.cr();
-    Lcg rng{77};
+    Lcg rng { 77 };
 
     // sky
     cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, 130);
@@ -113,7 +113,7 @@ IndexedImage render_about() {
     ellipse(cr, 40, 38, 19, 19);
     fill_shiny_outline(cr, 0xFAD030, 35, 32, 24, 1.5, 0.6, 0.1);
     // a cloud
-    for (Pt p : {Pt{136, 34}, Pt{150, 28}, Pt{166, 32}, Pt{178, 38}, Pt{150, 40}}) {
+    for (Pt p : { Pt { 136, 34 }, Pt { 150, 28 }, Pt { 166, 32 }, Pt { 178, 38 }, Pt { 150, 40 } }) {
         ellipse(cr, p.x, p.y, 14, 9);
         fill(cr, 0xFAFCFE);
     }
@@ -140,7 +140,7 @@ IndexedImage render_about() {
     }
 
     // the bed: soil top in perspective and a plank front
-    polygon(cr, {{18, 150}, {182, 150}, {194, 170}, {6, 170}});
+    polygon(cr, { { 18, 150 }, { 182, 150 }, { 194, 170 }, { 6, 170 } });
     fill(cr, 0x5A3A22);
     for (int k = 0; k < 140; ++k) {
         ellipse(cr, rng.range(12, 188), rng.range(152, 169), 1.0, 0.6);
@@ -161,7 +161,7 @@ IndexedImage render_about() {
     cairo_move_to(cr, 194, 170);
     cairo_line_to(cr, 182, 150);
     stroke(cr, 0x6A4420, 2.0);
-    for (double x : {6.0, 194.0}) {
+    for (double x : { 6.0, 194.0 }) {
         cairo_rectangle(cr, x - 3, 168, 6, 32);
         fill_outline(cr, 0x9A6434, 0x5A3818, 1.0);
     }
@@ -183,7 +183,8 @@ IndexedImage render_about() {
         cairo_restore(cr);
         fill_outline(cr, rng.next() < 0.5 ? 0x3E8A2C : 0x529E36, 0x24561A, 0.7);
     }
-    for (Pt p : {Pt{36, 104}, Pt{52, 112}, Pt{40, 126}, Pt{56, 132}, Pt{34, 142}, Pt{50, 92}}) {
+    for (Pt p :
+         { Pt { 36, 104 }, Pt { 52, 112 }, Pt { 40, 126 }, Pt { 56, 132 }, Pt { 34, 142 }, Pt { 50, 92 } }) {
         ellipse(cr, p.x, p.y, 6, 5.6);
         fill_shiny_outline(cr, 0xD8301E, p.x - 2, p.y - 2, 7, 0.8, 0.55, 0.3);
         cairo_move_to(cr, p.x - 2.5, p.y - 5);
@@ -192,7 +193,7 @@ IndexedImage render_about() {
     }
 
     // cabbages
-    for (Pt c : {Pt{90, 152}, Pt{118, 156}}) {
+    for (Pt c : { Pt { 90, 152 }, Pt { 118, 156 } }) {
         for (int k = 0; k < 7; ++k) {
             const double a = M_PI + k * M_PI / 6;
             cairo_save(cr);
@@ -241,7 +242,7 @@ IndexedImage render_about() {
     cairo_save(cr);
     cairo_translate(cr, cx + 52, cy - 24);
     cairo_rotate(cr, -M_PI / 4);
-    polygon(cr, {{-3, -2.5}, {5, -6.5}, {5, 6.5}, {-3, 2.5}});
+    polygon(cr, { { -3, -2.5 }, { 5, -6.5 }, { 5, 6.5 }, { -3, 2.5 } });
     cairo_restore(cr);
     fill_outline(cr, 0x5A8A9A, 0x1E3A44, 0.8);
     cairo_new_path(cr);
@@ -250,7 +251,7 @@ IndexedImage render_about() {
     cairo_new_path(cr);
     cairo_arc(cr, cx - 22, cy - 2, 9, M_PI * 0.5, M_PI * 1.5);
     stroke(cr, 0x2E5A68, 3.2);
-    polygon(cr, {{cx - 22, cy - 14}, {cx + 22, cy - 14}, {cx + 24, cy + 14}, {cx - 24, cy + 14}});
+    polygon(cr, { { cx - 22, cy - 14 }, { cx + 22, cy - 14 }, { cx + 24, cy + 14 }, { cx - 24, cy + 14 } });
     cairo_pattern_t* metal = cairo_pattern_create_linear(cx - 24, 0, cx + 24, 0);
     cairo_pattern_add_color_stop_rgb(metal, 0, 0x3A / 255.0, 0x6A / 255.0, 0x7A / 255.0);
     cairo_pattern_add_color_stop_rgb(metal, 0.35, 0x9A / 255.0, 0xCA / 255.0, 0xD6 / 255.0);
@@ -261,13 +262,14 @@ IndexedImage render_about() {
     stroke(cr, 0x1E3A44, 1.0);
     ellipse(cr, cx, cy - 14, 22, 3.5);
     fill_outline(cr, 0x2A4A56, 0x1E3A44, 1.0);
-    for (double y : {cy - 6, cy + 6}) {
+    for (double y : { cy - 6, cy + 6 }) {
         cairo_move_to(cr, cx - 22.5, y);
         cairo_line_to(cr, cx + 23.5, y);
         stroke(cr, 0x2E5A68, 0.8);
     }
     // drops from the rose
-    for (Pt p : {Pt{cx + 62, cy - 24}, Pt{cx + 60, cy - 16}, Pt{cx + 66, cy - 14}, Pt{cx + 64, cy - 6}}) {
+    for (Pt p : { Pt { cx + 62, cy - 24 }, Pt { cx + 60, cy - 16 }, Pt { cx + 66, cy - 14 },
+                  Pt { cx + 64, cy - 6 } }) {
         ellipse(cr, p.x, p.y, 1.2, 1.8);
         fill(cr, 0x3A8ACA);
     }

@@ -14,10 +14,10 @@ struct Rgb {
     constexpr bool operator==(const Rgb&) const = default;
 };
 
-inline constexpr Rgb kGreen{32, 168, 48};
-inline constexpr Rgb kBlack{0, 0, 0};
-inline constexpr Rgb kYellow{255, 224, 0};
-inline constexpr Rgb kRed{208, 32, 32};
+inline constexpr Rgb kGreen { 32, 168, 48 };
+inline constexpr Rgb kBlack { 0, 0, 0 };
+inline constexpr Rgb kYellow { 255, 224, 0 };
+inline constexpr Rgb kRed { 208, 32, 32 };
 
 inline constexpr int kZoneCount = 6;
 inline constexpr int kCheckSize = 4;   // zone 1: square checks, kCheckSize pixels a side

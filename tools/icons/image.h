@@ -7,8 +7,8 @@
 namespace icons {
 
 struct Image {
-    int width{0};
-    int height{0};
+    int width { 0 };
+    int height { 0 };
     std::vector<std::uint32_t> pixels;
     std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };

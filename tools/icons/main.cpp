@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     if (argc < 3) return usage();
     std::ifstream in(argv[1], std::ios::binary);
     if (!in) return fail(std::string("cannot open ") + argv[1]);
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<std::uint8_t> bytes { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
     auto read = icons::read_bmp(bytes);
     if (auto* error = std::get_if<std::string>(&read)) return fail(std::string(argv[1]) + ": " + *error);
     const auto& icon = std::get<icons::Image>(read);
@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
         int size = 0;
         if (eq == std::string_view::npos || eq + 1 == arg.size()) return usage();
         auto [end, ec] = std::from_chars(arg.data(), arg.data() + eq, size);
-        if (ec != std::errc{} || end != arg.data() + eq || size < 1 || size > kMaxSize)
+        if (ec != std::errc {} || end != arg.data() + eq || size < 1 || size > kMaxSize)
             return fail("bad size in " + std::string(arg));
         std::filesystem::path out(arg.substr(eq + 1));
         std::error_code fs_error;

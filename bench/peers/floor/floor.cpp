@@ -64,8 +64,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "peer_floor: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_Window* window =
-        SDL_CreateWindow("Vegetables", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * scale, kHeight * scale, 0);
+    SDL_Window* window = SDL_CreateWindow("Vegetables", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          kWidth * scale, kHeight * scale, 0);
     if (!window) {
         std::fprintf(stderr, "peer_floor: %s\n", SDL_GetError());
         return 1;

@@ -46,7 +46,7 @@ class Window : public QWidget {
 
   private:
     bool m_exit_after_first_frame;
-    bool m_exit_queued{false};
+    bool m_exit_queued { false };
 };
 
 } // namespace

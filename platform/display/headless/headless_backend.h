@@ -35,9 +35,9 @@ class HeadlessBackend final : public Backend {
     Point m_size;
     std::mutex m_mutex;
     std::condition_variable m_woken_cv;
-    bool m_woken{false};
+    bool m_woken { false };
     std::string m_title;
-    CursorShape m_cursor{CursorShape::Arrow};
+    CursorShape m_cursor { CursorShape::Arrow };
     std::optional<std::string> m_clipboard;
 };
 

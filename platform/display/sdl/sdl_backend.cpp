@@ -56,9 +56,7 @@ std::optional<MouseButton> mouse_button(uint8_t sdl_button) {
 // Set from TILVARA_EXIT_AFTER_FIRST_PRESENT when the window opens.
 bool exit_after_first_present = false;
 
-uint8_t current_modifiers() {
-    return modifiers_from_keymod(static_cast<uint16_t>(SDL_GetModState()));
-}
+uint8_t current_modifiers() { return modifiers_from_keymod(static_cast<uint16_t>(SDL_GetModState())); }
 
 } // namespace
 
@@ -68,19 +66,15 @@ SdlBackend::VideoSubsystem::~VideoSubsystem() {
     SDL_Quit();
 }
 
-void SdlBackend::WindowDeleter::operator()(SDL_Window* window) const {
-    SDL_DestroyWindow(window);
-}
-void SdlBackend::CursorDeleter::operator()(SDL_Cursor* cursor) const {
-    SDL_FreeCursor(cursor);
-}
+void SdlBackend::WindowDeleter::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+void SdlBackend::CursorDeleter::operator()(SDL_Cursor* cursor) const { SDL_FreeCursor(cursor); }
 
 Result<std::unique_ptr<SdlBackend>> SdlBackend::create(Point screen_size, std::optional<int> scale) {
     const char* x_display = std::getenv("DISPLAY");
     const char* wayland_display = std::getenv("WAYLAND_DISPLAY");
     bool driver_chosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
     if (!x_display && !wayland_display && !driver_chosen)
-        return Error{no_display_message("neither DISPLAY nor WAYLAND_DISPLAY is set")};
+        return Error { no_display_message("neither DISPLAY nor WAYLAND_DISPLAY is set") };
     // Only the server that is named is tried, so a dead one fails here instead of SDL trying
     // the others (and printing their complaints).
     std::string server = "the display";
@@ -100,29 +94,30 @@ Result<std::unique_ptr<SdlBackend>> SdlBackend::create(Point screen_size, std::o
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::string why = server + " cannot be opened (" + SDL_GetError() + ")";
         SDL_Quit();
-        return Error{no_display_message(why)};
+        return Error { no_display_message(why) };
     }
     // When every real driver fails SDL quietly falls back to one that shows nothing.
     std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if (!driver_chosen && (driver == "offscreen" || driver == "dummy")) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         SDL_Quit();
-        return Error{no_display_message(server + " cannot be opened")};
+        return Error { no_display_message(server + " cannot be opened") };
     }
 
     int k = 1;
     if (scale) {
         k = *scale;
     } else {
-        SDL_Rect usable{};
-        if (SDL_GetDisplayUsableBounds(0, &usable) == 0) k = choose_scale(screen_size, {usable.w, usable.h});
+        SDL_Rect usable {};
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
+            k = choose_scale(screen_size, { usable.w, usable.h });
     }
-    auto backend = std::make_unique<SdlBackend>(Key{}, screen_size, k);
+    auto backend = std::make_unique<SdlBackend>(Key {}, screen_size, k);
     backend->m_video.started = true;
 
     SDL_Window* window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           screen_size.x * k, screen_size.y * k, SDL_WINDOW_RESIZABLE);
-    if (!window) return Error{no_display_message(SDL_GetError())};
+    if (!window) return Error { no_display_message(SDL_GetError()) };
     backend->m_window.reset(window);
     SDL_SetWindowMinimumSize(window, backend->m_min_screen.x * k, backend->m_min_screen.y * k);
 
@@ -133,13 +128,14 @@ Result<std::unique_ptr<SdlBackend>> SdlBackend::create(Point screen_size, std::o
 
     backend->m_wake_event = SDL_RegisterEvents(1);
     if (backend->m_wake_event == static_cast<uint32_t>(-1))
-        return Error{"SDL has no user event left for wake-ups"};
+        return Error { "SDL has no user event left for wake-ups" };
     return backend;
 }
 
 SdlBackend::SdlBackend(Key, Point screen_size, int scale)
-    : m_initial_size(screen_size), m_screen_size(screen_size), m_scale(scale),
-      m_min_screen{std::min(screen_size.x, default_screen_size.x), std::min(screen_size.y, default_screen_size.y)} {}
+    : m_initial_size(screen_size), m_screen_size(screen_size),
+      m_scale(scale), m_min_screen { std::min(screen_size.x, default_screen_size.x),
+                                     std::min(screen_size.y, default_screen_size.y) } {}
 
 SdlBackend::~SdlBackend() = default;
 
@@ -150,12 +146,13 @@ void SdlBackend::present(const Rect& damage) {
     if (!surface || !screen.surface()) return;
 
     bool everything = m_surface_stale;
-    Rect shown = Rect{0, 0, surface->w / m_scale, surface->h / m_scale}.intersected(screen.bounds());
+    Rect shown = Rect { 0, 0, surface->w / m_scale, surface->h / m_scale }.intersected(screen.bounds());
     if (everything) {
         // Black only where the copy below does not reach: right of and below the screen.
         uint32_t black = SDL_MapRGB(surface->format, 0, 0, 0);
-        SDL_Rect right{shown.right * m_scale, 0, surface->w - shown.right * m_scale, surface->h};
-        SDL_Rect below{0, shown.bottom * m_scale, shown.right * m_scale, surface->h - shown.bottom * m_scale};
+        SDL_Rect right { shown.right * m_scale, 0, surface->w - shown.right * m_scale, surface->h };
+        SDL_Rect below { 0, shown.bottom * m_scale, shown.right * m_scale,
+                         surface->h - shown.bottom * m_scale };
         if (right.w > 0 && right.h > 0) SDL_FillRect(surface, &right, black);
         if (below.w > 0 && below.h > 0) SDL_FillRect(surface, &below, black);
     }
@@ -192,7 +189,8 @@ void SdlBackend::present(const Rect& damage) {
         SDL_UpdateWindowSurface(window);
         m_surface_stale = false;
     } else if (!area.empty()) {
-        SDL_Rect r{area.left * m_scale, area.top * m_scale, area.width() * m_scale, area.height() * m_scale};
+        SDL_Rect r { area.left * m_scale, area.top * m_scale, area.width() * m_scale,
+                     area.height() * m_scale };
         SDL_UpdateWindowSurfaceRects(window, &r, 1);
     }
     // SDL waits for the X server to take the picture before it returns, so it is on the display.
@@ -229,21 +227,19 @@ bool SdlBackend::wait_event(InputEvent& event, int timeout_ms) {
 void SdlBackend::wake() {
     // One wake-up in the queue is enough however often the driver asks.
     if (m_wake_pending.exchange(true)) return;
-    SDL_Event e{};
+    SDL_Event e {};
     e.type = m_wake_event;
     if (SDL_PushEvent(&e) != 1) m_wake_pending = false;
 }
 
-void SdlBackend::push(InputEvent event) {
-    m_pending.push_back(event);
-}
+void SdlBackend::push(InputEvent event) { m_pending.push_back(event); }
 
 void SdlBackend::window_resized(int width, int height) {
     m_surface_stale = true;
     // A window manager may ignore the minimum size: the screen still keeps it, and the window
     // shows its top-left part.
-    Point size{std::clamp(width / m_scale, m_min_screen.x, max_screen_size.x),
-               std::clamp(height / m_scale, m_min_screen.y, max_screen_size.y)};
+    Point size { std::clamp(width / m_scale, m_min_screen.x, max_screen_size.x),
+                 std::clamp(height / m_scale, m_min_screen.y, max_screen_size.y) };
     InputEvent ev;
     if (size == m_screen_size) {
         // Same screen, new surface: it only needs the picture again.

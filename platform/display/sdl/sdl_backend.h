@@ -53,7 +53,7 @@ class SdlBackend final : public Backend {
   private:
     // SDL's video subsystem, held for the backend's life; declared first so it goes last.
     struct VideoSubsystem {
-        bool started{false};
+        bool started { false };
         ~VideoSubsystem();
     };
     struct WindowDeleter {
@@ -73,13 +73,13 @@ class SdlBackend final : public Backend {
     std::optional<CursorShape> m_cursor_shape;
     Point m_initial_size;
     Point m_screen_size; // what the window shows, as last reported to the window manager
-    int m_scale{1};
+    int m_scale { 1 };
     // The smallest screen the window may shrink to: the program's 640 x 480 layout (or the
     // configured screen, when that is smaller), so that nothing placed on it goes off screen.
-    Point m_min_screen{default_screen_size};
-    uint32_t m_wake_event{0};
-    std::atomic<bool> m_wake_pending{false};
-    bool m_surface_stale{true}; // the window surface was (re)made: upload everything
+    Point m_min_screen { default_screen_size };
+    uint32_t m_wake_event { 0 };
+    std::atomic<bool> m_wake_pending { false };
+    bool m_surface_stale { true }; // the window surface was (re)made: upload everything
     std::deque<InputEvent> m_pending;
     std::vector<uint32_t> m_scratch; // zoomed pixels for surfaces of another format
 };

@@ -69,9 +69,7 @@ uint8_t modifiers_from_keymod(uint16_t keymod) {
     return mods;
 }
 
-int clicks_from_sdl(int sdl_clicks) {
-    return sdl_clicks >= 2 && sdl_clicks % 2 == 0 ? 2 : 1;
-}
+int clicks_from_sdl(int sdl_clicks) { return sdl_clicks >= 2 && sdl_clicks % 2 == 0 ? 2 : 1; }
 
 int window_to_screen(int coordinate, int scale) {
     if (scale <= 1) return coordinate;

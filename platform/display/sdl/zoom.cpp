@@ -17,7 +17,8 @@ void zoom_pixels(const uint32_t* src, int src_stride, uint32_t* dst, int dst_str
         uint32_t* __restrict first =
             dst + static_cast<ptrdiff_t>(y) * scale * dst_stride + static_cast<ptrdiff_t>(left) * scale;
         if (scale == 1) {
-            for (int x = 0; x < width; ++x) first[x] = in[x] | set_bits;
+            for (int x = 0; x < width; ++x)
+                first[x] = in[x] | set_bits;
             continue;
         }
         if (scale == 2) {
@@ -29,12 +30,14 @@ void zoom_pixels(const uint32_t* src, int src_stride, uint32_t* dst, int dst_str
         } else {
             for (int x = 0; x < width; ++x) {
                 uint32_t v = in[x] | set_bits;
-                for (int k = 0; k < scale; ++k) first[x * scale + k] = v;
+                for (int k = 0; k < scale; ++k)
+                    first[x * scale + k] = v;
             }
         }
         // The other rows of the block are the same row again.
         for (int r = 1; r < scale; ++r)
-            std::memcpy(first + static_cast<ptrdiff_t>(r) * dst_stride, first, zoomed_width * sizeof(uint32_t));
+            std::memcpy(first + static_cast<ptrdiff_t>(r) * dst_stride, first,
+                        zoomed_width * sizeof(uint32_t));
     }
 }
 

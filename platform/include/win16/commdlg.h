@@ -182,11 +182,11 @@ typedef PRINTDLG* LPPRINTDLG;
 BOOL PrintDlg(PRINTDLG* pd);
 
 // Why the last common-dialog call failed: 0 when it did not fail (a Cancel is no failure).
-#define CDERR_DIALOGFAILURE 0xFFFF   // the dialog could not be made
-#define CDERR_INITIALIZATION 0x0002  // a missing record or buffer
-#define CDERR_NOTEMPLATE 0x0003      // the dialog's template is not registered
-#define PDERR_CREATEICFAILURE 0x100A // the printer's device context could not be made
-#define CFERR_NOFONTS 0x2001         // no font families to choose from
-#define FNERR_INVALIDFILENAME 0x3002 // lpstrFile holds a name that cannot be shown
+#define CDERR_DIALOGFAILURE 0xFFFF    // the dialog could not be made
+#define CDERR_INITIALIZATION 0x0002   // a missing record or buffer
+#define CDERR_NOTEMPLATE 0x0003       // the dialog's template is not registered
+#define PDERR_CREATEICFAILURE 0x100A  // the printer's device context could not be made
+#define CFERR_NOFONTS 0x2001          // no font families to choose from
+#define FNERR_INVALIDFILENAME 0x3002  // lpstrFile holds a name that cannot be shown
 #define FRERR_BUFFERLENGTHZERO 0x4001 // no find-text buffer, or one of no length
 DWORD CommDlgExtendedError();

@@ -25,7 +25,7 @@ HGLOBAL GlobalAlloc(UINT flags, DWORD size);
 // the flags change.
 HGLOBAL GlobalReAlloc(HGLOBAL h, DWORD size, UINT flags);
 void* GlobalLock(HGLOBAL h);
-BOOL GlobalUnlock(HGLOBAL h); // TRUE while the block stays locked
+BOOL GlobalUnlock(HGLOBAL h);  // TRUE while the block stays locked
 HGLOBAL GlobalFree(HGLOBAL h); // 0 on success, the handle on failure
 DWORD GlobalSize(HGLOBAL h);   // the size as the allocator rounds it (multiples of 16)
 // The handle of the block that holds the address p (from GlobalLock): MAKELONG(handle, handle),
@@ -146,8 +146,7 @@ int wvsprintf(LPSTR buffer, LPCSTR format, va_list args);
 // The bounded form: never writes more than size bytes.
 int wsprintf_n(LPSTR buffer, size_t size, LPCSTR format, ...);
 int wvsprintf_n(LPSTR buffer, size_t size, LPCSTR format, va_list args);
-template <size_t N, class... A>
-int wsprintf(char (&buffer)[N], LPCSTR format, A... args) {
+template <size_t N, class... A> int wsprintf(char (&buffer)[N], LPCSTR format, A... args) {
     return wsprintf_n(buffer, N, format, args...);
 }
 // Convert in place and return s; a value below 0x10000 in place of the pointer is one character,
@@ -168,7 +167,7 @@ HRSRC FindResource(HINSTANCE inst, LPCSTR name, LPCSTR type);
 
 // Process. There is one instance per process.
 int GetModuleFileName(HINSTANCE inst, LPSTR buffer, int size); // the executable's full path
-DWORD GetTickCount(); // milliseconds since the system started
+DWORD GetTickCount();                                          // milliseconds since the system started
 [[noreturn]] void FatalExit(int code);
 int GetInstanceData(HINSTANCE inst, BYTE* data, int count); // copies nothing, returns 0
 

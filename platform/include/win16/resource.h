@@ -38,10 +38,10 @@ struct DLGTEMPLATEDEF {
     int cx;
     int cy;
     LPCSTR caption;
-    LPCSTR menu;      // null: none
-    LPCSTR cls;       // null: the dialog class
-    int pointsize;    // with DS_SETFONT
-    LPCSTR face;      // with DS_SETFONT
+    LPCSTR menu;   // null: none
+    LPCSTR cls;    // null: the dialog class
+    int pointsize; // with DS_SETFONT
+    LPCSTR face;   // with DS_SETFONT
     const DLGITEMDEF* items;
     int count;
 };

@@ -67,9 +67,9 @@ typedef WORD ATOM;
 #endif
 #define HFILE_ERROR (-1)
 
-#define LOWORD(l) ((WORD)((DWORD)(uintptr_t)(l) & 0xFFFF))
+#define LOWORD(l) ((WORD)((DWORD)(uintptr_t)(l)&0xFFFF))
 #define HIWORD(l) ((WORD)(((DWORD)(uintptr_t)(l) >> 16) & 0xFFFF))
-#define LOBYTE(w) ((BYTE)((w) & 0xFF))
+#define LOBYTE(w) ((BYTE)((w)&0xFF))
 #define HIBYTE(w) ((BYTE)(((WORD)(w) >> 8) & 0xFF))
 #define MAKELONG(lo, hi) ((LONG)(((WORD)(lo)) | (((DWORD)((WORD)(hi))) << 16)))
 #define MAKELPARAM(lo, hi) ((LPARAM)(DWORD)MAKELONG(lo, hi))

@@ -41,7 +41,8 @@ enum Command : WPARAM {
     kClearLog = 140,
 };
 
-const char kFilter[] = "Text Files (*.txt)\0*.txt\0Pictures (*.bmp;*.dib)\0*.bmp;*.dib\0All Files (*.*)\0*.*\0";
+const char kFilter[] =
+    "Text Files (*.txt)\0*.txt\0Pictures (*.bmp;*.dib)\0*.bmp;*.dib\0All Files (*.*)\0*.*\0";
 
 void log_event(const std::string& e) {
     g_log_text += e;
@@ -86,9 +87,10 @@ void file_dialog(WPARAM cmd, DWORD flags) {
     std::string kind = cmd == kSave ? "save" : "open";
     bool guard_intact = std::memcmp(file.data() + size, before.data() + size, kGuard) == 0;
     if (ok) {
-        log_event(kind + ":1:file=" + file.data() + ":title=" + title + ":offset=" + std::to_string(ofn.nFileOffset) +
-                  ":ext=" + std::to_string(ofn.nFileExtension) + ":filter=" + std::to_string(ofn.nFilterIndex) +
-                  ":flags=" + hex(ofn.Flags) + ":guard=" + (guard_intact ? "1" : "0") + ":cwd=" + cwd());
+        log_event(kind + ":1:file=" + file.data() + ":title=" + title + ":offset=" +
+                  std::to_string(ofn.nFileOffset) + ":ext=" + std::to_string(ofn.nFileExtension) +
+                  ":filter=" + std::to_string(ofn.nFilterIndex) + ":flags=" + hex(ofn.Flags) +
+                  ":guard=" + (guard_intact ? "1" : "0") + ":cwd=" + cwd());
     } else {
         bool untouched = file == before;
         log_event(kind + ":0:error=" + hex(CommDlgExtendedError()) + ":untouched=" + (untouched ? "1" : "0") +
@@ -119,11 +121,12 @@ void font_dialog(DWORD flags) {
     cf.lpLogFont = &g_logfont;
     cf.Flags = flags;
     if (ChooseFont(&cf)) {
-        log_event("font:1:face=" + std::string(g_logfont.lfFaceName) + ":height=" + std::to_string(g_logfont.lfHeight) +
-                  ":weight=" + std::to_string(g_logfont.lfWeight) + ":italic=" + std::to_string(g_logfont.lfItalic) +
-                  ":underline=" + std::to_string(g_logfont.lfUnderline) + ":strikeout=" +
-                  std::to_string(g_logfont.lfStrikeOut) + ":points=" + std::to_string(cf.iPointSize) +
-                  ":color=" + hex(cf.rgbColors));
+        log_event("font:1:face=" + std::string(g_logfont.lfFaceName) + ":height=" +
+                  std::to_string(g_logfont.lfHeight) + ":weight=" + std::to_string(g_logfont.lfWeight) +
+                  ":italic=" + std::to_string(g_logfont.lfItalic) +
+                  ":underline=" + std::to_string(g_logfont.lfUnderline) +
+                  ":strikeout=" + std::to_string(g_logfont.lfStrikeOut) +
+                  ":points=" + std::to_string(cf.iPointSize) + ":color=" + hex(cf.rgbColors));
     } else {
         bool same = std::memcmp(&before, &g_logfont, sizeof before) == 0;
         log_event("font:0:error=" + hex(CommDlgExtendedError()) + ":same=" + (same ? "1" : "0"));
@@ -140,8 +143,8 @@ void print_dialog(WPARAM cmd, DWORD flags) {
         log_event("print:0:error=" + hex(CommDlgExtendedError()));
         return;
     }
-    log_event("print:1:copies=" + std::to_string(pd.nCopies) + ":collate=" + ((pd.Flags & PD_COLLATE) ? "1" : "0") +
-              ":hdc=" + (pd.hDC ? "1" : "0"));
+    log_event("print:1:copies=" + std::to_string(pd.nCopies) +
+              ":collate=" + ((pd.Flags & PD_COLLATE) ? "1" : "0") + ":hdc=" + (pd.hDC ? "1" : "0"));
     if (!pd.hDC) return;
     if (cmd == kPrintPage) {
         const char name[] = "Demo page";
@@ -189,7 +192,9 @@ LRESULT CALLBACK DEMOMAINPROC(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     }
 }
 
-LRESULT CALLBACK DEMOLOGPROC(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) { return DefWindowProc(hwnd, msg, wp, lp); }
+LRESULT CALLBACK DEMOLOGPROC(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    return DefWindowProc(hwnd, msg, wp, lp);
+}
 
 // The menu offers the dialogs with the flags a program typically gives them.
 const MENUITEMDEF kMenu[] = {
@@ -203,7 +208,9 @@ const MENUITEMDEF kMenu[] = {
     { MF_POPUP | MF_END, 0, "F&ormat" },
     { MF_STRING | MF_END, kFont, "&Font..." },
 };
-const resource_script::Registrar g_menu([] { resource_script::add_menu("CommDlgDemoMenu", kMenu, sizeof kMenu / sizeof kMenu[0]); });
+const resource_script::Registrar g_menu([] {
+    resource_script::add_menu("CommDlgDemoMenu", kMenu, sizeof kMenu / sizeof kMenu[0]);
+});
 
 } // namespace
 

@@ -36,10 +36,10 @@ const char* const kVegetables[] = {
     "Peas",     "parsnips",    "Radishes",  "lettuce",  "Onions", "okra",    "Melon",
     "kale",     "Garlic",      "endive",    "Dill",     "corn",   "Basil",
 };
-const char* const kUnsortedItems[] = {"Zucchini", "apple", "Mint"};
-const char* const kComboItems[] = {"Text Files (*.txt)", "Bitmaps (*.bmp)", "All Files (*.*)"};
+const char* const kUnsortedItems[] = { "Zucchini", "apple", "Mint" };
+const char* const kComboItems[] = { "Text Files (*.txt)", "Bitmaps (*.bmp)", "All Files (*.*)" };
 // Texts tests ask the lists to take.
-const char* const kTexts[] = {"aardvark", "Mango", "", "Zebra"};
+const char* const kTexts[] = { "aardvark", "Mango", "", "Zebra" };
 
 void log_event(const std::string& e) {
     g_log_text += e;
@@ -193,7 +193,7 @@ LRESULT CALLBACK DEMOLOGPROC(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 
 int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int nCmdShow) {
     g_inst = hInstance;
-    WNDCLASS wc{};
+    WNDCLASS wc {};
     wc.lpfnWndProc = CONTROLSDEMOPROC;
     wc.hInstance = hInstance;
     wc.hCursor = LoadCursor(0, IDC_ARROW);

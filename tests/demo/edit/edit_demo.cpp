@@ -70,7 +70,7 @@ void log_format(HWND edit, int id) {
     SendMessage(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&rc));
     HDC hdc = GetDC(edit);
     HGDIOBJ old = SelectObject(hdc, GetStockObject(SYSTEM_FONT));
-    TEXTMETRIC tm{};
+    TEXTMETRIC tm {};
     GetTextMetrics(hdc, &tm);
     SelectObject(hdc, old);
     ReleaseDC(edit, hdc);
@@ -144,7 +144,7 @@ LRESULT CALLBACK DEMOLOGPROC(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 } // namespace
 
 int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int nCmdShow) {
-    WNDCLASS wc{};
+    WNDCLASS wc {};
     wc.lpfnWndProc = EDITDEMOWNDPROC;
     wc.hInstance = hInstance;
     wc.hCursor = LoadCursor(0, IDC_ARROW);

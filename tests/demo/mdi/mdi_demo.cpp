@@ -69,30 +69,40 @@ const MENUITEMDEF kMenu[] = {
 };
 
 const ACCELDEF kAccelerators[] = {
-    { FVIRTKEY | FCONTROL, 'N', kNew },
-    { FVIRTKEY | FSHIFT, VK_F4, kTile },
-    { FVIRTKEY | FSHIFT, VK_F5, kCascade },
-    { FVIRTKEY, VK_F1, kHelp },
-    { FVIRTKEY | FALT, VK_F2, kAltCommand },
-    { FVIRTKEY | FCONTROL | FSHIFT, 'G', kGrayed },
+    { FVIRTKEY | FCONTROL, 'N', kNew },      { FVIRTKEY | FSHIFT, VK_F4, kTile },
+    { FVIRTKEY | FSHIFT, VK_F5, kCascade },  { FVIRTKEY, VK_F1, kHelp },
+    { FVIRTKEY | FALT, VK_F2, kAltCommand }, { FVIRTKEY | FCONTROL | FSHIFT, 'G', kGrayed },
 };
 
 const DLGITEMDEF kModalItems[] = {
     { "Static", "&Name:", 200, 8, 10, 30, 8, SS_LEFT | WS_CHILD | WS_VISIBLE },
     { "Edit", "", 201, 40, 8, 100, 12, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_CHILD | WS_VISIBLE },
     { "Button", "Style", 202, 8, 26, 64, 40, BS_GROUPBOX | WS_CHILD | WS_VISIBLE },
-    { "Button", "&Bold", 203, 14, 36, 50, 10, BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP | WS_CHILD | WS_VISIBLE },
+    { "Button", "&Bold", 203, 14, 36, 50, 10,
+      BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP | WS_CHILD | WS_VISIBLE },
     { "Button", "&Italic", 204, 14, 50, 50, 10, BS_AUTOCHECKBOX | WS_TABSTOP | WS_CHILD | WS_VISIBLE },
     { "Button", "Size", 205, 80, 26, 64, 52, BS_GROUPBOX | WS_CHILD | WS_VISIBLE },
-    { "Button", "&Small", 206, 86, 36, 50, 10, BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP | WS_CHILD | WS_VISIBLE },
+    { "Button", "&Small", 206, 86, 36, 50, 10,
+      BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP | WS_CHILD | WS_VISIBLE },
     { "Button", "&Medium", 207, 86, 50, 50, 10, BS_AUTORADIOBUTTON | WS_CHILD | WS_VISIBLE },
     { "Button", "&Large", 208, 86, 64, 50, 10, BS_AUTORADIOBUTTON | WS_CHILD | WS_VISIBLE },
-    { "Button", "OK", IDOK, 28, 86, 40, 14, BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP | WS_CHILD | WS_VISIBLE },
+    { "Button", "OK", IDOK, 28, 86, 40, 14,
+      BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP | WS_CHILD | WS_VISIBLE },
     { "Button", "Cancel", IDCANCEL, 84, 86, 40, 14, BS_PUSHBUTTON | WS_TABSTOP | WS_CHILD | WS_VISIBLE },
 };
 const DLGTEMPLATEDEF kModalTemplate = {
-    DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 40, 30, 152, 108, "Modal Dialog", nullptr, nullptr, 0, nullptr,
-    kModalItems, static_cast<int>(sizeof kModalItems / sizeof kModalItems[0]),
+    DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU,
+    40,
+    30,
+    152,
+    108,
+    "Modal Dialog",
+    nullptr,
+    nullptr,
+    0,
+    nullptr,
+    kModalItems,
+    static_cast<int>(sizeof kModalItems / sizeof kModalItems[0]),
 };
 
 const DLGITEMDEF kModelessItems[] = {
@@ -101,8 +111,18 @@ const DLGITEMDEF kModelessItems[] = {
     { "Button", "Close", IDCANCEL, 50, 28, 40, 14, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_CHILD | WS_VISIBLE },
 };
 const DLGTEMPLATEDEF kModelessTemplate = {
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 180, 20, 134, 48, "Modeless Dialog", nullptr, nullptr, 0, nullptr,
-    kModelessItems, static_cast<int>(sizeof kModelessItems / sizeof kModelessItems[0]),
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE,
+    180,
+    20,
+    134,
+    48,
+    "Modeless Dialog",
+    nullptr,
+    nullptr,
+    0,
+    nullptr,
+    kModelessItems,
+    static_cast<int>(sizeof kModelessItems / sizeof kModelessItems[0]),
 };
 
 resource_script::Registrar g_resources([] {
@@ -135,7 +155,9 @@ std::string name_of(HWND hwnd) {
     return buf;
 }
 
-HWND active_child() { return g_client ? static_cast<HWND>(LOWORD(SendMessage(g_client, WM_MDIGETACTIVE, 0, 0))) : 0; }
+HWND active_child() {
+    return g_client ? static_cast<HWND>(LOWORD(SendMessage(g_client, WM_MDIGETACTIVE, 0, 0))) : 0;
+}
 
 void new_child() {
     std::string title = "Child " + std::to_string(++g_children_made);
@@ -154,9 +176,7 @@ void box(const char* text, UINT type) {
 
 BOOL CALLBACK MODALPROC(HWND dlg, UINT msg, WPARAM wp, LPARAM) {
     switch (msg) {
-    case WM_INITDIALOG:
-        log_event("init:modal");
-        return TRUE;
+    case WM_INITDIALOG: log_event("init:modal"); return TRUE;
     case WM_COMMAND:
         if (wp == IDOK || wp == IDCANCEL) {
             EndDialog(dlg, static_cast<int>(wp));
@@ -276,7 +296,9 @@ LRESULT CALLBACK CHILDPROC(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     return DefMDIChildProc(hwnd, msg, wp, lp);
 }
 
-LRESULT CALLBACK LOGPROC(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) { return DefWindowProc(hwnd, msg, wp, lp); }
+LRESULT CALLBACK LOGPROC(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    return DefWindowProc(hwnd, msg, wp, lp);
+}
 
 } // namespace
 
@@ -302,8 +324,8 @@ int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int nCmdShow) {
     RegisterClass(&wc);
 
     g_log = CreateWindow("DemoLog", "", WS_POPUP, 0, 0, 1, 1, 0, 0, hInstance, nullptr);
-    g_frame = CreateWindow("MdiDemoFrame", "MDI Demo", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 10, 10, 600, 440, 0,
-                           LoadMenu(hInstance, "MdiDemoMenu"), hInstance, nullptr);
+    g_frame = CreateWindow("MdiDemoFrame", "MDI Demo", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 10, 10, 600,
+                           440, 0, LoadMenu(hInstance, "MdiDemoMenu"), hInstance, nullptr);
     HACCEL keys = LoadAccelerators(hInstance, "MdiDemoKeys");
     ShowWindow(g_frame, nCmdShow);
     UpdateWindow(g_frame);

@@ -80,7 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(std::memcmp(lpDib, data + 14, size - 14) == 0, "the block holds the file's bytes");
     (void)DIBitmapColors((LPBITMAPINFO)lpDib);
     if (LPSTR lpBits = DIBitmapBits((LPBITMAPINFO)lpDib))
-        check((const BYTE*)lpBits >= lpDib && (const BYTE*)lpBits < lpDib + dwSize, "the bits lie in the block");
+        check((const BYTE*)lpBits >= lpDib && (const BYTE*)lpBits < lpDib + dwSize,
+              "the bits lie in the block");
     GlobalUnlock(hDib);
 
     (void)DibIsOs2(hDib);

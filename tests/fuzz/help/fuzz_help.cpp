@@ -24,7 +24,7 @@ bool clean(const std::string& s) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace platform::help;
-    HelpFile file = parse_help_file({data, size});
+    HelpFile file = parse_help_file({ data, size });
     std::set<std::string> ids;
     for (size_t i = 0; i < file.topics.size(); ++i) {
         const Topic& t = file.topics[i];

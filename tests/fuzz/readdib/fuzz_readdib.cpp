@@ -48,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int cxDib = GetDibWidth(lpDib), cyDib = GetDibHeight(lpDib);
     LPBYTE lpBits = GetDibBitsAddr(lpDib);
     SetStretchBltMode(hdc, COLORONCOLOR);
-    int own = SetDIBitsToDevice(hdc, 0, 0, cxDib, cyDib, 0, 0, 0, cyDib, lpBits, (LPBITMAPINFO)lpDib, DIB_RGB_COLORS);
+    int own = SetDIBitsToDevice(hdc, 0, 0, cxDib, cyDib, 0, 0, 0, cyDib, lpBits, (LPBITMAPINFO)lpDib,
+                                DIB_RGB_COLORS);
     int stretched = StretchDIBits(hdc, 0, 0, 24, 24, 0, 0, cxDib, cyDib, lpBits, (LPBITMAPINFO)lpDib,
                                   DIB_RGB_COLORS, SRCCOPY);
     SelectObject(hdc, hOld);

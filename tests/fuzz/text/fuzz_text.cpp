@@ -43,12 +43,12 @@ class Host {
     }
     std::pair<int, int> selection() const {
         DWORD sel = (DWORD)SendMessage(m_edit, EM_GETSEL, 0, 0L);
-        return {LOWORD(sel), HIWORD(sel)};
+        return { LOWORD(sel), HIWORD(sel) };
     }
 
   private:
-    HWND m_parent{0};
-    HWND m_edit{0};
+    HWND m_parent { 0 };
+    HWND m_edit { 0 };
 };
 
 Host* g_host = nullptr;
@@ -96,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Replace All: left to right, never inside what it inserted, and stopping where the
     // control's limit refuses a replacement.
     std::strcpy(szReplText, repl.c_str());
-    FINDREPLACE fr{};
+    FINDREPLACE fr {};
     fr.lpstrFindWhat = szFindText;
     fr.lpstrReplaceWith = szReplText;
     iOffset = 0;

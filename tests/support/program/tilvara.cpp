@@ -19,12 +19,10 @@ void put32(std::string& b, uint32_t v) {
 }
 
 // The picture of the About box and the write-ups; the zone map and the help file as Start says.
-const char* const kDataFiles[] = {"about.bmp",    "planta_e.txt", "plantg_p.txt",
-                                  "plantp_w.txt", "pests.txt",    "diseases.txt"};
+const char* const kDataFiles[] = { "about.bmp",    "planta_e.txt", "plantg_p.txt",
+                                   "plantp_w.txt", "pests.txt",    "diseases.txt" };
 
-bool inside(const Rect& r, int x, int y) {
-    return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
-}
+bool inside(const Rect& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
 
 constexpr int kIdOk = 1;
 
@@ -76,7 +74,7 @@ void Tilvara::start(const Start& how) {
         break;
     case ZoneMap::None: break;
     }
-    app.start(TILVARA_EXE, files, {{"TILVARA_SCREEN", how.screen}});
+    app.start(TILVARA_EXE, files, { { "TILVARA_SCREEN", how.screen } });
 }
 
 std::optional<WindowInfo> Tilvara::about_box() {
@@ -131,17 +129,11 @@ WindowInfo Tilvara::open_companion_planting() {
     return app.find_window(by_class("Dialog").with_text("Companion Planting").visible());
 }
 
-WindowInfo Tilvara::frame() {
-    return app.find_window(by_class("MdiFrame"));
-}
+WindowInfo Tilvara::frame() { return app.find_window(by_class("MdiFrame")); }
 
-WindowInfo Tilvara::mdi_client() {
-    return app.find_window(by_class("MDICLIENT"));
-}
+WindowInfo Tilvara::mdi_client() { return app.find_window(by_class("MDICLIENT")); }
 
-std::vector<WindowInfo> Tilvara::zone_maps() {
-    return app.find_windows(by_class("MdiYardoChild"));
-}
+std::vector<WindowInfo> Tilvara::zone_maps() { return app.find_windows(by_class("MdiYardoChild")); }
 
 std::vector<std::string> Tilvara::menu_bar() {
     std::vector<std::string> lines;
@@ -160,9 +152,7 @@ std::vector<std::string> Tilvara::menu_bar() {
     return lines;
 }
 
-WindowInfo Tilvara::control(const WindowInfo& dlg, int id) {
-    return app.find_window(by_id(id).in(dlg.hwnd));
-}
+WindowInfo Tilvara::control(const WindowInfo& dlg, int id) { return app.find_window(by_id(id).in(dlg.hwnd)); }
 
 void Tilvara::select(const WindowInfo& dlg, int id, int index) {
     WindowInfo box = control(dlg, id);
@@ -200,9 +190,7 @@ void Tilvara::pest_details(const std::string& vegetable, const std::string& pest
     press(dlg, "Pest Details");
 }
 
-WindowInfo Tilvara::text_window() {
-    return app.find_window(by_class("MdiTlvtxtChild").visible());
-}
+WindowInfo Tilvara::text_window() { return app.find_window(by_class("MdiTlvtxtChild").visible()); }
 
 std::optional<WindowInfo> Tilvara::try_text_window() {
     return app.try_find_window(by_class("MdiTlvtxtChild").visible());
@@ -231,8 +219,8 @@ std::vector<MenuItem> Tilvara::popup_items(const WindowInfo& popup) {
 void Tilvara::set_field(const WindowInfo& dlg, size_t n, const std::string& text) {
     std::vector<WindowInfo> fields = app.find_windows(by_class("Edit").in(dlg.hwnd).visible());
     if (n >= fields.size())
-        throw AppError("the dialog " + dlg.text + " has " + std::to_string(fields.size()) + " edit fields, not " +
-                       std::to_string(n + 1));
+        throw AppError("the dialog " + dlg.text + " has " + std::to_string(fields.size()) +
+                       " edit fields, not " + std::to_string(n + 1));
     app.click_window(fields[n]);
     app.key("Home");
     app.key("End", Shift);
@@ -262,7 +250,8 @@ void Tilvara::click_clear_of_dialogs(const WindowInfo& window) {
 
 void Tilvara::click_clear_of(const WindowInfo& window, const std::vector<WindowInfo>& covers) {
     ScreenState screen = app.state();
-    int right = std::min(window.client.right, screen.width), bottom = std::min(window.client.bottom, screen.height);
+    int right = std::min(window.client.right, screen.width),
+        bottom = std::min(window.client.bottom, screen.height);
     for (int y = bottom - 10; y > window.client.top; y -= 20)
         for (int x = right - 10; x > window.client.left; x -= 20) {
             bool covered = false;
@@ -306,9 +295,7 @@ void Tilvara::put_file(const std::string& name, const std::string& bytes) {
     std::ofstream(path(name), std::ios::binary | std::ios::trunc) << bytes;
 }
 
-void Tilvara::remove_file(const std::string& name) {
-    std::filesystem::remove(path(name));
-}
+void Tilvara::remove_file(const std::string& name) { std::filesystem::remove(path(name)); }
 
 std::optional<std::string> Tilvara::read_file(const std::string& name) {
     std::ifstream in(path(name), std::ios::binary);

@@ -19,11 +19,11 @@ namespace tilvara_test {
 // kCorner and the rest in kMapFill, so that where it lands and whether it is stretched both show.
 inline constexpr int kMapWidth = 200;
 inline constexpr int kMapHeight = 120;
-inline constexpr Rgb kCorner{255, 0, 0};
-inline constexpr Rgb kMapFill{0, 0, 255};
-inline constexpr Rgb kOtherMapFill{255, 255, 0};
+inline constexpr Rgb kCorner { 255, 0, 0 };
+inline constexpr Rgb kMapFill { 0, 0, 255 };
+inline constexpr Rgb kOtherMapFill { 255, 255, 0 };
 // The zone-map window's own background.
-inline constexpr Rgb kLightGray{192, 192, 192};
+inline constexpr Rgb kLightGray { 192, 192, 192 };
 
 // Writes an 8-bit bitmap file of width by height: the top-left pixel corner, the rest fill.
 void write_picture(const std::string& path, int width, int height, Rgb corner, Rgb fill);
@@ -53,8 +53,8 @@ enum class ZoneMap {
 struct Start {
     std::string screen = "640x480";
     ZoneMap map = ZoneMap::Shipped;
-    bool help = true;        // tvhlp.hlp: the program's own; false: none
-    std::string help_text{}; // when set, tvhlp.hlp holds this instead
+    bool help = true;         // tvhlp.hlp: the program's own; false: none
+    std::string help_text {}; // when set, tvhlp.hlp holds this instead
 };
 
 class Tilvara {
@@ -160,7 +160,7 @@ class Tilvara {
   private:
     void click_clear_of(const WindowInfo& window, const std::vector<WindowInfo>& covers);
 
-    TempFolder m_staging{"tilvara-steps"}; // the test's own files, copied in at start
+    TempFolder m_staging { "tilvara-steps" }; // the test's own files, copied in at start
 };
 
 } // namespace tilvara_test

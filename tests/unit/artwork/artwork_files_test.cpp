@@ -18,19 +18,22 @@ struct Expected {
 };
 
 const Expected kPictures[] = {
-    {"APHIDS", 119, 142, 8},  {"ASPARAGB", 57, 57, 1},  {"BEANLEAF", 97, 69, 8},   {"BLISTER", 94, 70, 8},
-    {"CALOOPER", 99, 44, 8},  {"CAMAGGOT", 77, 27, 8},  {"CHINCHBG", 112, 83, 8},  {"COPOTBET", 105, 77, 8},
-    {"CORNEARW", 105, 56, 8}, {"COWPEACU", 92, 73, 8},  {"CUCUMBET", 103, 124, 8}, {"CUTWORM", 81, 61, 8},
-    {"CORNBORE", 108, 30, 8}, {"FLEABET", 86, 55, 8},   {"HARLEQUI", 111, 74, 8},  {"JAPBET", 91, 70, 8},
-    {"LEAFHOP", 113, 67, 8},  {"LEAFMINE", 80, 37, 8},  {"MEXBB3", 108, 70, 8},    {"ONIONMAG", 105, 113, 8},
-    {"PICKLEWO", 94, 55, 8},  {"SLUG", 111, 47, 8},     {"SNAIL", 115, 53, 8},     {"SPIDERMI", 112, 79, 8},
-    {"SQUASHBG", 112, 90, 8}, {"SQUASHVB", 101, 31, 8}, {"STINKBUG", 104, 92, 8},  {"THRIPS", 115, 54, 8},
-    {"TOMHORNW", 117, 58, 8}, {"WHFLIES", 90, 54, 8},   {"WIREWORM", 116, 33, 8},  {"NOBUG", 94, 98, 8},
+    { "APHIDS", 119, 142, 8 },  { "ASPARAGB", 57, 57, 1 },   { "BEANLEAF", 97, 69, 8 },
+    { "BLISTER", 94, 70, 8 },   { "CALOOPER", 99, 44, 8 },   { "CAMAGGOT", 77, 27, 8 },
+    { "CHINCHBG", 112, 83, 8 }, { "COPOTBET", 105, 77, 8 },  { "CORNEARW", 105, 56, 8 },
+    { "COWPEACU", 92, 73, 8 },  { "CUCUMBET", 103, 124, 8 }, { "CUTWORM", 81, 61, 8 },
+    { "CORNBORE", 108, 30, 8 }, { "FLEABET", 86, 55, 8 },    { "HARLEQUI", 111, 74, 8 },
+    { "JAPBET", 91, 70, 8 },    { "LEAFHOP", 113, 67, 8 },   { "LEAFMINE", 80, 37, 8 },
+    { "MEXBB3", 108, 70, 8 },   { "ONIONMAG", 105, 113, 8 }, { "PICKLEWO", 94, 55, 8 },
+    { "SLUG", 111, 47, 8 },     { "SNAIL", 115, 53, 8 },     { "SPIDERMI", 112, 79, 8 },
+    { "SQUASHBG", 112, 90, 8 }, { "SQUASHVB", 101, 31, 8 },  { "STINKBUG", 104, 92, 8 },
+    { "THRIPS", 115, 54, 8 },   { "TOMHORNW", 117, 58, 8 },  { "WHFLIES", 90, 54, 8 },
+    { "WIREWORM", 116, 33, 8 }, { "NOBUG", 94, 98, 8 },
 };
 
 const Expected kSwatches[] = {
-    {"ZONE1BMP", 139, 69, 8}, {"ZONE2BMP", 135, 78, 8}, {"ZONE3BMP", 134, 74, 8},
-    {"ZONE4BMP", 133, 66, 8}, {"ZONE5BMP", 124, 68, 8}, {"ZONE6BMP", 124, 64, 8},
+    { "ZONE1BMP", 139, 69, 8 }, { "ZONE2BMP", 135, 78, 8 }, { "ZONE3BMP", 134, 74, 8 },
+    { "ZONE4BMP", 133, 66, 8 }, { "ZONE5BMP", 124, 68, 8 }, { "ZONE6BMP", 124, 64, 8 },
 };
 
 // The About picture has to fit left of the product name (115 dialog units) and above the push
@@ -71,7 +74,7 @@ std::optional<Header> check_header(const std::vector<std::uint8_t>& b, int width
     expect(le32(b, 10), 14 + 40 + 4 * colours, "bfOffBits");
     expect(le32(b, 34), bits, "biSizeImage");
     expect(b.size(), 14 + 40 + 4 * colours + bits, "file size");
-    return ok ? std::optional<Header>(Header{colours, stride}) : std::nullopt;
+    return ok ? std::optional<Header>(Header { colours, stride }) : std::nullopt;
 }
 
 std::uint32_t index_at(const std::vector<std::uint8_t>& b, const Header& h, int height, int bpp, int x,

@@ -10,7 +10,7 @@ namespace artwork_test {
 
 inline std::vector<std::uint8_t> read_bytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
 }
 
 inline std::uint32_t le16(const std::vector<std::uint8_t>& b, size_t at) {

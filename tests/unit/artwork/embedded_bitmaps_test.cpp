@@ -11,7 +11,7 @@ namespace {
 struct Registered {
     std::map<std::string, std::vector<std::uint8_t>> bitmaps;
     std::map<std::string, std::vector<std::uint8_t>> icons;
-    int duplicates{0};
+    int duplicates { 0 };
 };
 
 Registered& registered() {
@@ -40,12 +40,13 @@ namespace {
 using namespace artwork_test;
 
 TEST(EmbeddedBitmaps, EveryResourceIsRegisteredOnceWithItsFileBytes) {
-    const char* const bitmaps[] = {
-        "APHIDS",   "ASPARAGB", "BEANLEAF", "BLISTER",  "CALOOPER", "CAMAGGOT", "CHINCHBG", "COPOTBET",
-        "CORNEARW", "COWPEACU", "CUCUMBET", "CUTWORM",  "CORNBORE", "FLEABET",  "HARLEQUI", "JAPBET",
-        "LEAFHOP",  "LEAFMINE", "MEXBB3",   "ONIONMAG", "PICKLEWO", "SLUG",     "SNAIL",    "SPIDERMI",
-        "SQUASHBG", "SQUASHVB", "STINKBUG", "THRIPS",   "TOMHORNW", "WHFLIES",  "WIREWORM", "NOBUG",
-        "ZONE1BMP", "ZONE2BMP", "ZONE3BMP", "ZONE4BMP", "ZONE5BMP", "ZONE6BMP"};
+    const char* const bitmaps[] = { "APHIDS",   "ASPARAGB", "BEANLEAF", "BLISTER",  "CALOOPER", "CAMAGGOT",
+                                    "CHINCHBG", "COPOTBET", "CORNEARW", "COWPEACU", "CUCUMBET", "CUTWORM",
+                                    "CORNBORE", "FLEABET",  "HARLEQUI", "JAPBET",   "LEAFHOP",  "LEAFMINE",
+                                    "MEXBB3",   "ONIONMAG", "PICKLEWO", "SLUG",     "SNAIL",    "SPIDERMI",
+                                    "SQUASHBG", "SQUASHVB", "STINKBUG", "THRIPS",   "TOMHORNW", "WHFLIES",
+                                    "WIREWORM", "NOBUG",    "ZONE1BMP", "ZONE2BMP", "ZONE3BMP", "ZONE4BMP",
+                                    "ZONE5BMP", "ZONE6BMP" };
     const Registered& r = registered();
     EXPECT_EQ(r.duplicates, 0);
     EXPECT_EQ(r.bitmaps.size(), std::size(bitmaps));

@@ -12,29 +12,29 @@ struct Valid {
 
 TEST(Json, ParsesValidDocumentsAndWritesThemBack) {
     static const Valid cases[] = {
-        {"null", "null"},
-        {" \t\r\ntrue\n", "true"},
-        {"false", "false"},
-        {"0", "0"},
-        {"-0", "0"},
-        {"123", "123"},
-        {"-9223372036854775808", "-9223372036854775808"},
-        {"9223372036854775807", "9223372036854775807"},
-        {"9223372036854775808", "9223372036854775808.0"}, // beyond 64 bits: a double
-        {"1.5", "1.5"},
-        {"1e3", "1000.0"},
-        {"-2.5E-3", "-0.0025"},
-        {"\"\"", "\"\""},
-        {R"("a\"b\\c\/d")", R"("a\"b\\c/d")"},
-        {R"("\b\f\n\r\t")", R"("\b\f\n\r\t")"},
-        {R"("\u0001\u001F")", R"("\u0001\u001f")"},
-        {R"("\u00e9\u20AC")", "\"\xC3\xA9\xE2\x82\xAC\""},
-        {R"("\ud83d\ude00")", "\"\xF0\x9F\x98\x80\""},
-        {"\"\xC3\xA9\xF0\x9F\x98\x80\"", "\"\xC3\xA9\xF0\x9F\x98\x80\""},
-        {"[]", "[]"},
-        {"[1, [2, [3]], {}]", "[1,[2,[3]],{}]"},
-        {"{}", "{}"},
-        {R"({"b": 1, "a": [true, null]})", R"({"b":1,"a":[true,null]})"}, // order kept
+        { "null", "null" },
+        { " \t\r\ntrue\n", "true" },
+        { "false", "false" },
+        { "0", "0" },
+        { "-0", "0" },
+        { "123", "123" },
+        { "-9223372036854775808", "-9223372036854775808" },
+        { "9223372036854775807", "9223372036854775807" },
+        { "9223372036854775808", "9223372036854775808.0" }, // beyond 64 bits: a double
+        { "1.5", "1.5" },
+        { "1e3", "1000.0" },
+        { "-2.5E-3", "-0.0025" },
+        { "\"\"", "\"\"" },
+        { R"("a\"b\\c\/d")", R"("a\"b\\c/d")" },
+        { R"("\b\f\n\r\t")", R"("\b\f\n\r\t")" },
+        { R"("\u0001\u001F")", R"("\u0001\u001f")" },
+        { R"("\u00e9\u20AC")", "\"\xC3\xA9\xE2\x82\xAC\"" },
+        { R"("\ud83d\ude00")", "\"\xF0\x9F\x98\x80\"" },
+        { "\"\xC3\xA9\xF0\x9F\x98\x80\"", "\"\xC3\xA9\xF0\x9F\x98\x80\"" },
+        { "[]", "[]" },
+        { "[1, [2, [3]], {}]", "[1,[2,[3]],{}]" },
+        { "{}", "{}" },
+        { R"({"b": 1, "a": [true, null]})", R"({"b":1,"a":[true,null]})" }, // order kept
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -122,7 +122,7 @@ TEST(Json, BoundsNesting) {
             s += close;
         return s;
     };
-    for (auto [open, close] : {std::pair{'[', ']'}, std::pair{'{', '}'}}) {
+    for (auto [open, close] : { std::pair { '[', ']' }, std::pair { '{', '}' } }) {
         SCOPED_TRACE(open);
         EXPECT_TRUE(Json::parse(nested(open, close, Json::kDefaultMaxDepth)).ok());
         EXPECT_FALSE(Json::parse(nested(open, close, Json::kDefaultMaxDepth + 1)).ok());

@@ -22,7 +22,7 @@ class Client {
   public:
     explicit Client(const std::string& path) {
         m_fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_un address{};
+        sockaddr_un address {};
         address.sun_family = AF_UNIX;
         std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
         m_connected = connect(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
@@ -48,7 +48,7 @@ class Client {
             }
             auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
                 deadline - std::chrono::steady_clock::now());
-            pollfd p{m_fd, POLLIN, 0};
+            pollfd p { m_fd, POLLIN, 0 };
             if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0) return std::nullopt;
             char buffer[4096];
             ssize_t n = recv(m_fd, buffer, sizeof buffer, 0);
@@ -58,8 +58,8 @@ class Client {
     }
 
   private:
-    int m_fd{-1};
-    bool m_connected{false};
+    int m_fd { -1 };
+    bool m_connected { false };
     std::string m_buffer;
 };
 
@@ -101,7 +101,7 @@ class ServerTest : public testing::Test {
     std::string m_dir;
     std::string m_path;
     std::unique_ptr<Server> m_server;
-    std::atomic<int> m_wakes{0};
+    std::atomic<int> m_wakes { 0 };
 };
 
 TEST_F(ServerTest, MakesAPrivateSocketAndRemovesItWhenStopped) {
@@ -118,7 +118,7 @@ TEST_F(ServerTest, ReplacesAStaleSocketButNoOtherFile) {
     {
         // A socket file whose server has gone.
         int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address{};
+        sockaddr_un address {};
         address.sun_family = AF_UNIX;
         std::snprintf(address.sun_path, sizeof address.sun_path, "%s", m_path.c_str());
         ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
@@ -158,7 +158,7 @@ TEST_F(ServerTest, TakesLinesInOrderHoweverTheyArriveAndRepliesInOrder) {
         lines.push_back(r->line);
         answer(*r);
     }
-    EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "three"}));
+    EXPECT_EQ(lines, (std::vector<std::string> { "one", "two", "three" }));
     EXPECT_FALSE(m_server->has_request()); // the blank lines were no requests
     EXPECT_GT(m_wakes.load(), 0);
     EXPECT_EQ(c.line(), "eno");

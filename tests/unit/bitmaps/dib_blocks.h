@@ -36,9 +36,7 @@ struct Header {
 };
 
 // The colour of table entry i: distinct for every i below 256.
-inline COLORREF entry_color(size_t i) {
-    return RGB(255 - i, (i * 37) & 0xFF, i);
-}
+inline COLORREF entry_color(size_t i) { return RGB(255 - i, (i * 37) & 0xFF, i); }
 
 // A header, then table_entries colours (entry_color), then bits_bytes of bits, each byte its own
 // offset, so that a misplaced address shows in what it points at.
@@ -103,7 +101,7 @@ class Block {
     }
 
   private:
-    HDIB m_h{0};
+    HDIB m_h { 0 };
 };
 
 // A colour bitmap of w by h selected into a memory device context, cleared to white.
@@ -130,9 +128,9 @@ class Canvas {
 
   private:
     int m_w, m_h;
-    HDC m_dc{0};
-    HBITMAP m_bitmap{0};
-    HGDIOBJ m_old{0};
+    HDC m_dc { 0 };
+    HBITMAP m_bitmap { 0 };
+    HGDIOBJ m_old { 0 };
 };
 
 } // namespace bmtest

@@ -30,7 +30,7 @@ void on_idle() {
         if (!IsWindowVisible(h) || g_handled.count(h)) continue;
         std::string cls = class_of(h);
         if (cls == "MessageBox") {
-            SeenBox box{text_of(h), ""};
+            SeenBox box { text_of(h), "" };
             for (HWND c = GetWindow(h, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
                 if (class_of(c) == "Static" && !text_of(c).empty()) {
                     box.text = text_of(c);

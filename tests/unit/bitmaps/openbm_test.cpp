@@ -45,9 +45,10 @@ size_t rounded(size_t n) { return (std::max<size_t>(n, 1) + 15) / 16 * 16; }
 // A DIB of size bytes: an 8-bit header of 256 colours, then bytes that differ from their
 // neighbours, so that a piece read to the wrong place shows.
 Bytes dib_of_size(size_t size) {
-    Bytes b = dib_bytes({40, 4, 2, 8, 0, 0}, 0, 0);
+    Bytes b = dib_bytes({ 40, 4, 2, 8, 0, 0 }, 0, 0);
     b.resize(size);
-    for (size_t i = 40; i < size; ++i) b[i] = uint8_t(i * 7 + (i >> 8));
+    for (size_t i = 40; i < size; ++i)
+        b[i] = uint8_t(i * 7 + (i >> 8));
     return b;
 }
 
@@ -55,7 +56,8 @@ Bytes dib_of_size(size_t size) {
     auto boxes = take_boxes();
     if (boxes.size() != 1) {
         auto failure = ::testing::AssertionFailure() << boxes.size() << " message boxes instead of one:";
-        for (auto& b : boxes) failure << " \"" << b.text << "\"";
+        for (auto& b : boxes)
+            failure << " \"" << b.text << "\"";
         return failure;
     }
     if (boxes[0].caption != "Bitmaps" || boxes[0].text != text)
@@ -95,16 +97,16 @@ TEST_F(BitmapFiles, ReadsTheFileLessItsHeaderWhateverBfSizeSays) {
         long bf_size; // -1: the true size
     };
     const Case cases[] = {
-        {"bfSize right", 1064, -1},
-        {"bfSize too large", 1064, 100000},
-        {"bfSize too small", 1064, 20},
-        {"bfSize 0", 4096, 0},
-        {"three pieces, the last of 100 bytes", 2 * 16384 + 100, -1},
-        {"three pieces and a wrong bfSize", 2 * 16384 + 100, 16384},
-        {"exactly one piece", 16384, -1},
-        {"exactly two pieces", 2 * 16384, -1},
-        {"one byte beyond a piece", 16385, -1},
-        {"beyond 64 KB", 5 * 16384 + 7, -1},
+        { "bfSize right", 1064, -1 },
+        { "bfSize too large", 1064, 100000 },
+        { "bfSize too small", 1064, 20 },
+        { "bfSize 0", 4096, 0 },
+        { "three pieces, the last of 100 bytes", 2 * 16384 + 100, -1 },
+        { "three pieces and a wrong bfSize", 2 * 16384 + 100, 16384 },
+        { "exactly one piece", 16384, -1 },
+        { "exactly two pieces", 2 * 16384, -1 },
+        { "one byte beyond a piece", 16385, -1 },
+        { "beyond 64 KB", 5 * 16384 + 7, -1 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -137,12 +139,12 @@ TEST_F(BitmapFiles, RefusesWhatIsNoBitmapFile) {
     Bytes lower = file_bytes(dib_of_size(100));
     lower[0] = 'b', lower[1] = 'm';
     const Case cases[] = {
-        {"no such file", {}, false, "ReadBitmapFile(): Unable to open bitmap file"},
-        {"empty", {}, true, header},
-        {"just BM", {'B', 'M'}, true, header},
-        {"13 bytes starting with BM", short13, true, header},
-        {"MB in front", mb, true, header},
-        {"bm in front", lower, true, header},
+        { "no such file", {}, false, "ReadBitmapFile(): Unable to open bitmap file" },
+        { "empty", {}, true, header },
+        { "just BM", { 'B', 'M' }, true, header },
+        { "13 bytes starting with BM", short13, true, header },
+        { "MB in front", mb, true, header },
+        { "bm in front", lower, true, header },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -163,7 +165,8 @@ TEST_F(BitmapFiles, FileImageChoosesTheFile) {
         const char* read;
         size_t dib_size;
     };
-    for (Case c : {Case{2, "about.bmp", 100}, Case{1, "usa.bmp", 200}, Case{0, "mine.bmp", 300}, Case{3, "mine.bmp", 300}}) {
+    for (Case c : { Case { 2, "about.bmp", 100 }, Case { 1, "usa.bmp", 200 }, Case { 0, "mine.bmp", 300 },
+                    Case { 3, "mine.bmp", 300 } }) {
         SCOPED_TRACE(c.file_image);
         FileImage = c.file_image;
         char name[32] = "mine.bmp";
@@ -181,10 +184,10 @@ TEST_F(BitmapFiles, WrittenFilesHaveTheirHeaderAndReadBackTheSame) {
         uint32_t bits_at; // from the start of the DIB
     };
     const Case cases[] = {
-        {"8 bits", {40, 16, 4, 8, 0, 0}, 256, 40 + 1024},
-        {"8 bits, biClrUsed 20", {40, 16, 4, 8, 0, 20}, 20, 40 + 80},
-        {"core, 4 bits", {12, 16, 4, 4}, 16, 12 + 48},
-        {"24 bits", {40, 16, 4, 24}, 0, 40},
+        { "8 bits", { 40, 16, 4, 8, 0, 0 }, 256, 40 + 1024 },
+        { "8 bits, biClrUsed 20", { 40, 16, 4, 8, 0, 20 }, 20, 40 + 80 },
+        { "core, 4 bits", { 12, 16, 4, 4 }, 16, 12 + 48 },
+        { "24 bits", { 40, 16, 4, 24 }, 0, 40 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -228,7 +231,7 @@ class FileSizeLimit {
     }
 
   private:
-    rlimit m_saved{};
+    rlimit m_saved {};
     void (*m_old_handler)(int);
 };
 
@@ -242,11 +245,12 @@ TEST_F(BitmapFiles, AFailedWriteLeavesTheOldFileAsItWas) {
         const char* message;
     };
     const Case cases[] = {
-        {"no such folder", NoFolder, false, "WriteBitmapFile(): Error opening output file"},
-        {"a block that cannot be locked", Unlockable, true, "WriteBitmapFile(): Error locking bitmap into memory"},
-        {"the header cut short", HeaderCut, true, "WriteBitmapFile(): Error writing BITMAPFILEHEADER"},
-        {"the DIB cut short", DibCut, true, "WriteBitmapFiile(): Error writing DIB"},
-        {"the DIB cut short, a new name", DibCut, false, "WriteBitmapFiile(): Error writing DIB"},
+        { "no such folder", NoFolder, false, "WriteBitmapFile(): Error opening output file" },
+        { "a block that cannot be locked", Unlockable, true,
+          "WriteBitmapFile(): Error locking bitmap into memory" },
+        { "the header cut short", HeaderCut, true, "WriteBitmapFile(): Error writing BITMAPFILEHEADER" },
+        { "the DIB cut short", DibCut, true, "WriteBitmapFiile(): Error writing DIB" },
+        { "the DIB cut short, a new name", DibCut, false, "WriteBitmapFiile(): Error writing DIB" },
     };
     const Bytes old(10, 1);
     for (const Case& c : cases) {
@@ -269,7 +273,8 @@ TEST_F(BitmapFiles, AFailedWriteLeavesTheOldFileAsItWas) {
         else
             EXPECT_FALSE(fs::exists(name));
         for (const auto& entry : fs::directory_iterator("."))
-            EXPECT_EQ(entry.path().filename().string().find(".save-"), std::string::npos) << "left " << entry.path();
+            EXPECT_EQ(entry.path().filename().string().find(".save-"), std::string::npos)
+                << "left " << entry.path();
         EXPECT_EQ(GlobalFlags(block.handle()) & GMEM_LOCKCOUNT, 0u) << "left locked";
     }
 }
@@ -281,7 +286,7 @@ TEST_F(BitmapFiles, OpenImageFileReplacesThePictureOnlyWhenItReadsOne) {
     FileImage = 2;
 
     // An 8-bit picture: a new block and its palette, and the window to repaint.
-    write_file("about.bmp", file_bytes(dib_bytes({40, 4, 2, 8, 0, 0}, 256, 8)));
+    write_file("about.bmp", file_bytes(dib_bytes({ 40, 4, 2, 8, 0, 0 }, 256, 8)));
     ValidateRect(hwnd, NULL);
     OpenImageFile(hwnd);
     HDIB first = DIBitmapHandle;
@@ -306,7 +311,7 @@ TEST_F(BitmapFiles, OpenImageFileReplacesThePictureOnlyWhenItReadsOne) {
 
     // A 24-bit picture replaces it: the old block and palette are released, and there is no new
     // palette.
-    write_file("about.bmp", file_bytes(dib_bytes({40, 4, 2, 24, 0, 0}, 0, 32)));
+    write_file("about.bmp", file_bytes(dib_bytes({ 40, 4, 2, 24, 0, 0 }, 0, 32)));
     OpenImageFile(hwnd);
     EXPECT_NE(DIBitmapHandle, 0);
     EXPECT_EQ(GlobalFlags(first), UINT(GMEM_INVALID_HANDLE)) << "the old block is freed";
@@ -328,11 +333,13 @@ TEST_F(BitmapFiles, TheSaveFilterListHasAChoicePerMode) {
     std::memset(buffer, 'x', sizeof buffer);
     short length = LoadFileFilter(buffer, sizeof buffer, 21);
     std::vector<std::string> parts;
-    for (const char* p = buffer; *p; p += std::strlen(p) + 1) parts.push_back(p);
-    EXPECT_EQ(parts, (std::vector<std::string>{"Windows Bitmap (*.BMP)", "*.bmp", "OS/2 Bitmap (*.BMP)", "*.bmp",
-                                               "Run-Length Encoded Bitmap (*.RLE)", "*.rle"}));
+    for (const char* p = buffer; *p; p += std::strlen(p) + 1)
+        parts.push_back(p);
+    EXPECT_EQ(parts, (std::vector<std::string> { "Windows Bitmap (*.BMP)", "*.bmp", "OS/2 Bitmap (*.BMP)",
+                                                 "*.bmp", "Run-Length Encoded Bitmap (*.RLE)", "*.rle" }));
     size_t total = 0;
-    for (auto& p : parts) total += p.size() + 1;
+    for (auto& p : parts)
+        total += p.size() + 1;
     EXPECT_EQ(size_t(length), total);
 
     std::memset(buffer, 'x', sizeof buffer);
@@ -351,18 +358,18 @@ TEST_F(BitmapFiles, SaveImageFileWritesThePictureInTheChosenForm) {
         DWORD compression;
     };
     const Case cases[] = {
-        {"the current DIB as it is", Dib, 2, 2, 40, BI_RGB},
-        {"a bitmap, first choice: run-length", Bitmap, 1, 1, 40, BI_RLE8},
-        {"a bitmap, second choice: OS/2", Bitmap, 2, 2, 12, BI_RGB},
-        {"a bitmap, third choice: run-length", Bitmap, 3, 3, 40, BI_RLE8},
-        {"cancelled", Dib, 0, 7, 0, 0},
-        {"nothing to save", Nothing, 1, 1, 0, 0},
+        { "the current DIB as it is", Dib, 2, 2, 40, BI_RGB },
+        { "a bitmap, first choice: run-length", Bitmap, 1, 1, 40, BI_RLE8 },
+        { "a bitmap, second choice: OS/2", Bitmap, 2, 2, 12, BI_RGB },
+        { "a bitmap, third choice: run-length", Bitmap, 3, 3, 40, BI_RLE8 },
+        { "cancelled", Dib, 0, 7, 0, 0 },
+        { "nothing to save", Nothing, 1, 1, 0, 0 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove("saved.bmp");
         FileSaveMode = 7;
-        Bytes dib = dib_bytes({40, 16, 4, 8, 0, 0}, 256, 64);
+        Bytes dib = dib_bytes({ 40, 16, 4, 8, 0, 0 }, 256, 64);
         if (c.picture == Dib) {
             write_file("about.bmp", file_bytes(dib));
             FileImage = 2;

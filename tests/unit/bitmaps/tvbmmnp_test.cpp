@@ -86,22 +86,22 @@ TEST(DibLayout, ColourCountsBitsAndForms) {
         BOOL compressed;
     };
     const Case cases[] = {
-        {"8 bits, biClrUsed 0", {40, 4, 2, 8, 0, 0}, 256, 40 + 1024, FALSE, FALSE},
-        {"8 bits, biClrUsed 20", {40, 4, 2, 8, 0, 20}, 20, 40 + 80, FALSE, FALSE},
-        {"biClrUsed beyond 16 bits", {40, 4, 2, 8, 0, 0x10014}, 20, 40 + 80, FALSE, FALSE},
-        {"4 bits", {40, 4, 2, 4, 0, 0}, 16, 40 + 64, FALSE, FALSE},
-        {"1 bit", {40, 4, 2, 1, 0, 0}, 2, 40 + 8, FALSE, FALSE},
-        {"24 bits", {40, 4, 2, 24, 0, 0}, 0, 40, FALSE, FALSE},
-        {"24 bits, biClrUsed 3", {40, 4, 2, 24, 0, 3}, 3, 40 + 12, FALSE, FALSE},
-        {"16 bits", {40, 4, 2, 16, 0, 0}, 0, 40, FALSE, FALSE},
-        {"run-length 8 bits", {40, 4, 2, 8, 1, 0}, 256, 40 + 1024, FALSE, TRUE},
-        {"run-length 4 bits", {40, 4, 2, 4, 2, 0}, 16, 40 + 64, FALSE, TRUE},
-        {"64-byte header", {64, 4, 2, 8, 0, 0}, 256, 64 + 1024, FALSE, FALSE},
-        {"size field beyond 16 bits", {0x10028, 4, 2, 8, 0, 0}, 256, 40 + 1024, FALSE, FALSE},
-        {"core, 4 bits", {12, 4, 2, 4}, 16, 12 + 48, TRUE, FALSE},
-        {"core, 8 bits", {12, 4, 2, 8}, 256, 12 + 768, TRUE, FALSE},
-        {"core, 1 bit", {12, 4, 2, 1}, 2, 12 + 6, TRUE, FALSE},
-        {"core, 24 bits", {12, 4, 2, 24}, 0, 12, TRUE, FALSE},
+        { "8 bits, biClrUsed 0", { 40, 4, 2, 8, 0, 0 }, 256, 40 + 1024, FALSE, FALSE },
+        { "8 bits, biClrUsed 20", { 40, 4, 2, 8, 0, 20 }, 20, 40 + 80, FALSE, FALSE },
+        { "biClrUsed beyond 16 bits", { 40, 4, 2, 8, 0, 0x10014 }, 20, 40 + 80, FALSE, FALSE },
+        { "4 bits", { 40, 4, 2, 4, 0, 0 }, 16, 40 + 64, FALSE, FALSE },
+        { "1 bit", { 40, 4, 2, 1, 0, 0 }, 2, 40 + 8, FALSE, FALSE },
+        { "24 bits", { 40, 4, 2, 24, 0, 0 }, 0, 40, FALSE, FALSE },
+        { "24 bits, biClrUsed 3", { 40, 4, 2, 24, 0, 3 }, 3, 40 + 12, FALSE, FALSE },
+        { "16 bits", { 40, 4, 2, 16, 0, 0 }, 0, 40, FALSE, FALSE },
+        { "run-length 8 bits", { 40, 4, 2, 8, 1, 0 }, 256, 40 + 1024, FALSE, TRUE },
+        { "run-length 4 bits", { 40, 4, 2, 4, 2, 0 }, 16, 40 + 64, FALSE, TRUE },
+        { "64-byte header", { 64, 4, 2, 8, 0, 0 }, 256, 64 + 1024, FALSE, FALSE },
+        { "size field beyond 16 bits", { 0x10028, 4, 2, 8, 0, 0 }, 256, 40 + 1024, FALSE, FALSE },
+        { "core, 4 bits", { 12, 4, 2, 4 }, 16, 12 + 48, TRUE, FALSE },
+        { "core, 8 bits", { 12, 4, 2, 8 }, 256, 12 + 768, TRUE, FALSE },
+        { "core, 1 bit", { 12, 4, 2, 1 }, 2, 12 + 6, TRUE, FALSE },
+        { "core, 24 bits", { 12, 4, 2, 24 }, 0, 12, TRUE, FALSE },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -122,17 +122,17 @@ TEST(DibLayout, HeadersThatClaimMoreThanTheBlock) {
         Bytes bytes;
         int palette_entries; // as many as the block holds
     };
-    Bytes short_block = dib_bytes({40, 4, 2, 8, 0, 0}, 0, 0);
+    Bytes short_block = dib_bytes({ 40, 4, 2, 8, 0, 0 }, 0, 0);
     short_block.resize(8);
-    Bytes huge_header = dib_bytes({40, 4, 2, 24, 0, 0}, 0, 16);
+    Bytes huge_header = dib_bytes({ 40, 4, 2, 24, 0, 0 }, 0, 16);
     put32(huge_header, 0, 0xFFFF);
     // Blocks are rounded up to 16 bytes, so the palettes hold (rounded size - 40) / 4 entries.
     const Case cases[] = {
-        {"256 colours claimed, 10 present, no bits", dib_bytes({40, 4, 2, 8, 0, 0}, 10, 0), 10},
-        {"biClrUsed 65535", dib_bytes({40, 4, 2, 8, 0, 0xFFFF}, 4, 16), 10},
-        {"the colour table ends the block", dib_bytes({40, 4, 2, 24, 0, 2}, 2, 0), 2},
-        {"header size 65535", huge_header, 0},
-        {"block shorter than a header", short_block, 0},
+        { "256 colours claimed, 10 present, no bits", dib_bytes({ 40, 4, 2, 8, 0, 0 }, 10, 0), 10 },
+        { "biClrUsed 65535", dib_bytes({ 40, 4, 2, 8, 0, 0xFFFF }, 4, 16), 10 },
+        { "the colour table ends the block", dib_bytes({ 40, 4, 2, 24, 0, 2 }, 2, 0), 2 },
+        { "header size 65535", huge_header, 0 },
+        { "block shorter than a header", short_block, 0 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -157,10 +157,10 @@ TEST(CreateDibPalette, TakesTheColourTable) {
         int entries;
     };
     const Case cases[] = {
-        {"core, 4 bits", {12, 4, 2, 4}, 16},
-        {"8 bits, biClrUsed 3", {40, 4, 2, 8, 0, 3}, 3},
-        {"1 bit", {40, 4, 2, 1}, 2},
-        {"24 bits: none", {40, 4, 2, 24}, 0},
+        { "core, 4 bits", { 12, 4, 2, 4 }, 16 },
+        { "8 bits, biClrUsed 3", { 40, 4, 2, 8, 0, 3 }, 3 },
+        { "1 bit", { 40, 4, 2, 1 }, 2 },
+        { "24 bits: none", { 40, 4, 2, 24 }, 0 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -190,11 +190,11 @@ TEST(DrawDIBitmap, DrawsAtItsOwnSizeWithOrWithoutItsPalette) {
         int bpp;
     };
     const Case cases[] = {
-        {"8 bits", 40, 8}, {"4 bits", 40, 4}, {"1 bit", 40, 1}, {"24 bits", 40, 24}, {"core, 8 bits", 12, 8},
-        {"core, 4 bits", 12, 4},
+        { "8 bits", 40, 8 },   { "4 bits", 40, 4 },       { "1 bit", 40, 1 },
+        { "24 bits", 40, 24 }, { "core, 8 bits", 12, 8 }, { "core, 4 bits", 12, 4 },
     };
     for (const Case& c : cases) {
-        for (bool with_palette : {false, true}) {
+        for (bool with_palette : { false, true }) {
             SCOPED_TRACE(std::string(c.name) + (with_palette ? ", with its palette" : ", no palette"));
             Block dib(picture_dib(c.header_size, 5, 3, c.bpp));
             HPALETTE pal = with_palette ? CreateDibPalette(dib.handle()) : 0;
@@ -220,15 +220,15 @@ TEST(StretchDIBitmap, StretchesToASizeOrAPercentage) {
         int drawn_width, drawn_height;
     };
     const Case cases[] = {
-        {200, 100, 0, 50, 100, 50},
-        {200, 100, 0, 100, 200, 100},
-        {200, 100, 0, 33, 66, 33},  // truncated
-        {700, 4, 0, 100, 700, 4},   // 700 x 100 does not fit in 16 bits
-        {200, 100, 30, 20, 30, 20}, // a size
+        { 200, 100, 0, 50, 100, 50 }, { 200, 100, 0, 100, 200, 100 },
+        { 200, 100, 0, 33, 66, 33 },  // truncated
+        { 700, 4, 0, 100, 700, 4 },   // 700 x 100 does not fit in 16 bits
+        { 200, 100, 30, 20, 30, 20 }, // a size
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height << " at " << c.t_width << ", " << c.t_height);
-        Header h{40, c.width, c.height, 8, 0, 1}; // one colour: every pixel is entry 0
+        SCOPED_TRACE(::testing::Message()
+                     << c.width << "x" << c.height << " at " << c.t_width << ", " << c.t_height);
+        Header h { 40, c.width, c.height, 8, 0, 1 }; // one colour: every pixel is entry 0
         Bytes bytes = dib_bytes(h, 1, stride(c.width, 8) * size_t(c.height));
         std::fill(bytes.begin() + 44, bytes.end(), 0);
         Block dib(bytes);
@@ -250,7 +250,8 @@ HBITMAP picture_bitmap(int w, int h, int planes, int bpp) {
     auto* lp = static_cast<char*>(GlobalLock(dib.handle()));
     HDC mem = CreateCompatibleDC(0);
     HGDIOBJ old = SelectObject(mem, bmp);
-    SetDIBitsToDevice(mem, 0, 0, w, h, 0, 0, 0, h, lp + 40, reinterpret_cast<LPBITMAPINFO>(lp), DIB_RGB_COLORS);
+    SetDIBitsToDevice(mem, 0, 0, w, h, 0, 0, 0, h, lp + 40, reinterpret_cast<LPBITMAPINFO>(lp),
+                      DIB_RGB_COLORS);
     SelectObject(mem, old);
     DeleteDC(mem);
     GlobalUnlock(dib.handle());
@@ -293,19 +294,19 @@ TEST(BitmapToDIB, FormatsOfEachModeAndTheSamePicture) {
         long bits_at;
     };
     const Case cases[] = {
-        {"8 bits, mode 0", 1, 8, 0, false, 8, BI_RGB, 40 + 1024},
-        {"8 bits, mode 1", 1, 8, 1, false, 8, BI_RLE8, 40 + 1024},
-        {"8 bits, mode 3", 1, 8, 3, false, 8, BI_RLE8, 40 + 1024},
-        {"8 bits, mode 2", 1, 8, 2, true, 8, BI_RGB, 12 + 768},
-        {"4 bits, mode 0", 1, 4, 0, false, 4, BI_RGB, 40 + 64},
-        {"4 bits, mode 1", 1, 4, 1, false, 4, BI_RLE4, 40 + 64},
-        {"4 bits, mode 2", 1, 4, 2, true, 4, BI_RGB, 12 + 48},
-        {"1 bit, mode 1", 1, 1, 1, false, 1, BI_RGB, 40 + 8},
-        {"1 bit, mode 2", 1, 1, 2, true, 1, BI_RGB, 12 + 6},
-        {"24 bits, mode 1", 1, 24, 1, false, 24, BI_RGB, 40},
-        {"24 bits, mode 2", 1, 24, 2, true, 24, BI_RGB, 12},
-        {"3 planes, mode 0", 3, 1, 0, false, 4, BI_RGB, 40 + 64},
-        {"3 planes, mode 1", 3, 1, 1, false, 4, BI_RLE4, 40 + 64},
+        { "8 bits, mode 0", 1, 8, 0, false, 8, BI_RGB, 40 + 1024 },
+        { "8 bits, mode 1", 1, 8, 1, false, 8, BI_RLE8, 40 + 1024 },
+        { "8 bits, mode 3", 1, 8, 3, false, 8, BI_RLE8, 40 + 1024 },
+        { "8 bits, mode 2", 1, 8, 2, true, 8, BI_RGB, 12 + 768 },
+        { "4 bits, mode 0", 1, 4, 0, false, 4, BI_RGB, 40 + 64 },
+        { "4 bits, mode 1", 1, 4, 1, false, 4, BI_RLE4, 40 + 64 },
+        { "4 bits, mode 2", 1, 4, 2, true, 4, BI_RGB, 12 + 48 },
+        { "1 bit, mode 1", 1, 1, 1, false, 1, BI_RGB, 40 + 8 },
+        { "1 bit, mode 2", 1, 1, 2, true, 1, BI_RGB, 12 + 6 },
+        { "24 bits, mode 1", 1, 24, 1, false, 24, BI_RGB, 40 },
+        { "24 bits, mode 2", 1, 24, 2, true, 24, BI_RGB, 12 },
+        { "3 planes, mode 0", 3, 1, 0, false, 4, BI_RGB, 40 + 64 },
+        { "3 planes, mode 1", 3, 1, 1, false, 4, BI_RLE4, 40 + 64 },
     };
     const int w = 33, h = 8; // scan lines of 33 pixels need padding at every depth
     for (const Case& c : cases) {
@@ -367,7 +368,7 @@ TEST(CopyBitmap, SameFormatAndPicture) {
         int planes, bpp;
         bool device_format;
     };
-    for (Case c : {Case{1, 1, true}, Case{1, 8, true}, Case{1, 4, false}, Case{3, 1, false}}) {
+    for (Case c : { Case { 1, 1, true }, Case { 1, 8, true }, Case { 1, 4, false }, Case { 3, 1, false } }) {
         SCOPED_TRACE(::testing::Message() << c.planes << " planes of " << c.bpp << " bits");
         HBITMAP bmp = picture_bitmap(33, 8, c.planes, c.bpp);
         HBITMAP copy = CopyBitmap(bmp);
@@ -388,8 +389,9 @@ TEST(CopyBitmap, SameFormatAndPicture) {
 }
 
 TEST(CopyDIBitmap, CopiesEveryByteOfABlockBeyond64K) {
-    Bytes bytes = dib_bytes({40, 300, 230, 8, 0, 0}, 256, 300 * 230);
-    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = uint8_t(i * 131 + (i >> 16));
+    Bytes bytes = dib_bytes({ 40, 300, 230, 8, 0, 0 }, 256, 300 * 230);
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = uint8_t(i * 131 + (i >> 16));
     Block dib(bytes);
     Block copy(CopyDIBitmap(dib.handle()));
     ASSERT_NE(copy.handle(), 0);
@@ -405,7 +407,7 @@ TEST(DibToBitmap, MakesABitmapOfThePicture) {
         uint32_t header_size;
         int bpp;
     };
-    for (Case c : {Case{"8 bits", 40, 8}, Case{"24 bits", 40, 24}, Case{"core, 4 bits", 12, 4}}) {
+    for (Case c : { Case { "8 bits", 40, 8 }, Case { "24 bits", 40, 24 }, Case { "core, 4 bits", 12, 4 } }) {
         SCOPED_TRACE(c.name);
         Block dib(picture_dib(c.header_size, 7, 3, c.bpp));
         HBITMAP bmp = DibToBitmap(dib.handle());

@@ -14,11 +14,18 @@ struct FilterCase {
 
 TEST(FileFilter, ListsParseIntoDescriptionsAndPatterns) {
     const FilterCase cases[] = {
-        { "the text window's list", "Text Files (*.TXT)\0*.txt\0ASCII Files (*.ASC)\0*.asc\0All Files (*.*)\0*.*\0",
-          { { "Text Files (*.TXT)", { "*.txt" } }, { "ASCII Files (*.ASC)", { "*.asc" } }, { "All Files (*.*)", { "*.*" } } } },
-        { "several patterns with blanks", "Pictures\0*.bmp; *.dib ;;\0", { { "Pictures", { "*.bmp", "*.dib" } } } },
+        { "the text window's list",
+          "Text Files (*.TXT)\0*.txt\0ASCII Files (*.ASC)\0*.asc\0All Files (*.*)\0*.*\0",
+          { { "Text Files (*.TXT)", { "*.txt" } },
+            { "ASCII Files (*.ASC)", { "*.asc" } },
+            { "All Files (*.*)", { "*.*" } } } },
+        { "several patterns with blanks",
+          "Pictures\0*.bmp; *.dib ;;\0",
+          { { "Pictures", { "*.bmp", "*.dib" } } } },
         { "an empty list", "", {} },
-        { "a description without its pattern is dropped", "Bitmaps\0*.bmp\0Lonely\0", { { "Bitmaps", { "*.bmp" } } } },
+        { "a description without its pattern is dropped",
+          "Bitmaps\0*.bmp\0Lonely\0",
+          { { "Bitmaps", { "*.bmp" } } } },
         { "no list", nullptr, {} },
     };
     for (const auto& c : cases) {

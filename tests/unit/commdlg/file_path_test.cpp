@@ -41,9 +41,9 @@ TEST(FilePath, OffsetsTitleAndFolderOfAFullName) {
     };
     const Case cases[] = {
         { "/tmp/a/pests.txt", 7, 13, "pests.txt", "/tmp/a" },
-        { "/x", 1, 2, "x", "/" },                 // no extension: the terminating zero
+        { "/x", 1, 2, "x", "/" }, // no extension: the terminating zero
         { "/tmp/archive.tar.gz", 5, 17, "archive.tar.gz", "/tmp" },
-        { "/tmp/name.", 5, 0, "name.", "/tmp" },  // ends with a dot
+        { "/tmp/name.", 5, 0, "name.", "/tmp" }, // ends with a dot
         { "/tmp/.bashrc", 5, 12, ".bashrc", "/tmp" },
         { "/a.b/notes", 5, 10, "notes", "/a.b" }, // a dot in the folder is no extension
         { "notes.txt", 0, 6, "notes.txt", "" },
@@ -65,12 +65,9 @@ TEST(FilePath, DefaultExtensionGoesOnlyOnANameWithout) {
         const char* expected;
     };
     const Case cases[] = {
-        { "/tmp/notes", "txt", "/tmp/notes.txt" },
-        { "/tmp/picture", ".BMP", "/tmp/picture.BMP" },
-        { "/tmp/notes.md", "txt", "/tmp/notes.md" },
-        { "/a.b/notes", "txt", "/a.b/notes.txt" },
-        { "/tmp/notes.", "txt", "/tmp/notes." },
-        { "/tmp/notes", "", "/tmp/notes" },
+        { "/tmp/notes", "txt", "/tmp/notes.txt" },   { "/tmp/picture", ".BMP", "/tmp/picture.BMP" },
+        { "/tmp/notes.md", "txt", "/tmp/notes.md" }, { "/a.b/notes", "txt", "/a.b/notes.txt" },
+        { "/tmp/notes.", "txt", "/tmp/notes." },     { "/tmp/notes", "", "/tmp/notes" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " + " + c.ext);
@@ -92,7 +89,8 @@ TEST(FilePath, LongFoldersAreShortenedFromTheMiddle) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.room);
-        EXPECT_EQ(shorten_for_display(path, [&](std::string_view s) { return s.size() <= c.room; }), c.expected);
+        EXPECT_EQ(shorten_for_display(path, [&](std::string_view s) { return s.size() <= c.room; }),
+                  c.expected);
     }
 }
 
@@ -120,7 +118,8 @@ TEST(GetFileTitle, CopiesTheTitleWithinItsBuffer) {
         buffer[0] = 0;
         EXPECT_EQ(GetFileTitle(c.path, buffer, c.size), c.result);
         EXPECT_STREQ(buffer, c.title);
-        for (size_t i = c.size; i < sizeof buffer; ++i) ASSERT_EQ(buffer[i], '#') << "written past the buffer at " << i;
+        for (size_t i = c.size; i < sizeof buffer; ++i)
+            ASSERT_EQ(buffer[i], '#') << "written past the buffer at " << i;
     }
     // No buffer: only the size needed.
     EXPECT_EQ(GetFileTitle("/tmp/pests.txt", nullptr, 0), 10);

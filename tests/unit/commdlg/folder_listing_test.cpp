@@ -11,13 +11,15 @@ namespace fs = std::filesystem;
 namespace {
 
 class FolderListingTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char tmpl[] = "/tmp/commdlg-listing-XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
         root = tmpl;
-        for (const char* f : { "b.txt", "A.TXT", "c.bmp", ".hidden.txt", "notes" }) std::ofstream(root / f) << "x";
-        for (const char* d : { "sub", "Docs", ".git" }) fs::create_directory(root / d);
+        for (const char* f : { "b.txt", "A.TXT", "c.bmp", ".hidden.txt", "notes" })
+            std::ofstream(root / f) << "x";
+        for (const char* d : { "sub", "Docs", ".git" })
+            fs::create_directory(root / d);
         fs::create_directory_symlink(root / "sub", root / "link-to-sub");
         fs::create_symlink(root / "nowhere.txt", root / "broken.txt");
     }

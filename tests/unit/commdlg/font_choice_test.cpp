@@ -15,7 +15,8 @@ TEST(FontChoice, PointSizesBecomePixelHeightsAt96Dpi) {
         int point10;
         int height;
     };
-    const Case cases[] = { { 80, -11 }, { 100, -13 }, { 105, -14 }, { 120, -16 }, { 140, -19 }, { 240, -32 }, { 720, -96 } };
+    const Case cases[] = { { 80, -11 },  { 100, -13 }, { 105, -14 }, { 120, -16 },
+                           { 140, -19 }, { 240, -32 }, { 720, -96 } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.point10);
         EXPECT_EQ(height_for_point10(c.point10), c.height);
@@ -33,8 +34,9 @@ TEST(FontChoice, TypedSizes) {
         std::optional<int> point10;
     };
     const Case cases[] = {
-        { "12", 120 }, { " 10.5 ", 105 }, { "999", 9990 }, { "1", 10 }, { "0", std::nullopt }, { "1000", std::nullopt },
-        { "12pt", std::nullopt }, { "1.25", std::nullopt }, { ".5", std::nullopt }, { "-3", std::nullopt }, { "", std::nullopt },
+        { "12", 120 },          { " 10.5 ", 105 },        { "999", 9990 },          { "1", 10 },
+        { "0", std::nullopt },  { "1000", std::nullopt }, { "12pt", std::nullopt }, { "1.25", std::nullopt },
+        { ".5", std::nullopt }, { "-3", std::nullopt },   { "", std::nullopt },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -106,13 +108,15 @@ TEST(FontChoice, ChoiceFromALogfont) {
 
 TEST(FontChoice, ColoursSnapToTheStandardSixteen) {
     auto colors = standard_colors();
-    for (size_t i = 0; i < colors.size(); ++i) EXPECT_EQ(nearest_standard_color(colors[i].rgb), static_cast<int>(i)) << colors[i].name;
+    for (size_t i = 0; i < colors.size(); ++i)
+        EXPECT_EQ(nearest_standard_color(colors[i].rgb), static_cast<int>(i)) << colors[i].name;
     EXPECT_STREQ(colors[static_cast<size_t>(nearest_standard_color(RGB(250, 5, 5)))].name, "Red");
     EXPECT_STREQ(colors[static_cast<size_t>(nearest_standard_color(RGB(100, 100, 110)))].name, "Gray");
 }
 
 TEST(FontFamilies, MergedNamesAreSortedAndEachOnce) {
-    auto merged = merge_face_names({ "Liberation Sans", "DejaVu Sans" }, { "Helv", "liberation sans", "courier" });
+    auto merged =
+        merge_face_names({ "Liberation Sans", "DejaVu Sans" }, { "Helv", "liberation sans", "courier" });
     EXPECT_EQ(merged, (std::vector<std::string> { "courier", "DejaVu Sans", "Helv", "Liberation Sans" }));
 }
 
@@ -120,7 +124,9 @@ TEST(FontFamilies, InstalledFamiliesComeFromFontconfig) {
     // The set-up installs the Liberation and DejaVu fonts that gdi maps its faces to.
     auto all = installed_families(false);
     auto fixed = installed_families(true);
-    auto has = [](const std::vector<std::string>& v, const char* name) { return std::find(v.begin(), v.end(), name) != v.end(); };
+    auto has = [](const std::vector<std::string>& v, const char* name) {
+        return std::find(v.begin(), v.end(), name) != v.end();
+    };
     EXPECT_TRUE(has(all, "Liberation Sans"));
     EXPECT_TRUE(has(all, "Liberation Mono"));
     EXPECT_TRUE(has(fixed, "Liberation Mono"));
@@ -128,7 +134,8 @@ TEST(FontFamilies, InstalledFamiliesComeFromFontconfig) {
     EXPECT_TRUE(std::is_sorted(all.begin(), all.end(), [](const std::string& a, const std::string& b) {
         return platform::ansi::compare_nocase(a, b) < 0;
     }));
-    for (const auto& f : all) EXPECT_LE(f.size(), 31u) << f;
+    for (const auto& f : all)
+        EXPECT_LE(f.size(), 31u) << f;
 }
 
 TEST(FontFamilies, TheOldFaceNamesThatGdiMaps) {

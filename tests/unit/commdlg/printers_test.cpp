@@ -23,8 +23,14 @@ TEST(PrintSettings, CopiesFromOneTo999) {
         const char* text;
         std::optional<int> copies;
     };
-    const Case cases[] = { { "1", 1 }, { " 3 ", 3 }, { "999", 999 }, { "0", std::nullopt }, { "1000", std::nullopt },
-                           { "-1", std::nullopt }, { "2x", std::nullopt }, { "", std::nullopt } };
+    const Case cases[] = { { "1", 1 },
+                           { " 3 ", 3 },
+                           { "999", 999 },
+                           { "0", std::nullopt },
+                           { "1000", std::nullopt },
+                           { "-1", std::nullopt },
+                           { "2x", std::nullopt },
+                           { "", std::nullopt } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(parse_copies(c.text), c.copies);
@@ -36,7 +42,11 @@ TEST(PrintSettings, PageSizeFromTheMediaOption) {
         const char* media;
         double width;
     };
-    const Case cases[] = { { "iso_a4_210x297mm", 595.28 }, { "A4", 595.28 }, { "na_letter_8.5x11in", 612 }, { "Letter", 612 }, { "", 612 } };
+    const Case cases[] = { { "iso_a4_210x297mm", 595.28 },
+                           { "A4", 595.28 },
+                           { "na_letter_8.5x11in", 612 },
+                           { "Letter", 612 },
+                           { "", 612 } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.media);
         EXPECT_DOUBLE_EQ(page_size_for_media(c.media).width_pt, c.width);
@@ -55,7 +65,7 @@ TEST(PrinterList, WithoutACupsServerOnlyThePdfPrinterIsOfferedAndIsTheDefault) {
 
 // A print server of the test's own on a loopback port that misbehaves in one of three ways.
 class BadServer {
-public:
+  public:
     enum class Kind { Trickles, NeverAnswers, ClosesAtOnce };
     BadServer() {
         m_listen = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -63,8 +73,8 @@ public:
         addr.sin_family = AF_INET;
         addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t size = sizeof addr;
-        if (bind(m_listen, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || listen(m_listen, 8) != 0 ||
-            getsockname(m_listen, reinterpret_cast<sockaddr*>(&addr), &size) != 0)
+        if (bind(m_listen, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+            listen(m_listen, 8) != 0 || getsockname(m_listen, reinterpret_cast<sockaddr*>(&addr), &size) != 0)
             return;
         m_port = ntohs(addr.sin_port);
         m_thread = std::thread([this] { serve(); });
@@ -78,7 +88,7 @@ public:
     // libcups keeps the server it was first given: one port serves every kind in turn.
     void set_kind(Kind kind) { m_kind = kind; }
 
-private:
+  private:
     // Serves every connection in turn until told to stop; a trickle is one byte of a reply
     // every 0.3 s, for a minute at most.
     void serve() {
@@ -95,10 +105,13 @@ private:
             }
             held.push_back(fd);
             if (kind == Kind::NeverAnswers) continue;
-            const std::string reply = "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: 100000\r\n\r\n" +
-                                      std::string(100000, '\x01');
+            const std::string reply =
+                "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: 100000\r\n\r\n" +
+                std::string(100000, '\x01');
             auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-            for (size_t i = 0; i < reply.size() && !m_stop && m_kind == kind && std::chrono::steady_clock::now() < until; ++i) {
+            for (size_t i = 0;
+                 i < reply.size() && !m_stop && m_kind == kind && std::chrono::steady_clock::now() < until;
+                 ++i) {
                 if (send(fd, &reply[i], 1, MSG_NOSIGNAL) != 1) break;
                 for (int slice = 0; slice < 6 && !m_stop; ++slice)
                     std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -122,7 +135,8 @@ TEST(PrinterList, AServerThatTricklesStallsOrHangsUpCostsOneShortDeadline) {
     ASSERT_NE(server.port(), 0);
     std::string address = "127.0.0.1:" + std::to_string(server.port());
     setenv("CUPS_SERVER", address.c_str(), 1);
-    for (auto kind : { BadServer::Kind::Trickles, BadServer::Kind::NeverAnswers, BadServer::Kind::ClosesAtOnce }) {
+    for (auto kind :
+         { BadServer::Kind::Trickles, BadServer::Kind::NeverAnswers, BadServer::Kind::ClosesAtOnce }) {
         SCOPED_TRACE(int(kind));
         server.set_kind(kind);
         auto start = std::chrono::steady_clock::now();

@@ -29,12 +29,12 @@ TEST(ListModel, SortedAddIgnoresCaseAndKeepsEqualTextsInArrivalOrder) {
         std::vector<std::string> shown;
     };
     const Case cases[] = {
-        {{"beta", "Alpha", "gamma", "ALPHA2"}, {"Alpha", "ALPHA2", "beta", "gamma"}},
-        {{"Banana", "apple", "banana", "APPLE"}, {"apple", "APPLE", "Banana", "banana"}},
+        { { "beta", "Alpha", "gamma", "ALPHA2" }, { "Alpha", "ALPHA2", "beta", "gamma" } },
+        { { "Banana", "apple", "banana", "APPLE" }, { "apple", "APPLE", "Banana", "banana" } },
         // Punctuation and spaces compare as characters: "Beans, lima" before "Beets".
-        {{"Beets", "Beans, snap", "Beans, lima", "Cabbage "},
-         {"Beans, lima", "Beans, snap", "Beets", "Cabbage "}},
-        {{"", "b", "", "a"}, {"", "", "a", "b"}},
+        { { "Beets", "Beans, snap", "Beans, lima", "Cabbage " },
+          { "Beans, lima", "Beans, snap", "Beets", "Cabbage " } },
+        { { "", "b", "", "a" }, { "", "", "a", "b" } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.added));
@@ -43,11 +43,11 @@ TEST(ListModel, SortedAddIgnoresCaseAndKeepsEqualTextsInArrivalOrder) {
 }
 
 TEST(ListModel, InsertAtMinusOneAppendsWithoutSortingAndPastTheEndFails) {
-    ListModel m = sorted_of({"b", "c"});
+    ListModel m = sorted_of({ "b", "c" });
     EXPECT_EQ(m.insert(-1, "a"), 2);
     EXPECT_EQ(m.insert(0, "z"), 0);
     EXPECT_EQ(m.insert(5, "x"), -1);
-    EXPECT_EQ(texts(m), (std::vector<std::string>{"z", "b", "c", "a"}));
+    EXPECT_EQ(texts(m), (std::vector<std::string> { "z", "b", "c", "a" }));
     // A later sorted add still finds its place among the sorted run before the appended item.
     EXPECT_EQ(m.add("bb", true), 2);
 }
@@ -61,13 +61,14 @@ TEST(ListModel, SelectionFollowsItsItemThroughInsertsAndRemovals) {
         int selected_after;
     };
     const Case cases[] = {
-        {"insert before", 2, true, 0, 3},  {"insert at it", 2, true, 2, 3}, {"insert after", 2, true, 3, 2},
-        {"remove before", 2, false, 0, 1}, {"remove it", 2, false, 2, -1},  {"remove after", 2, false, 3, 2},
+        { "insert before", 2, true, 0, 3 }, { "insert at it", 2, true, 2, 3 },
+        { "insert after", 2, true, 3, 2 },  { "remove before", 2, false, 0, 1 },
+        { "remove it", 2, false, 2, -1 },   { "remove after", 2, false, 3, 2 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ListModel m;
-        for (const char* t : {"a", "b", "c", "d"})
+        for (const char* t : { "a", "b", "c", "d" })
             m.add(t, false);
         ASSERT_TRUE(m.select(c.selected));
         if (c.insert)
@@ -82,7 +83,7 @@ TEST(ListModel, SelectionFollowsItsItemThroughInsertsAndRemovals) {
 }
 
 TEST(ListModel, ClearDropsSelectionAndTop) {
-    ListModel m = sorted_of({"a", "b", "c", "d", "e"});
+    ListModel m = sorted_of({ "a", "b", "c", "d", "e" });
     m.select(4);
     m.set_top(3, 2);
     m.clear();
@@ -94,7 +95,7 @@ TEST(ListModel, ClearDropsSelectionAndTop) {
 
 TEST(ListModel, FindPrefixStartsAfterStartAndWraps) {
     ListModel m;
-    for (const char* t : {"Tomatoes", "turnips", "Beets", "Tomato hornworms", "Peas"})
+    for (const char* t : { "Tomatoes", "turnips", "Beets", "Tomato hornworms", "Peas" })
         m.add(t, false);
     struct Case {
         int start;
@@ -102,9 +103,9 @@ TEST(ListModel, FindPrefixStartsAfterStartAndWraps) {
         int found;
     };
     const Case cases[] = {
-        {-1, "tom", 0}, {0, "tom", 3},   {3, "tom", 0},
-        {1, "T", 3},    {4, "beets", 2}, {-1, "x", -1},
-        {2, "", 3},     {99, "peas", 4}, {-1, "Tomatoes and", -1},
+        { -1, "tom", 0 }, { 0, "tom", 3 },   { 3, "tom", 0 },
+        { 1, "T", 3 },    { 4, "beets", 2 }, { -1, "x", -1 },
+        { 2, "", 3 },     { 99, "peas", 4 }, { -1, "Tomatoes and", -1 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.start) + " " + c.prefix);
@@ -117,7 +118,7 @@ TEST(ListModel, FindPrefixStartsAfterStartAndWraps) {
 
 TEST(ListModel, TypeAheadFindsTheNextItemWithThatFirstLetter) {
     ListModel m;
-    for (const char* t : {"apple", "Banana", "", "blueberry", "cherry", "Bean"})
+    for (const char* t : { "apple", "Banana", "", "blueberry", "cherry", "Bean" })
         m.add(t, false);
     struct Case {
         int start;
@@ -125,8 +126,8 @@ TEST(ListModel, TypeAheadFindsTheNextItemWithThatFirstLetter) {
         int found;
     };
     const Case cases[] = {
-        {-1, 'b', 1}, {1, 'b', 3}, {3, 'B', 5},  {5, 'b', 1},
-        {0, 'a', 0},  {4, 'c', 4}, {0, 'z', -1}, {0, '\0', -1},
+        { -1, 'b', 1 }, { 1, 'b', 3 }, { 3, 'B', 5 },  { 5, 'b', 1 },
+        { 0, 'a', 0 },  { 4, 'c', 4 }, { 0, 'z', -1 }, { 0, '\0', -1 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.start) + " " + std::string(1, c.c));
@@ -145,8 +146,8 @@ TEST(ListModel, TopStaysWithinTheItemsAndEnsureVisibleScrollsLeast) {
         int top_after;
     };
     const Case cases[] = {
-        {0, -1, 0}, {8, -1, 6}, {-3, -1, 0}, {0, 3, 0},  {0, 4, 1},
-        {0, 9, 6},  {5, 2, 2},  {5, 8, 5},   {5, 42, 5},
+        { 0, -1, 0 }, { 8, -1, 6 }, { -3, -1, 0 }, { 0, 3, 0 },  { 0, 4, 1 },
+        { 0, 9, 6 },  { 5, 2, 2 },  { 5, 8, 5 },   { 5, 42, 5 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.top) + " " + std::to_string(c.show));

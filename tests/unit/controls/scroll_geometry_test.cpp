@@ -25,7 +25,7 @@ TEST(ScrollGeometry, PositionFromThumbRoundTripsForEveryPosition) {
         int length, min, max;
     };
     // Ranges narrower and wider than the track, and offset ones.
-    const Case cases[] = {{100, 0, 10}, {100, 0, 200}, {300, -50, 50}, {60, 3, 7}, {100, 0, 1}};
+    const Case cases[] = { { 100, 0, 10 }, { 100, 0, 200 }, { 300, -50, 50 }, { 60, 3, 7 }, { 100, 0, 1 } };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.length) + " " + std::to_string(c.min) + ".." + std::to_string(c.max));
         ScrollGeometry g(c.length, 17);
@@ -53,10 +53,10 @@ TEST(ScrollGeometry, PartsAlongTheBar) {
         ScrollPart part;
     };
     const Case cases[] = {
-        {-1, ScrollPart::None},       {0, ScrollPart::LineUp},         {16, ScrollPart::LineUp},
-        {17, ScrollPart::PageUp},     {ts - 1, ScrollPart::PageUp},    {ts, ScrollPart::Thumb},
-        {ts + 16, ScrollPart::Thumb}, {ts + 17, ScrollPart::PageDown}, {82, ScrollPart::PageDown},
-        {83, ScrollPart::LineDown},   {99, ScrollPart::LineDown},      {100, ScrollPart::None},
+        { -1, ScrollPart::None },       { 0, ScrollPart::LineUp },         { 16, ScrollPart::LineUp },
+        { 17, ScrollPart::PageUp },     { ts - 1, ScrollPart::PageUp },    { ts, ScrollPart::Thumb },
+        { ts + 16, ScrollPart::Thumb }, { ts + 17, ScrollPart::PageDown }, { 82, ScrollPart::PageDown },
+        { 83, ScrollPart::LineDown },   { 99, ScrollPart::LineDown },      { 100, ScrollPart::None },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.p);
@@ -70,7 +70,8 @@ TEST(ScrollGeometry, ShortBarsShrinkTheArrowsAndLoseTheThumb) {
     struct Case {
         int length, arrow, thumb;
     };
-    const Case cases[] = {{100, 17, 17}, {49, 17, 17}, {48, 17, 0}, {20, 10, 0}, {1, 0, 0}, {0, 0, 0}};
+    const Case cases[] = { { 100, 17, 17 }, { 49, 17, 17 }, { 48, 17, 0 },
+                           { 20, 10, 0 },   { 1, 0, 0 },    { 0, 0, 0 } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.length);
         ScrollGeometry g(c.length, 17);

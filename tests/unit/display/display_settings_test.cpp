@@ -12,8 +12,8 @@ TEST(ScreenSize, AcceptsSizesWithinTheLimits) {
         Point size;
     };
     const Case cases[] = {
-        {"640x480", {640, 480}},     {"800X600", {800, 600}},    {"320x200", {320, 200}},
-        {"4096x4096", {4096, 4096}}, {"1024x0768", {1024, 768}},
+        { "640x480", { 640, 480 } },     { "800X600", { 800, 600 } },    { "320x200", { 320, 200 } },
+        { "4096x4096", { 4096, 4096 } }, { "1024x0768", { 1024, 768 } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -42,7 +42,7 @@ TEST(Scale, AcceptsWholeNumbersFromOneToTheMaximum) {
     EXPECT_EQ(*parse_scale("1"), 1);
     EXPECT_EQ(*parse_scale("3"), 3);
     EXPECT_EQ(*parse_scale("16"), max_scale);
-    for (const char* text : {"", "0", "-1", "17", "2x", "1.5", " 2", "two"}) {
+    for (const char* text : { "", "0", "-1", "17", "2x", "1.5", " 2", "two" }) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(parse_scale(text).ok());
     }
@@ -55,13 +55,17 @@ TEST(Scale, ChoosesTheLargestZoomThatFitsTheDisplay) {
         int scale;
     };
     const Case cases[] = {
-        {{640, 480}, {1280, 1024}, 2}, {{640, 480}, {1280, 990}, 1}, // 2 x 480 leaves no room for a title bar
-        {{640, 480}, {1279, 1024}, 1},                               // one pixel too narrow for 2
-        {{640, 480}, {1920, 1040}, 2}, {{640, 480}, {2560, 1400}, 2},
-        {{640, 480}, {3840, 2120}, 4}, {{640, 480}, {1024, 768}, 1},
-        {{640, 480}, {640, 480}, 1}, // never below 1, even when nothing fits
-        {{640, 480}, {0, 0}, 1},     // the display could not be asked
-        {{320, 200}, {1280, 1024}, 4}, {{320, 200}, {20000, 20000}, max_scale},
+        { { 640, 480 }, { 1280, 1024 }, 2 },
+        { { 640, 480 }, { 1280, 990 }, 1 },  // 2 x 480 leaves no room for a title bar
+        { { 640, 480 }, { 1279, 1024 }, 1 }, // one pixel too narrow for 2
+        { { 640, 480 }, { 1920, 1040 }, 2 },
+        { { 640, 480 }, { 2560, 1400 }, 2 },
+        { { 640, 480 }, { 3840, 2120 }, 4 },
+        { { 640, 480 }, { 1024, 768 }, 1 },
+        { { 640, 480 }, { 640, 480 }, 1 }, // never below 1, even when nothing fits
+        { { 640, 480 }, { 0, 0 }, 1 },     // the display could not be asked
+        { { 320, 200 }, { 1280, 1024 }, 4 },
+        { { 320, 200 }, { 20000, 20000 }, max_scale },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message()

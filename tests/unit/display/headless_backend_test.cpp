@@ -19,12 +19,12 @@ int ms_since(Clock::time_point start) {
 
 class HeadlessWait : public testing::Test {
   protected:
-    HeadlessBackend backend{{640, 480}};
+    HeadlessBackend backend { { 640, 480 } };
     InputEvent event;
 };
 
 TEST_F(HeadlessWait, AWakeFromAnotherThreadEndsAnEndlessWait) {
-    for (int timeout : {-1, long_wait_ms}) {
+    for (int timeout : { -1, long_wait_ms }) {
         SCOPED_TRACE(timeout);
         auto start = Clock::now();
         std::thread driver([this] {
@@ -51,8 +51,8 @@ TEST_F(HeadlessWait, AWakeBeforeTheWaitIsKeptForItAndUsedOnce) {
 }
 
 TEST(HeadlessBackend, KeepsTheClipboardInTheProcess) {
-    HeadlessBackend backend{{800, 600}};
-    EXPECT_EQ(backend.initial_size(), (Point{800, 600}));
+    HeadlessBackend backend { { 800, 600 } };
+    EXPECT_EQ(backend.initial_size(), (Point { 800, 600 }));
     EXPECT_FALSE(backend.clipboard_text().has_value());
     backend.set_clipboard_text("Tomatoes\r\n\xE9t\xE9");
     EXPECT_EQ(backend.clipboard_text(), "Tomatoes\r\n\xE9t\xE9");

@@ -13,7 +13,7 @@ namespace {
 
 TEST(SdlDesktopWindow, TakesTheMinimiseRequestAndReportsTheDesktopsRestore) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    auto backend = SdlBackend::create({640, 480}, 1);
+    auto backend = SdlBackend::create({ 640, 480 }, 1);
     ASSERT_TRUE(backend) << backend.error();
     SdlBackend& sdl = *backend.value();
     EXPECT_TRUE(sdl.minimize()) << "the screen would draw the icon itself";
@@ -22,10 +22,10 @@ TEST(SdlDesktopWindow, TakesTheMinimiseRequestAndReportsTheDesktopsRestore) {
         SDL_WindowEventID event;
         bool restored;
     };
-    const Case cases[] = {{SDL_WINDOWEVENT_MINIMIZED, false}, {SDL_WINDOWEVENT_RESTORED, true}};
+    const Case cases[] = { { SDL_WINDOWEVENT_MINIMIZED, false }, { SDL_WINDOWEVENT_RESTORED, true } };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.event));
-        SDL_Event e{};
+        SDL_Event e {};
         e.type = SDL_WINDOWEVENT;
         e.window.event = c.event;
         ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();

@@ -21,8 +21,9 @@ TEST(Zoom, FillsEachBlockOfTheDamagedAreaAndNothingElse) {
         uint32_t set_bits;
     };
     const Case cases[] = {
-        {{0, 0, width, height}, 1, 0}, {{2, 1, 5, 4}, 1, 0xFF000000}, {{0, 0, width, height}, 2, 0},
-        {{1, 2, 6, 5}, 3, 0xFF000000}, {{6, 4, 7, 5}, 4, 0}, // the bottom-right pixel alone
+        { { 0, 0, width, height }, 1, 0 }, { { 2, 1, 5, 4 }, 1, 0xFF000000 },
+        { { 0, 0, width, height }, 2, 0 }, { { 1, 2, 6, 5 }, 3, 0xFF000000 },
+        { { 6, 4, 7, 5 }, 4, 0 }, // the bottom-right pixel alone
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "scale " << c.scale << " area " << c.area.left << "," << c.area.top
@@ -33,7 +34,7 @@ TEST(Zoom, FillsEachBlockOfTheDamagedAreaAndNothingElse) {
         int wrong = 0;
         for (int y = 0; y < height * c.scale; ++y) {
             for (int x = 0; x < dst_stride; ++x) {
-                Point p{x / c.scale, y / c.scale};
+                Point p { x / c.scale, y / c.scale };
                 bool inside = x < width * c.scale && c.area.contains(p);
                 uint32_t expected = inside ? (src[p.y * src_stride + p.x] | c.set_bits) : untouched;
                 if (dst[y * dst_stride + x] != expected && wrong++ < 3)

@@ -23,7 +23,7 @@ std::ostream& operator<<(std::ostream& out, const LineSpan& l) {
 std::vector<LineSpan> lines_of(const EditModel& m) {
     std::vector<LineSpan> out;
     for (int i = 0; i < m.line_count(); ++i)
-        out.push_back({m.line(i).start, m.line(i).length});
+        out.push_back({ m.line(i).start, m.line(i).length });
     return out;
 }
 
@@ -43,15 +43,15 @@ TEST(EditModelLines, BreakAtCrLfAndBareLfOnly) {
         bool multiline;
         std::vector<LineSpan> lines;
     } cases[] = {
-        {"", true, {{0, 0}}},
-        {"abc", true, {{0, 3}}},
-        {"ab\r\ncd", true, {{0, 2}, {4, 2}}},
-        {"ab\ncd\n", true, {{0, 2}, {3, 2}, {6, 0}}},
-        {"a\r\n\r\nb", true, {{0, 1}, {3, 0}, {5, 1}}},
-        {"a\n\r\nb", true, {{0, 1}, {2, 0}, {4, 1}}},
-        {"a\rb", true, {{0, 3}}}, // a bare CR is an ordinary character
-        {"\r\n", true, {{0, 0}, {2, 0}}},
-        {"ab\r\ncd", false, {{0, 6}}}, // a single-line control has one line whatever it holds
+        { "", true, { { 0, 0 } } },
+        { "abc", true, { { 0, 3 } } },
+        { "ab\r\ncd", true, { { 0, 2 }, { 4, 2 } } },
+        { "ab\ncd\n", true, { { 0, 2 }, { 3, 2 }, { 6, 0 } } },
+        { "a\r\n\r\nb", true, { { 0, 1 }, { 3, 0 }, { 5, 1 } } },
+        { "a\n\r\nb", true, { { 0, 1 }, { 2, 0 }, { 4, 1 } } },
+        { "a\rb", true, { { 0, 3 } } }, // a bare CR is an ordinary character
+        { "\r\n", true, { { 0, 0 }, { 2, 0 } } },
+        { "ab\r\ncd", false, { { 0, 6 } } }, // a single-line control has one line whatever it holds
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::string(c.text)));
@@ -81,7 +81,8 @@ TEST(EditModelLines, MessageQueries) {
         int pos;
         int length;
         int line;
-    } by_char[] = {{0, 3, 0}, {3, 3, 0}, {4, 3, 0}, {5, 4, 1}, {9, 4, 1}, {10, 5, 2}, {15, 5, 2}, {99, 5, 2}};
+    } by_char[] = { { 0, 3, 0 }, { 3, 3, 0 },  { 4, 3, 0 },  { 5, 4, 1 },
+                    { 9, 4, 1 }, { 10, 5, 2 }, { 15, 5, 2 }, { 99, 5, 2 } };
     for (auto c : by_char) {
         SCOPED_TRACE(c.pos);
         EXPECT_EQ(m.line_length_at(c.pos), c.length);
@@ -107,9 +108,9 @@ TEST(EditModelSelection, EndsAreOrderedAndClamped) {
         size_t anchor, caret;
         size_t start, end, at_caret;
     } cases[] = {
-        {2, 5, 2, 5, 5},        {5, 2, 2, 5, 2},
-        {0, 0xFFFF, 0, 10, 10}, // "to the end"
-        {100, 3, 3, 10, 3},     {0xFFFF, 0xFFFF, 10, 10, 10},
+        { 2, 5, 2, 5, 5 },        { 5, 2, 2, 5, 2 },
+        { 0, 0xFFFF, 0, 10, 10 }, // "to the end"
+        { 100, 3, 3, 10, 3 },     { 0xFFFF, 0xFFFF, 10, 10, 10 },
     };
     EditModel m = model("0123456789");
     for (auto c : cases) {
@@ -131,13 +132,13 @@ TEST(EditModelLimit, InsertionsPastTheLimitAreRefusedWhole) {
         Outcome outcome;
         const char* after;
     } cases[] = {
-        {"12345", 10, 1, 3, "xy", Outcome::Done, "1xy45"},
-        {"12345", 10, 1, 3, "abcdefg", Outcome::Done, "1abcdefg45"},        // exactly at the limit
-        {"12345", 10, 1, 3, "abcdefgh", Outcome::Refused, "12345"},         // one over
-        {"0123456789", 10, 10, 10, "x", Outcome::Refused, "0123456789"},    // full
-        {"0123456789AB", 10, 0, 2, "x", Outcome::Done, "x23456789AB"},      // over already: shrinking is fine
-        {"0123456789AB", 10, 0, 1, "xy", Outcome::Refused, "0123456789AB"}, // but not growing
-        {"abc", 0, 3, 3, "d", Outcome::Done, "abcd"},                       // 0: no limit but the largest
+        { "12345", 10, 1, 3, "xy", Outcome::Done, "1xy45" },
+        { "12345", 10, 1, 3, "abcdefg", Outcome::Done, "1abcdefg45" },     // exactly at the limit
+        { "12345", 10, 1, 3, "abcdefgh", Outcome::Refused, "12345" },      // one over
+        { "0123456789", 10, 10, 10, "x", Outcome::Refused, "0123456789" }, // full
+        { "0123456789AB", 10, 0, 2, "x", Outcome::Done, "x23456789AB" },   // over already: shrinking is fine
+        { "0123456789AB", 10, 0, 1, "xy", Outcome::Refused, "0123456789AB" }, // but not growing
+        { "abc", 0, 3, 3, "d", Outcome::Done, "abcd" },                       // 0: no limit but the largest
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.text << " <- " << c.replacement);
@@ -165,9 +166,9 @@ TEST(EditModelLimit, InsertionsPastTheLimitAreRefusedWhole) {
 // b and d are Backspace and Delete.
 struct Step {
     char kind;
-    std::string text{};
-    size_t a{0};
-    size_t b{0};
+    std::string text {};
+    size_t a { 0 };
+    size_t b { 0 };
 };
 
 void run(EditModel& m, const std::vector<Step>& steps) {
@@ -195,16 +196,28 @@ TEST(EditModelUndo, OneStepThatUndoesItself) {
         const char* undone;
         size_t sel_start, sel_end; // after the undo: what it brought back
     } cases[] = {
-        {"replace", "hello world", {{'s', "", 0, 5}, {'r', "HOWDY"}}, "HOWDY world", "hello world", 0, 5},
-        {"typing gathers", "ab", {{'s', "", 2, 2}, {'t', "cde"}}, "abcde", "ab", 2, 2},
-        {"rubbing out typing", "", {{'t', "abx"}, {'b'}, {'t', "c"}}, "abc", "", 0, 0},
-        {"moving ends a step", "", {{'t', "ab"}, {'s', "", 0, 0}, {'t', "X"}}, "Xab", "ab", 0, 0},
-        {"typing over a selection", "hello", {{'s', "", 1, 4}, {'t', "EY"}}, "hEYo", "hello", 1, 4},
-        {"backspaces gather", "hello", {{'s', "", 5, 5}, {'b'}, {'b'}, {'b'}}, "he", "hello", 2, 5},
-        {"deletes gather", "hello", {{'s', "", 0, 0}, {'d'}, {'d'}}, "llo", "hello", 0, 2},
-        {"backspace takes CR LF whole", "a\r\nb", {{'s', "", 3, 3}, {'b'}}, "ab", "a\r\nb", 1, 3},
-        {"delete takes CR LF whole", "a\r\nb", {{'s', "", 1, 1}, {'d'}}, "ab", "a\r\nb", 1, 3},
-        {"backspace deletes a selection", "hello", {{'s', "", 1, 3}, {'b'}}, "hlo", "hello", 1, 3},
+        { "replace",
+          "hello world",
+          { { 's', "", 0, 5 }, { 'r', "HOWDY" } },
+          "HOWDY world",
+          "hello world",
+          0,
+          5 },
+        { "typing gathers", "ab", { { 's', "", 2, 2 }, { 't', "cde" } }, "abcde", "ab", 2, 2 },
+        { "rubbing out typing", "", { { 't', "abx" }, { 'b' }, { 't', "c" } }, "abc", "", 0, 0 },
+        { "moving ends a step", "", { { 't', "ab" }, { 's', "", 0, 0 }, { 't', "X" } }, "Xab", "ab", 0, 0 },
+        { "typing over a selection", "hello", { { 's', "", 1, 4 }, { 't', "EY" } }, "hEYo", "hello", 1, 4 },
+        { "backspaces gather",
+          "hello",
+          { { 's', "", 5, 5 }, { 'b' }, { 'b' }, { 'b' } },
+          "he",
+          "hello",
+          2,
+          5 },
+        { "deletes gather", "hello", { { 's', "", 0, 0 }, { 'd' }, { 'd' } }, "llo", "hello", 0, 2 },
+        { "backspace takes CR LF whole", "a\r\nb", { { 's', "", 3, 3 }, { 'b' } }, "ab", "a\r\nb", 1, 3 },
+        { "delete takes CR LF whole", "a\r\nb", { { 's', "", 1, 1 }, { 'd' } }, "ab", "a\r\nb", 1, 3 },
+        { "backspace deletes a selection", "hello", { { 's', "", 1, 3 }, { 'b' } }, "hlo", "hello", 1, 3 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -251,14 +264,14 @@ TEST(EditModelWrap, BreaksAfterTheLastSpaceThatFits) {
         int wrap;
         std::vector<LineSpan> lines;
     } cases[] = {
-        {"hello world", 8, {{0, 6}, {6, 5}}},
-        {"hello world", 11, {{0, 11}}},
-        {"hello world", 0, {{0, 11}}},
-        {"abcdefghij", 4, {{0, 4}, {4, 4}, {8, 2}}}, // a word too long for a line is cut
-        {"aa bb cc", 5, {{0, 6}, {6, 2}}},           // the space hangs past the edge
-        {"ab      cd", 4, {{0, 8}, {8, 2}}},
-        {"a\r\nlong words here", 6, {{0, 1}, {3, 5}, {8, 6}, {14, 4}}},
-        {"x\ty z", 9, {{0, 4}, {4, 1}}}, // the tab reaches 8, "y" ends at 9, "z" does not fit
+        { "hello world", 8, { { 0, 6 }, { 6, 5 } } },
+        { "hello world", 11, { { 0, 11 } } },
+        { "hello world", 0, { { 0, 11 } } },
+        { "abcdefghij", 4, { { 0, 4 }, { 4, 4 }, { 8, 2 } } }, // a word too long for a line is cut
+        { "aa bb cc", 5, { { 0, 6 }, { 6, 2 } } },             // the space hangs past the edge
+        { "ab      cd", 4, { { 0, 8 }, { 8, 2 } } },
+        { "a\r\nlong words here", 6, { { 0, 1 }, { 3, 5 }, { 8, 6 }, { 14, 4 } } },
+        { "x\ty z", 9, { { 0, 4 }, { 4, 1 } } }, // the tab reaches 8, "y" ends at 9, "z" does not fit
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.text << " in " << c.wrap);
@@ -274,7 +287,7 @@ TEST(EditModelWrap, BreaksAfterTheLastSpaceThatFits) {
     EXPECT_EQ(m.line_end(0), 5u);
     // A narrower window wraps the same text again.
     m.set_wrap_width(5);
-    EXPECT_EQ(lines_of(m), (std::vector<LineSpan>{{0, 6}, {6, 5}}));
+    EXPECT_EQ(lines_of(m), (std::vector<LineSpan> { { 0, 6 }, { 6, 5 } }));
     m.set_wrap_width(3);
     EXPECT_EQ(m.line_count(), 4);
 }
@@ -299,8 +312,8 @@ TEST(EditModelCaret, PositionsAndWidthsFollowTheFont) {
         int line, x;
         size_t nearest, under;
     } hits[] = {
-        {0, -5, 0, 0}, {0, 0, 0, 0},   {0, 1, 1, 0}, {0, 6, 1, 1}, {0, 7, 2, 1}, {0, 29, 2, 2},
-        {0, 31, 3, 2}, {0, 200, 4, 3}, {1, 4, 6, 6}, {1, 5, 7, 6}, {7, 5, 7, 6},
+        { 0, -5, 0, 0 }, { 0, 0, 0, 0 },   { 0, 1, 1, 0 }, { 0, 6, 1, 1 }, { 0, 7, 2, 1 }, { 0, 29, 2, 2 },
+        { 0, 31, 3, 2 }, { 0, 200, 4, 3 }, { 1, 4, 6, 6 }, { 1, 5, 7, 6 }, { 7, 5, 7, 6 },
     };
     for (auto h : hits) {
         SCOPED_TRACE(testing::Message() << "line " << h.line << " x " << h.x);
@@ -316,8 +329,8 @@ TEST(EditModelCaret, WordsAndLineBreaks) {
         size_t from;
         size_t right, left;
     } words[] = {
-        {0, 4, 0},    {1, 4, 0},    {4, 9, 0},    {6, 9, 4},    {9, 14, 4},   {14, 16, 9},
-        {16, 18, 14}, {17, 18, 16}, {18, 22, 16}, {20, 22, 18}, {22, 22, 18},
+        { 0, 4, 0 },    { 1, 4, 0 },    { 4, 9, 0 },    { 6, 9, 4 },    { 9, 14, 4 },   { 14, 16, 9 },
+        { 16, 18, 14 }, { 17, 18, 16 }, { 18, 22, 16 }, { 20, 22, 18 }, { 22, 22, 18 },
     };
     for (auto w : words) {
         SCOPED_TRACE(w.from);
@@ -326,8 +339,8 @@ TEST(EditModelCaret, WordsAndLineBreaks) {
     }
     struct {
         size_t at, start, end;
-    } double_clicks[] = {{0, 0, 3},   {2, 0, 3},    {3, 3, 4},    {7, 7, 9},
-                         {12, 9, 14}, {14, 14, 15}, {16, 16, 16}, {22, 18, 22}};
+    } double_clicks[] = { { 0, 0, 3 },   { 2, 0, 3 },    { 3, 3, 4 },    { 7, 7, 9 },
+                          { 12, 9, 14 }, { 14, 14, 15 }, { 16, 16, 16 }, { 22, 18, 22 } };
     for (auto d : double_clicks) {
         SCOPED_TRACE(d.at);
         EXPECT_EQ(m.word_at(d.at), std::make_pair(d.start, d.end));

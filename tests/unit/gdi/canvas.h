@@ -9,7 +9,7 @@
 namespace gditest {
 
 class Canvas {
-public:
+  public:
     Canvas(int w, int h, COLORREF fill = RGB(255, 255, 255), bool mono = false) : m_w(w), m_h(h) {
         m_dc = CreateCompatibleDC(0);
         m_bitmap = mono ? CreateBitmap(w, h, 1, 1, nullptr) : CreateBitmap(w, h, 1, 8, nullptr);
@@ -42,7 +42,8 @@ public:
     std::string picture(COLORREF c) const {
         std::string s;
         for (int y = 0; y < m_h; ++y) {
-            for (int x = 0; x < m_w; ++x) s += at(x, y) == c ? '#' : '.';
+            for (int x = 0; x < m_w; ++x)
+                s += at(x, y) == c ? '#' : '.';
             s += '\n';
         }
         return s;
@@ -50,11 +51,12 @@ public:
     int count(COLORREF c) const {
         int n = 0;
         for (int y = 0; y < m_h; ++y)
-            for (int x = 0; x < m_w; ++x) n += at(x, y) == c;
+            for (int x = 0; x < m_w; ++x)
+                n += at(x, y) == c;
         return n;
     }
 
-private:
+  private:
     int m_w;
     int m_h;
     HDC m_dc { 0 };

@@ -14,7 +14,7 @@ namespace {
 constexpr COLORREF kRed = RGB(255, 0, 0);
 
 class ScreenDC : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         display::Screen::the().resize(64, 48);
         (void)display::Screen::the().take_damage();
@@ -140,7 +140,7 @@ TEST(DeviceCaps, ScreenIsAPaletteDeviceOfEightBitsAtNinetySixDots) {
 }
 
 class Printer : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         m_dir = std::filesystem::temp_directory_path() /
                 ("gdi-print-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +

@@ -11,8 +11,8 @@ using namespace platform::gdi;
 
 namespace {
 
-constexpr COLORREF kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0), kBlue = RGB(0, 0, 255), kWhite = RGB(255, 255, 255),
-                   kBlack = RGB(0, 0, 0);
+constexpr COLORREF kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0), kBlue = RGB(0, 0, 255),
+                   kWhite = RGB(255, 255, 255), kBlack = RGB(0, 0, 0);
 
 COLORREF colorref(uint32_t rgb) { return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
@@ -20,7 +20,8 @@ COLORREF colorref(uint32_t rgb) { return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0x
 // pixels, as a colour bitmap made from an 8-bit DIB.
 HBITMAP runs_picture(HDC dc, int w, int h, const std::vector<uint32_t>& colors) {
     Bytes dib = info_header(w, h, 8, 0, uint32_t(colors.size()));
-    for (uint32_t c : colors) table(dib, { c });
+    for (uint32_t c : colors)
+        table(dib, { c });
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < ((w + 3) & ~3); ++x) {
             int k = x < w ? (x < w / 2 ? y % int(colors.size()) : (x * 7 + y * 3) % int(colors.size())) : 0;
@@ -29,8 +30,9 @@ HBITMAP runs_picture(HDC dc, int w, int h, const std::vector<uint32_t>& colors) 
         }
     }
     size_t bits_at = 40 + 4 * colors.size();
-    return CreateDIBitmap(dc, reinterpret_cast<const BITMAPINFOHEADER*>(dib.data()), CBM_INIT, dib.data() + bits_at,
-                          reinterpret_cast<const BITMAPINFO*>(dib.data()), DIB_RGB_COLORS);
+    return CreateDIBitmap(dc, reinterpret_cast<const BITMAPINFOHEADER*>(dib.data()), CBM_INIT,
+                          dib.data() + bits_at, reinterpret_cast<const BITMAPINFO*>(dib.data()),
+                          DIB_RGB_COLORS);
 }
 
 struct Format {
@@ -41,15 +43,15 @@ struct Format {
 };
 
 const Format kFormats[] = {
-    { "RLE8", false, 8, BI_RLE8 }, { "RLE4", false, 4, BI_RLE4 }, { "8 bits", false, 8, BI_RGB },
-    { "4 bits", false, 4, BI_RGB }, { "24 bits", false, 24, BI_RGB }, { "core 8 bits", true, 8, BI_RGB },
+    { "RLE8", false, 8, BI_RLE8 },      { "RLE4", false, 4, BI_RLE4 },    { "8 bits", false, 8, BI_RGB },
+    { "4 bits", false, 4, BI_RGB },     { "24 bits", false, 24, BI_RGB }, { "core 8 bits", true, 8, BI_RGB },
     { "core 4 bits", true, 4, BI_RGB },
 };
 
 TEST(GetDIBits, EveryFormatDecodesBackToTheBitmap) {
     Canvas screen(1, 1);
-    const std::vector<uint32_t> colors = { 0x000000, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0x808080, 0xC0C0C0,
-                                           0x804000, 0xFFFFFF, 0x123456 };
+    const std::vector<uint32_t> colors = { 0x000000, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00,
+                                           0x808080, 0xC0C0C0, 0x804000, 0xFFFFFF, 0x123456 };
     const int w = 301, h = 5; // runs longer than one code can hold, odd width
     HBITMAP bmp = runs_picture(screen.dc(), w, h, colors);
     ASSERT_NE(bmp, 0);
@@ -93,7 +95,8 @@ TEST(GetDIBits, EveryFormatDecodesBackToTheBitmap) {
         ASSERT_TRUE(dib.ok()) << dib.error();
         ASSERT_EQ(dib->rows, h);
         for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) ASSERT_EQ(colorref(dib->at(x, y)), GetPixel(mem, x, y)) << x << "," << y;
+            for (int x = 0; x < w; ++x)
+                ASSERT_EQ(colorref(dib->at(x, y)), GetPixel(mem, x, y)) << x << "," << y;
     }
     SelectObject(mem, old);
     DeleteDC(mem);
@@ -102,22 +105,25 @@ TEST(GetDIBits, EveryFormatDecodesBackToTheBitmap) {
 
 TEST(GetDIBits, MonochromeBitmapAsOneBitDib) {
     Canvas c(11, 3, kWhite, true);
-    for (int x = 0; x < 11; ++x) c.set(x, x % 3, kBlack);
+    for (int x = 0; x < 11; ++x)
+        c.set(x, x % 3, kBlack);
     BITMAPINFOHEADER h { 40, 11, 3, 1, 1, BI_RGB, 0, 0, 0, 0, 0 };
     std::vector<uint8_t> block(40 + 8 + 12);
     std::memcpy(block.data(), &h, 40);
-    ASSERT_EQ(GetDIBits(c.dc(), c.bitmap(), 0, 3, block.data() + 48, reinterpret_cast<BITMAPINFO*>(block.data()),
-                        DIB_RGB_COLORS),
+    ASSERT_EQ(GetDIBits(c.dc(), c.bitmap(), 0, 3, block.data() + 48,
+                        reinterpret_cast<BITMAPINFO*>(block.data()), DIB_RGB_COLORS),
               3);
     auto dib = decode_dib(block);
     ASSERT_TRUE(dib.ok());
     for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 11; ++x) EXPECT_EQ(colorref(dib->at(x, y)), c.at(x, y)) << x << "," << y;
+        for (int x = 0; x < 11; ++x)
+            EXPECT_EQ(colorref(dib->at(x, y)), c.at(x, y)) << x << "," << y;
 }
 
 TEST(GetDIBits, RefusesAnRleBufferSmallerThanTheCode) {
     Canvas c(40, 3);
-    for (int x = 0; x < 40; x += 3) c.set(x, 1, kRed);
+    for (int x = 0; x < 40; x += 3)
+        c.set(x, 1, kRed);
     BITMAPINFOHEADER h { 40, 40, 3, 1, 8, BI_RLE8, 0, 0, 0, 0, 0 };
     std::vector<uint8_t> block(40 + 1024);
     std::memcpy(block.data(), &h, 40);
@@ -135,8 +141,8 @@ TEST(GetDIBits, RefusesAnRleBufferSmallerThanTheCode) {
 // A 3 x 2 bottom-up DIB: top row R G B, bottom row W K R.
 Bytes three_by_two() {
     Bytes b = info_header(3, 2, 24);
-    bytes(b, { 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0xFF, 0, 0, 0 });    // bottom: W K R
-    bytes(b, { 0, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0, 0, 0, 0, 0 });       // top: R G B
+    bytes(b, { 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0xFF, 0, 0, 0 }); // bottom: W K R
+    bytes(b, { 0, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0, 0, 0, 0, 0 });    // top: R G B
     return b;
 }
 
@@ -170,7 +176,8 @@ TEST(StretchDIBits, ScalesWithNearestPixelsAndAppliesTheRasterOperation) {
     Bytes dib = three_by_two();
     auto* info = reinterpret_cast<const BITMAPINFO*>(dib.data());
     Canvas c(6, 4, kBlue);
-    EXPECT_EQ(StretchDIBits(c.dc(), 0, 0, 6, 4, 0, 0, 3, 2, dib.data() + 40, info, DIB_RGB_COLORS, SRCCOPY), 2);
+    EXPECT_EQ(StretchDIBits(c.dc(), 0, 0, 6, 4, 0, 0, 3, 2, dib.data() + 40, info, DIB_RGB_COLORS, SRCCOPY),
+              2);
     EXPECT_EQ(c.picture(kRed), "##....\n##....\n....##\n....##\n");
     StretchDIBits(c.dc(), 0, 0, 6, 4, 0, 0, 3, 2, dib.data() + 40, info, DIB_RGB_COLORS, NOTSRCCOPY);
     EXPECT_EQ(c.at(0, 0), RGB(0, 255, 255));
@@ -198,8 +205,9 @@ TEST(SetDIBitsToDevice, ReadsNoFurtherThanTheMemoryBlockOfTheBits) {
 TEST(CreateDIBitmap, MakesAScreenFormatBitmapWithThePicture) {
     Bytes dib = three_by_two();
     Canvas screen(1, 1);
-    HBITMAP b = CreateDIBitmap(screen.dc(), reinterpret_cast<const BITMAPINFOHEADER*>(dib.data()), CBM_INIT,
-                               dib.data() + 40, reinterpret_cast<const BITMAPINFO*>(dib.data()), DIB_RGB_COLORS);
+    HBITMAP b =
+        CreateDIBitmap(screen.dc(), reinterpret_cast<const BITMAPINFOHEADER*>(dib.data()), CBM_INIT,
+                       dib.data() + 40, reinterpret_cast<const BITMAPINFO*>(dib.data()), DIB_RGB_COLORS);
     ASSERT_NE(b, 0);
     BITMAP bm {};
     GetObject(b, sizeof bm, &bm);

@@ -9,7 +9,8 @@ namespace dibtest {
 using Bytes = std::vector<uint8_t>;
 
 inline void put32(Bytes& b, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+        b.push_back(uint8_t(v >> (8 * i)));
 }
 inline void put16(Bytes& b, uint16_t v) {
     b.push_back(uint8_t(v));

@@ -32,7 +32,8 @@ const ValidCase kValid[] = {
           bytes(b, { 0b01000000, 0b00000000, 0, 0 }); // top row: R W R ...
           return b;
       },
-      9, { R, W, R, R, R, R, R, R, R, W, R, R, R, R, R, R, R, W } },
+      9,
+      { R, W, R, R, R, R, R, R, R, W, R, R, R, R, R, R, R, W } },
     { "4 bits, nibble order",
       [] {
           Bytes b = info_header(3, 1, 4, 0, 4);
@@ -40,7 +41,8 @@ const ValidCase kValid[] = {
           bytes(b, { 0x12, 0x30, 0, 0 });
           return b;
       },
-      3, { R, G, B } },
+      3,
+      { R, G, B } },
     { "8 bits, two rows",
       [] {
           Bytes b = info_header(2, 2, 8, 0, 3);
@@ -48,15 +50,17 @@ const ValidCase kValid[] = {
           bytes(b, { 1, 2, 0, 0, 2, 1, 0, 0 });
           return b;
       },
-      2, { G, R, R, G } },
+      2,
+      { G, R, R, G } },
     { "24 bits, BGR order and 4-byte row padding",
       [] {
           Bytes b = info_header(1, 2, 24);
-          bytes(b, { 0xFF, 0, 0, 0 });    // bottom: blue
-          bytes(b, { 0, 0, 0xFF, 0 });    // top: red
+          bytes(b, { 0xFF, 0, 0, 0 }); // bottom: blue
+          bytes(b, { 0, 0, 0xFF, 0 }); // top: red
           return b;
       },
-      1, { R, B } },
+      1,
+      { R, B } },
     { "24 bits top-down",
       [] {
           Bytes b = info_header(1, -2, 24);
@@ -64,7 +68,8 @@ const ValidCase kValid[] = {
           bytes(b, { 0, 0, 0xFF, 0 });
           return b;
       },
-      1, { B, R } },
+      1,
+      { B, R } },
     { "core header, 8 bits, RGBTRIPLE table",
       [] {
           Bytes b = core_header(2, 1, 8);
@@ -75,7 +80,8 @@ const ValidCase kValid[] = {
           bytes(b, { 1, 0, 0, 0 });
           return b;
       },
-      2, { G, R } },
+      2,
+      { G, R } },
     { "16 bits 5-5-5",
       [] {
           Bytes b = info_header(2, 1, 16);
@@ -83,14 +89,16 @@ const ValidCase kValid[] = {
           put16(b, 0x001F);
           return b;
       },
-      2, { R, B } },
+      2,
+      { R, B } },
     { "32 bits",
       [] {
           Bytes b = info_header(1, 1, 32);
           bytes(b, { 0x00, 0xFF, 0x00, 0x00 });
           return b;
       },
-      1, { G } },
+      1,
+      { G } },
     { "16 bits 5-6-5 bitfields after a 40-byte header",
       [] {
           Bytes b = info_header(2, 1, 16, 3);
@@ -101,16 +109,18 @@ const ValidCase kValid[] = {
           put16(b, 0xFFE0);
           return b;
       },
-      2, { G, Y } },
+      2,
+      { G, Y } },
     { "RLE8: run, absolute with padding, delta, end of line, end of bitmap",
       [] {
           Bytes b = info_header(4, 2, 8, 1, 4);
           table(b, { K, R, G, B });
           bytes(b, { 2, 1, 0, 3, 2, 3, 2, 0, 0, 0 }); // bottom: R R, then G B (G cut at the edge)
-          bytes(b, { 0, 2, 1, 0, 1, 3, 0, 1 });        // top: a step right, one B
+          bytes(b, { 0, 2, 1, 0, 1, 3, 0, 1 });       // top: a step right, one B
           return b;
       },
-      4, { K, B, K, K, R, R, G, B } },
+      4,
+      { K, B, K, K, R, R, G, B } },
     { "RLE4: odd run and odd absolute count",
       [] {
           Bytes b = info_header(5, 1, 4, 2, 4);
@@ -118,7 +128,8 @@ const ValidCase kValid[] = {
           bytes(b, { 3, 0x12, 0, 3, 0x32, 0x10, 0, 1 }); // R G R, then abs (odd) B G -> cut at 5
           return b;
       },
-      5, { R, G, R, B, G } },
+      5,
+      { R, G, R, B, G } },
 };
 
 void PrintTo(const ValidCase& c, std::ostream* os) { *os << c.name; }
@@ -133,7 +144,8 @@ TEST_P(ValidDib, DecodesEveryPixel) {
     ASSERT_EQ(dib->width(), c.width);
     ASSERT_EQ(dib->pixels.size(), c.top_down_pixels.size());
     for (size_t i = 0; i < c.top_down_pixels.size(); ++i)
-        EXPECT_EQ(dib->pixels[i], c.top_down_pixels[i]) << "pixel " << i % size_t(c.width) << "," << i / size_t(c.width);
+        EXPECT_EQ(dib->pixels[i], c.top_down_pixels[i])
+            << "pixel " << i % size_t(c.width) << "," << i / size_t(c.width);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ValidDib, testing::ValuesIn(kValid),
@@ -167,8 +179,14 @@ const BadCase kBad[] = {
     { "0 x 0", [] { return info_header(0, 0, 8); }, Outcome::Refused, {} },
     { "core 0 x 0", [] { return core_header(0, 0, 8); }, Outcome::Refused, {} },
     { "height INT32_MIN", [] { return info_header(1, INT32_MIN, 24); }, Outcome::Refused, {} },
-    { "width x height overflows 32 bits", [] { return info_header(65536, 65536, 24); }, Outcome::Refused, {} },
-    { "width x height overflows the pixel cap", [] { return info_header(16384, 16384, 1); }, Outcome::Refused, {} },
+    { "width x height overflows 32 bits",
+      [] { return info_header(65536, 65536, 24); },
+      Outcome::Refused,
+      {} },
+    { "width x height overflows the pixel cap",
+      [] { return info_header(16384, 16384, 1); },
+      Outcome::Refused,
+      {} },
     { "width beyond the cap", [] { return info_header(INT32_MAX, 1, 1); }, Outcome::Refused, {} },
     { "header truncated inside its 40 bytes",
       [] {
@@ -176,17 +194,24 @@ const BadCase kBad[] = {
           b.resize(30);
           return b;
       },
-      Outcome::Refused, {} },
+      Outcome::Refused,
+      {} },
     { "absurd header size",
       [] {
           Bytes b = info_header(1, 1, 8);
           b[3] = 0x7F;
           return b;
       },
-      Outcome::Refused, {} },
+      Outcome::Refused,
+      {} },
     { "RLE8 with 4 bits", [] { return info_header(1, 1, 4, 1); }, Outcome::Refused, {} },
     { "unknown compression", [] { return info_header(1, 1, 8, 77); }, Outcome::Refused, {} },
-    { "RLE with a top-down height", [] { return rle8(2, 2, { 2, 1, 0, 1 }, true); }, Outcome::Refused, {} },
+    { "RLE with a top-down height",
+      [] {
+          return rle8(2, 2, { 2, 1, 0, 1 }, true);
+      },
+      Outcome::Refused,
+      {} },
     { "colours used above 2^bpp: the table is longer, indices still name its first 256",
       [] {
           Bytes b = info_header(1, 1, 1, 0, 300);
@@ -195,7 +220,8 @@ const BadCase kBad[] = {
           bytes(b, { 0x80, 0, 0, 0 });
           return b;
       },
-      Outcome::Decoded, { R } },
+      Outcome::Decoded,
+      { R } },
     { "absurd colours used: table and bits run past the block",
       [] {
           Bytes b = info_header(2, 1, 8, 0, 0xFFFFFFFF);
@@ -203,14 +229,16 @@ const BadCase kBad[] = {
           bytes(b, { 1, 1, 0, 0 });
           return b;
       },
-      Outcome::Decoded, { K, K } },
+      Outcome::Decoded,
+      { K, K } },
     { "absurd colours used on 24 bits",
       [] {
           Bytes b = info_header(1, 1, 24, 0, 0x40000000);
           bytes(b, { 0, 0, 0xFF, 0 });
           return b;
       },
-      Outcome::Decoded, { K } },
+      Outcome::Decoded,
+      { K } },
     { "pixel index beyond the colour table is black",
       [] {
           Bytes b = info_header(3, 1, 8, 0, 2);
@@ -218,37 +246,73 @@ const BadCase kBad[] = {
           bytes(b, { 1, 2, 255, 0 });
           return b;
       },
-      Outcome::Decoded, { R, K, K } },
+      Outcome::Decoded,
+      { R, K, K } },
     { "colour table running past the block",
       [] {
           Bytes b = info_header(1, 1, 8);
           table(b, { R, R, R });
           return b;
       },
-      Outcome::Decoded, { K } },
+      Outcome::Decoded,
+      { K } },
     { "truncated pixel data: the valid part is drawn",
       [] {
           Bytes b = info_header(2, 2, 24);
           bytes(b, { 0, 0, 0xFF, 0, 0xFF, 0, 0, 0 }); // bottom row complete: R G
-          bytes(b, { 0xFF, 0, 0 });                    // top row: B, then nothing
+          bytes(b, { 0xFF, 0, 0 });                   // top row: B, then nothing
           return b;
       },
-      Outcome::Decoded, { B, K, R, G } },
+      Outcome::Decoded,
+      { B, K, R, G } },
     { "RLE8 run past the end of the row does not wrap",
-      [] { return rle8(2, 2, { 9, 1, 0, 1 }); }, Outcome::Decoded, { K, K, R, R } },
+      [] {
+          return rle8(2, 2, { 9, 1, 0, 1 });
+      },
+      Outcome::Decoded,
+      { K, K, R, R } },
     { "RLE8 absolute run past the end of the row does not wrap",
-      [] { return rle8(2, 2, { 0, 4, 1, 1, 1, 1, 0, 1 }); }, Outcome::Decoded, { K, K, R, R } },
+      [] {
+          return rle8(2, 2, { 0, 4, 1, 1, 1, 1, 0, 1 });
+      },
+      Outcome::Decoded,
+      { K, K, R, R } },
     { "RLE8 delta past the image stops decoding",
-      [] { return rle8(2, 2, { 1, 1, 0, 2, 255, 255, 2, 1, 0, 1 }); }, Outcome::Decoded, { K, K, R, K } },
+      [] {
+          return rle8(2, 2, { 1, 1, 0, 2, 255, 255, 2, 1, 0, 1 });
+      },
+      Outcome::Decoded,
+      { K, K, R, K } },
     { "RLE8 delta past the row",
-      [] { return rle8(2, 2, { 0, 2, 200, 1, 2, 1, 0, 1 }); }, Outcome::Decoded, { K, K, K, K } },
+      [] {
+          return rle8(2, 2, { 0, 2, 200, 1, 2, 1, 0, 1 });
+      },
+      Outcome::Decoded,
+      { K, K, K, K } },
     { "RLE8 end of line past the last row",
-      [] { return rle8(1, 1, { 1, 1, 0, 0, 0, 0, 0, 0, 1, 1 }); }, Outcome::Decoded, { R } },
+      [] {
+          return rle8(1, 1, { 1, 1, 0, 0, 0, 0, 0, 0, 1, 1 });
+      },
+      Outcome::Decoded,
+      { R } },
     { "RLE8 missing end of bitmap",
-      [] { return rle8(2, 2, { 2, 1 }); }, Outcome::Decoded, { K, K, R, R } },
-    { "RLE8 delta cut short", [] { return rle8(2, 1, { 1, 1, 0, 2, 1 }); }, Outcome::Decoded, { R, K } },
+      [] {
+          return rle8(2, 2, { 2, 1 });
+      },
+      Outcome::Decoded,
+      { K, K, R, R } },
+    { "RLE8 delta cut short",
+      [] {
+          return rle8(2, 1, { 1, 1, 0, 2, 1 });
+      },
+      Outcome::Decoded,
+      { R, K } },
     { "RLE8 absolute run cut short by the block",
-      [] { return rle8(3, 1, { 0, 3, 1 }); }, Outcome::Decoded, { R, K, K } },
+      [] {
+          return rle8(3, 1, { 0, 3, 1 });
+      },
+      Outcome::Decoded,
+      { R, K, K } },
     { "RLE8 stream of one byte", [] { return rle8(1, 1, { 7 }); }, Outcome::Decoded, { K } },
     { "RLE4 odd absolute count cut short",
       [] {
@@ -257,7 +321,8 @@ const BadCase kBad[] = {
           bytes(b, { 0, 5, 0x11 });
           return b;
       },
-      Outcome::Decoded, { R, R, K, K } },
+      Outcome::Decoded,
+      { R, R, K, K } },
     { "RLE4 run past the row",
       [] {
           Bytes b = info_header(3, 1, 4, 2, 2);
@@ -265,7 +330,8 @@ const BadCase kBad[] = {
           bytes(b, { 255, 0x10, 0, 1 });
           return b;
       },
-      Outcome::Decoded, { R, K, R } },
+      Outcome::Decoded,
+      { R, K, R } },
 };
 
 void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
@@ -282,7 +348,8 @@ TEST_P(BadDib, IsRefusedOrDrawnAsFarAsValid) {
     }
     ASSERT_TRUE(dib.ok()) << dib.error();
     ASSERT_EQ(dib->pixels.size(), c.pixels.size());
-    for (size_t i = 0; i < c.pixels.size(); ++i) EXPECT_EQ(dib->pixels[i], c.pixels[i]) << "pixel " << i;
+    for (size_t i = 0; i < c.pixels.size(); ++i)
+        EXPECT_EQ(dib->pixels[i], c.pixels[i]) << "pixel " << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(Malformed, BadDib, testing::ValuesIn(kBad),
@@ -341,7 +408,8 @@ TEST(DibSeparateBits, DecodesABandOfScanLinesWithPaletteIndices) {
     opts.first_scan = 1;
     opts.scan_count = 2;
     for (std::optional<size_t> size : { std::optional<size_t>(bits.size()), std::optional<size_t>() }) {
-        auto dib = decode_dib(dib_info_extent(info.data(), DibColors::PaletteIndices), bits.data(), size, opts);
+        auto dib =
+            decode_dib(dib_info_extent(info.data(), DibColors::PaletteIndices), bits.data(), size, opts);
         ASSERT_TRUE(dib.ok()) << dib.error();
         EXPECT_EQ(dib->first_scan, 1);
         ASSERT_EQ(dib->rows, 2);
@@ -381,12 +449,14 @@ TEST(DibRle, EncodeThenDecodeGivesTheSameIndices) {
                 std::copy_n(px.begin() + (h - 1 - y) * w, w, dib_order.begin() + y * w);
             auto stream = bpp == 8 ? rle8_encode(dib_order, w, h) : rle4_encode(dib_order, w, h);
             Bytes b = info_header(w, h, uint16_t(bpp), bpp == 8 ? 1 : 2, uint32_t(colors));
-            for (int i = 0; i < colors; ++i) table(b, { uint32_t(i) * 0x010101u });
+            for (int i = 0; i < colors; ++i)
+                table(b, { uint32_t(i) * 0x010101u });
             b.insert(b.end(), stream.begin(), stream.end());
             auto dib = decode_dib(b);
             ASSERT_TRUE(dib.ok()) << dib.error();
             for (size_t i = 0; i < px.size(); ++i) {
-                ASSERT_EQ(dib->pixels[i], uint32_t(px[i]) * 0x010101u) << "pixel " << i % size_t(w) << "," << i / size_t(w);
+                ASSERT_EQ(dib->pixels[i], uint32_t(px[i]) * 0x010101u)
+                    << "pixel " << i % size_t(w) << "," << i / size_t(w);
             }
             // Rows of one colour compress: 2 bytes per 255 pixels and an end code.
             std::vector<uint8_t> flat(size_t(w) * 2, 3);
@@ -407,7 +477,8 @@ TEST(DibEncode, RgbOutputDecodesToTheSourcePixels) {
             auto bits = encode_dib_bits(rows, 0, 3, bpp, 0, top_down, table_colors);
             ASSERT_TRUE(bits.ok());
             Bytes b = info_header(5, top_down ? -3 : 3, uint16_t(bpp), 0, uint32_t(table_colors.size()));
-            for (uint32_t c : table_colors) table(b, { c });
+            for (uint32_t c : table_colors)
+                table(b, { c });
             b.insert(b.end(), bits->begin(), bits->end());
             auto dib = decode_dib(b);
             ASSERT_TRUE(dib.ok()) << dib.error();
@@ -432,7 +503,8 @@ TEST(DibEncode, ColourTablePrefersTheBitmapsOwnPalette) {
     EXPECT_EQ(t[1], R);
     // More colours than fit: the standard palette, nearest colours.
     std::vector<uint32_t> many(40);
-    for (size_t i = 0; i < many.size(); ++i) many[i] = uint32_t(i * 0x060402);
+    for (size_t i = 0; i < many.size(); ++i)
+        many[i] = uint32_t(i * 0x060402);
     PixelRows lots { reinterpret_cast<const uint8_t*>(many.data()), many.size() * 4, int(many.size()), 1 };
     EXPECT_EQ(choose_color_table(lots, 4, {}), standard_palette(4));
     ColorIndexer vga(standard_palette(4));

@@ -12,10 +12,10 @@ struct SysColorCase {
 
 // A few entries of the default scheme that windows, dialogs and the MDI client show.
 const SysColorCase kSysColors[] = {
-    { COLOR_WINDOW, RGB(255, 255, 255) },      { COLOR_WINDOWTEXT, RGB(0, 0, 0) },
-    { COLOR_ACTIVECAPTION, RGB(0, 0, 128) },   { COLOR_INACTIVECAPTION, RGB(255, 255, 255) },
-    { COLOR_BTNFACE, RGB(192, 192, 192) },     { COLOR_BTNSHADOW, RGB(128, 128, 128) },
-    { COLOR_HIGHLIGHT, RGB(0, 0, 128) },       { COLOR_APPWORKSPACE, RGB(255, 255, 255) },
+    { COLOR_WINDOW, RGB(255, 255, 255) },       { COLOR_WINDOWTEXT, RGB(0, 0, 0) },
+    { COLOR_ACTIVECAPTION, RGB(0, 0, 128) },    { COLOR_INACTIVECAPTION, RGB(255, 255, 255) },
+    { COLOR_BTNFACE, RGB(192, 192, 192) },      { COLOR_BTNSHADOW, RGB(128, 128, 128) },
+    { COLOR_HIGHLIGHT, RGB(0, 0, 128) },        { COLOR_APPWORKSPACE, RGB(255, 255, 255) },
     { COLOR_BTNHIGHLIGHT, RGB(255, 255, 255) }, { COLOR_SCROLLBAR, RGB(192, 192, 192) },
 };
 
@@ -42,13 +42,14 @@ TEST(SysColorBrush, NoRealBrushTakesASystemColourValue) {
         EXPECT_GT(b, COLOR_BTNHIGHLIGHT + 1);
         brushes.push_back(b);
     }
-    for (HBRUSH b : brushes) EXPECT_TRUE(DeleteObject(b));
+    for (HBRUSH b : brushes)
+        EXPECT_TRUE(DeleteObject(b));
 }
 
 TEST(DeleteObject, RefusesStockObjects) {
-    for (int index : { WHITE_BRUSH, LTGRAY_BRUSH, GRAY_BRUSH, DKGRAY_BRUSH, BLACK_BRUSH, NULL_BRUSH, WHITE_PEN, BLACK_PEN,
-                       NULL_PEN, OEM_FIXED_FONT, ANSI_FIXED_FONT, ANSI_VAR_FONT, SYSTEM_FONT, DEVICE_DEFAULT_FONT,
-                       DEFAULT_PALETTE, SYSTEM_FIXED_FONT }) {
+    for (int index : { WHITE_BRUSH, LTGRAY_BRUSH, GRAY_BRUSH, DKGRAY_BRUSH, BLACK_BRUSH, NULL_BRUSH,
+                       WHITE_PEN, BLACK_PEN, NULL_PEN, OEM_FIXED_FONT, ANSI_FIXED_FONT, ANSI_VAR_FONT,
+                       SYSTEM_FONT, DEVICE_DEFAULT_FONT, DEFAULT_PALETTE, SYSTEM_FIXED_FONT }) {
         SCOPED_TRACE(index);
         HGDIOBJ h = GetStockObject(index);
         ASSERT_NE(h, 0);

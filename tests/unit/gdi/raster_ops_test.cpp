@@ -7,8 +7,8 @@ namespace {
 
 constexpr COLORREF kMask = 0xFFFFFF;
 constexpr COLORREF P = RGB(0xCC, 0x33, 0x0F), S = RGB(0xAA, 0x55, 0xF0), D = RGB(0x3C, 0xC3, 0x99);
-constexpr COLORREF kBlack = RGB(0, 0, 0), kWhite = RGB(255, 255, 255), kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0),
-                   kBlue = RGB(0, 0, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0), kWhite = RGB(255, 255, 255), kRed = RGB(255, 0, 0),
+                   kGreen = RGB(0, 255, 0), kBlue = RGB(0, 0, 255);
 
 struct RopCase {
     const char* name;
@@ -20,17 +20,17 @@ struct RopCase {
 const RopCase kRops[] = {
     { "SRCCOPY", SRCCOPY, S },
     { "SRCPAINT", SRCPAINT, S | D },
-    { "SRCAND", SRCAND, S & D },
+    { "SRCAND", SRCAND, S& D },
     { "SRCINVERT", SRCINVERT, S ^ D },
-    { "SRCERASE", SRCERASE, S & (~D & kMask) },
-    { "NOTSRCCOPY", NOTSRCCOPY, ~S & kMask },
+    { "SRCERASE", SRCERASE, S&(~D& kMask) },
+    { "NOTSRCCOPY", NOTSRCCOPY, ~S& kMask },
     { "NOTSRCERASE", NOTSRCERASE, ~(S | D) & kMask },
-    { "MERGECOPY", MERGECOPY, P & S },
+    { "MERGECOPY", MERGECOPY, P& S },
     { "MERGEPAINT", MERGEPAINT, (~S & kMask) | D },
     { "PATCOPY", PATCOPY, P },
     { "PATPAINT", PATPAINT, P | (~S & kMask) | D },
     { "PATINVERT", PATINVERT, P ^ D },
-    { "DSTINVERT", DSTINVERT, ~D & kMask },
+    { "DSTINVERT", DSTINVERT, ~D& kMask },
     { "BLACKNESS", BLACKNESS, 0 },
     { "WHITENESS", WHITENESS, kWhite },
     { "DPSxx (no shortcut)", 0x00960169, P ^ S ^ D },
@@ -117,13 +117,16 @@ struct ShapeCase {
 // Pixel-exact outlines: lines leave out their end point, rectangles include their left and top
 // edges and leave out the right and bottom ones.
 const ShapeCase kShapes[] = {
-    { "horizontal line", [](HDC dc) { MoveTo(dc, 1, 1), LineTo(dc, 5, 1); }, "......\n.####.\n......\n......\n" },
+    { "horizontal line", [](HDC dc) { MoveTo(dc, 1, 1), LineTo(dc, 5, 1); },
+      "......\n.####.\n......\n......\n" },
     { "line drawn right to left", [](HDC dc) { MoveTo(dc, 4, 2), LineTo(dc, 0, 2); },
       "......\n......\n.####.\n......\n" },
     { "diagonal", [](HDC dc) { MoveTo(dc, 0, 0), LineTo(dc, 3, 3); }, "#.....\n.#....\n..#...\n......\n" },
-    { "shallow slope", [](HDC dc) { MoveTo(dc, 0, 0), LineTo(dc, 6, 2); }, "##....\n..###.\n.....#\n......\n" },
+    { "shallow slope", [](HDC dc) { MoveTo(dc, 0, 0), LineTo(dc, 6, 2); },
+      "##....\n..###.\n.....#\n......\n" },
     { "rectangle", [](HDC dc) { Rectangle(dc, 1, 0, 5, 4); }, ".####.\n.#..#.\n.#..#.\n.####.\n" },
-    { "polyline", [](HDC dc) {
+    { "polyline",
+      [](HDC dc) {
           POINT pts[] = { { 0, 3 }, { 0, 0 }, { 3, 0 } };
           Polyline(dc, pts, 3);
       },

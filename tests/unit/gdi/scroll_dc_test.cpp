@@ -18,11 +18,11 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"up a row", 0, -1, {0, 0, 8, 6}, false, {}, false},
-    {"down two rows, inside a rectangle", 0, 2, {1, 1, 7, 6}, false, {}, false},
-    {"left and up", -2, -1, {0, 0, 8, 6}, false, {}, false},
-    {"right, clipped", 3, 0, {0, 0, 8, 6}, true, {2, 1, 8, 5}, false},
-    {"down, the DC clipped", 1, 1, {0, 0, 8, 6}, false, {}, true},
+    { "up a row", 0, -1, { 0, 0, 8, 6 }, false, {}, false },
+    { "down two rows, inside a rectangle", 0, 2, { 1, 1, 7, 6 }, false, {}, false },
+    { "left and up", -2, -1, { 0, 0, 8, 6 }, false, {}, false },
+    { "right, clipped", 3, 0, { 0, 0, 8, 6 }, true, { 2, 1, 8, 5 }, false },
+    { "down, the DC clipped", 1, 1, { 0, 0, 8, 6 }, false, {}, true },
 };
 
 bool inside(const RECT& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
@@ -32,16 +32,18 @@ TEST(ScrollDC, MovesThePixelsOfItsAreaAndReportsWhatItUncovered) {
         SCOPED_TRACE(c.name);
         Canvas canvas(8, 6);
         for (int y = 0; y < 6; ++y)
-            for (int x = 0; x < 8; ++x) canvas.set(x, y, original(x, y));
+            for (int x = 0; x < 8; ++x)
+                canvas.set(x, y, original(x, y));
         if (c.dc_clip) IntersectClipRect(canvas.dc(), 0, 0, 6, 6);
-        RECT update{};
-        ASSERT_TRUE(ScrollDC(canvas.dc(), c.dx, c.dy, &c.scroll, c.clip_given ? &c.clip : nullptr, 0, &update));
+        RECT update {};
+        ASSERT_TRUE(
+            ScrollDC(canvas.dc(), c.dx, c.dy, &c.scroll, c.clip_given ? &c.clip : nullptr, 0, &update));
         SelectClipRgn(canvas.dc(), 0); // every pixel read back
         // Where pixels may move: the rectangle, the clip rectangle and the DC's clip.
         auto allowed = [&](int x, int y) {
             return inside(c.scroll, x, y) && (!c.clip_given || inside(c.clip, x, y)) && (!c.dc_clip || x < 6);
         };
-        RECT uncovered{8, 6, 0, 0};
+        RECT uncovered { 8, 6, 0, 0 };
         for (int y = 0; y < 6; ++y)
             for (int x = 0; x < 8; ++x) {
                 COLORREF want = original(x, y);
@@ -49,8 +51,9 @@ TEST(ScrollDC, MovesThePixelsOfItsAreaAndReportsWhatItUncovered) {
                     if (allowed(x - c.dx, y - c.dy))
                         want = original(x - c.dx, y - c.dy);
                     else
-                        uncovered = {std::min<int>(uncovered.left, x), std::min<int>(uncovered.top, y),
-                                     std::max<int>(uncovered.right, x + 1), std::max<int>(uncovered.bottom, y + 1)};
+                        uncovered = { std::min<int>(uncovered.left, x), std::min<int>(uncovered.top, y),
+                                      std::max<int>(uncovered.right, x + 1),
+                                      std::max<int>(uncovered.bottom, y + 1) };
                 }
                 EXPECT_EQ(canvas.at(x, y), want) << "at " << x << "," << y;
             }

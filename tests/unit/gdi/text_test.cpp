@@ -22,8 +22,9 @@ struct FontCase {
 };
 
 const FontCase kFonts[] = {
-    { "System", 0, FW_BOLD, false },   { "Helv", -11, FW_NORMAL, false }, { "MS Sans Serif", -11, FW_BOLD, false },
-    { "Courier", -13, FW_NORMAL, true }, { "Tms Rmn", 20, FW_NORMAL, false }, { "Fixedsys", 16, FW_NORMAL, true },
+    { "System", 0, FW_BOLD, false },           { "Helv", -11, FW_NORMAL, false },
+    { "MS Sans Serif", -11, FW_BOLD, false },  { "Courier", -13, FW_NORMAL, true },
+    { "Tms Rmn", 20, FW_NORMAL, false },       { "Fixedsys", 16, FW_NORMAL, true },
     { "DejaVu Serif", -12, FW_NORMAL, false },
 };
 
@@ -141,14 +142,29 @@ TextLayoutOptions opts(bool single, bool wrap, bool tabs, bool prefixes, int max
 
 // Every character is 10 pixels wide.
 const LayoutCase kLayouts[] = {
-    { "line ends: CR LF, LF and CR", "ab\r\ncd\nef\rgh", opts(false, false, false, true), { "ab", "cd", "ef", "gh" }, {} },
+    { "line ends: CR LF, LF and CR",
+      "ab\r\ncd\nef\rgh",
+      opts(false, false, false, true),
+      { "ab", "cd", "ef", "gh" },
+      {} },
     { "single line keeps line ends", "ab\ncd", opts(true, false, false, true), { "ab\ncd" }, {} },
-    { "word break at spaces", "one two three", opts(false, true, false, true, 75), { "one two", "three" }, {} },
-    { "a word longer than the width stays whole", "a longword b", opts(false, true, false, true, 45),
-      { "a", "longword", "b" }, {} },
+    { "word break at spaces",
+      "one two three",
+      opts(false, true, false, true, 75),
+      { "one two", "three" },
+      {} },
+    { "a word longer than the width stays whole",
+      "a longword b",
+      opts(false, true, false, true, 45),
+      { "a", "longword", "b" },
+      {} },
     { "spaces at a break are dropped", "ab   cd", opts(false, true, false, true, 30), { "ab", "cd" }, {} },
     { "mnemonic", "&File", opts(true, false, false, true), { "File" }, { { 0 } } },
-    { "doubled ampersand", "Salt && &Pepper", opts(true, false, false, true), { "Salt & Pepper" }, { { 7 } } },
+    { "doubled ampersand",
+      "Salt && &Pepper",
+      opts(true, false, false, true),
+      { "Salt & Pepper" },
+      { { 7 } } },
     { "no prefix processing", "A&B", opts(true, false, false, false), { "A&B" }, {} },
 };
 
@@ -165,7 +181,8 @@ TEST(TextLayout, BreaksLinesAndMarksMnemonics) {
                 EXPECT_EQ(lines[i].underlined, c.underlined[i]);
             }
             if (c.options.word_break) {
-                EXPECT_TRUE(lines[i].width <= c.options.max_width || lines[i].text.find(' ') == std::string::npos);
+                EXPECT_TRUE(lines[i].width <= c.options.max_width ||
+                            lines[i].text.find(' ') == std::string::npos);
             }
         }
     }
@@ -209,10 +226,12 @@ TEST(DrawText, CalcRectMeasuresAndAlignmentPlacesTheText) {
     RECT narrow { 0, 0, 8, 20 };
     DrawText(dc, "WWWW", -1, &narrow, DT_SINGLELINE);
     for (int y = 0; y < 60; ++y)
-        for (int x = 8; x < 200; ++x) ASSERT_EQ(c.at(x, y), RGB(255, 255, 255));
+        for (int x = 8; x < 200; ++x)
+            ASSERT_EQ(c.at(x, y), RGB(255, 255, 255));
     DrawText(dc, "WWWW", -1, &narrow, DT_SINGLELINE | DT_NOCLIP);
     bool beyond = false;
-    for (int y = 0; y < 20; ++y) beyond = beyond || c.at(12, y) != RGB(255, 255, 255);
+    for (int y = 0; y < 20; ++y)
+        beyond = beyond || c.at(12, y) != RGB(255, 255, 255);
     EXPECT_TRUE(beyond);
 }
 

@@ -31,7 +31,7 @@ void put(const fs::path& path, std::string_view text) {
 
 // Runs each test in a fresh directory as the current one, with PATH under its control.
 class Files : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char pattern[] = "/tmp/kernel_files.XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
@@ -155,13 +155,16 @@ TEST_F(Files, OpenFileSearchesCurrentThenProgramThenPath) {
         std::vector<Where> present;
         Where found;
     } cases[] = {
-        { { Cwd, Program, PathA, PathB }, Cwd }, { { Program, PathA, PathB }, Program },
-        { { PathA, PathB }, PathA },            { { PathB }, PathB },
+        { { Cwd, Program, PathA, PathB }, Cwd },
+        { { Program, PathA, PathB }, Program },
+        { { PathA, PathB }, PathA },
+        { { PathB }, PathB },
         { {}, Nowhere },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.found);
-        for (auto w : c.present) put(dirs[w] / name, std::to_string(w));
+        for (auto w : c.present)
+            put(dirs[w] / name, std::to_string(w));
         OFSTRUCT of {};
         HFILE f = OpenFile(name.c_str(), &of, OF_READ | OF_SHARE_DENY_WRITE);
         if (c.found == Nowhere) {
@@ -175,7 +178,8 @@ TEST_F(Files, OpenFileSearchesCurrentThenProgramThenPath) {
             EXPECT_EQ(fs::path(of.szPathName), dirs[c.found] / name);
             _lclose(f);
         }
-        for (const auto& d : dirs) fs::remove(d / name);
+        for (const auto& d : dirs)
+            fs::remove(d / name);
     }
     // A name with a directory in it is not searched for.
     put(m_dir / "pa" / "sub" / name, "a");
@@ -357,7 +361,8 @@ TEST_F(Files, ReplacingWriteKeepsTheOldFileUntilTheNewOneIsWhole) {
     EXPECT_EQ(slurp("fresh.txt"), "");
 
     for (const auto& entry : fs::directory_iterator("."))
-        EXPECT_EQ(entry.path().filename().string().find(".save-"), std::string::npos) << "left " << entry.path();
+        EXPECT_EQ(entry.path().filename().string().find(".save-"), std::string::npos)
+            << "left " << entry.path();
 }
 
 // As a user who may write the file but not its folder, the temporary file is refused and the
@@ -407,7 +412,8 @@ TEST_F(Files, ReplacingWriteInAFolderTheUserMayNotWriteIsDoneInPlace) {
         ASSERT_EQ(stat(file.c_str(), &after), 0);
         EXPECT_EQ(after.st_ino == before.st_ino, c.in_place);
         for (const auto& entry : fs::directory_iterator(folder))
-            EXPECT_EQ(entry.path().filename().string().find(".save-"), std::string::npos) << "left " << entry.path();
+            EXPECT_EQ(entry.path().filename().string().find(".save-"), std::string::npos)
+                << "left " << entry.path();
     }
 }
 

@@ -33,10 +33,11 @@ TEST(Resources, FoundByNameWithoutRegardToCaseOrByNumber) {
         LPCSTR name;
         const MENUITEMDEF* menu;
     } menus[] = {
-        { "MdiMenuInit", frame_menu }, { "MDIMENUINIT", frame_menu }, { "mdimenuinit", frame_menu },
-        { "MdiMenuIni", nullptr },     { "MdiMenuInit ", nullptr },   { MAKEINTRESOURCE(12), numbered_menu },
-        { "#12", numbered_menu },      { "12", nullptr },             { MAKEINTRESOURCE(13), nullptr },
-        { nullptr, nullptr },
+        { "MdiMenuInit", frame_menu },    { "MDIMENUINIT", frame_menu },
+        { "mdimenuinit", frame_menu },    { "MdiMenuIni", nullptr },
+        { "MdiMenuInit ", nullptr },      { MAKEINTRESOURCE(12), numbered_menu },
+        { "#12", numbered_menu },         { "12", nullptr },
+        { MAKEINTRESOURCE(13), nullptr }, { nullptr, nullptr },
     };
     for (auto c : menus) {
         SCOPED_TRACE(IS_INTRESOURCE(c.name) ? std::to_string(reinterpret_cast<uintptr_t>(c.name)) : c.name);
@@ -79,12 +80,12 @@ TEST(LoadString, CopiesAtMostSizeMinusOne) {
         int size;
         const char* expected;
     } cases[] = {
-        {21, 100, "Bitmap files|*.bmp|"},
-        {21, 20, "Bitmap files|*.bmp|"},
-        {21, 19, "Bitmap files|*.bmp"},
-        {21, 7, "Bitmap"},
-        {21, 1, ""},
-        {22, 10, ""},
+        { 21, 100, "Bitmap files|*.bmp|" },
+        { 21, 20, "Bitmap files|*.bmp|" },
+        { 21, 19, "Bitmap files|*.bmp" },
+        { 21, 7, "Bitmap" },
+        { 21, 1, "" },
+        { 22, 10, "" },
     };
     for (auto c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " into " << c.size);

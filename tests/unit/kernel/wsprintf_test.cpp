@@ -57,9 +57,11 @@ TEST(Wsprintf, StringConversions) {
         const char* value;
         const char* expected;
     } cases[] = {
-        { "%s", "abc", "abc" },         { "%.2s", "abc", "ab" },        { "%.9s", "abc", "abc" },
-        { "%5s|", "ab", "   ab|" },     { "%-5s|", "ab", "ab   |" },    { "%5.1s|", "ab", "    a|" },
-        { "%s", nullptr, "(null)" },    { "%s", "", "" },               { "x%sy", "\xE9", "x\xE9y" },
+        { "%s", "abc", "abc" },       { "%.2s", "abc", "ab" },
+        { "%.9s", "abc", "abc" },     { "%5s|", "ab", "   ab|" },
+        { "%-5s|", "ab", "ab   |" },  { "%5.1s|", "ab", "    a|" },
+        { "%s", nullptr, "(null)" },  { "%s", "", "" },
+        { "x%sy", "\xE9", "x\xE9y" },
     };
     for (auto c : cases) {
         SCOPED_TRACE(c.format);

@@ -64,14 +64,14 @@ TEST(CompanionRecords, ListsInDisplayOrder) {
         Names bad;
     };
     const Case rgCases[] = {
-        {iAsparagus, {"Basil", "Marigolds", "Parsley", "Tomatoes"}, {"Onions"}},
-        {iTomatoes,
-         {"Asparagus", "Basil", "Bee balm", "Borage", "Carrots", "Celery", "Chives", "Cucumbers", "Dill",
-          "Lima beans", "Marigolds", "Mint", "Nasturtium", "Onions", "Parsley", "Peppers"},
-         {"Corn", "Dill", "Kohlrabi", "Potatoes"}},
-        {iKohlrabi, good_list(iBroccoli), {"Tomatoes"}},
-        {iBroccoli, good_list(iKohlrabi), {"*None known of"}},
-        {iSoybeans, {"Almost all vegetables"}, {"*None known of"}},
+        { iAsparagus, { "Basil", "Marigolds", "Parsley", "Tomatoes" }, { "Onions" } },
+        { iTomatoes,
+          { "Asparagus", "Basil", "Bee balm", "Borage", "Carrots", "Celery", "Chives", "Cucumbers", "Dill",
+            "Lima beans", "Marigolds", "Mint", "Nasturtium", "Onions", "Parsley", "Peppers" },
+          { "Corn", "Dill", "Kohlrabi", "Potatoes" } },
+        { iKohlrabi, good_list(iBroccoli), { "Tomatoes" } },
+        { iBroccoli, good_list(iKohlrabi), { "*None known of" } },
+        { iSoybeans, { "Almost all vegetables" }, { "*None known of" } },
     };
     for (const Case& c : rgCases) {
         SCOPED_TRACE(szVegName[c.iVeg]);
@@ -90,28 +90,28 @@ TEST(CompanionRecords, ExplanationByPosition) {
         int16_t iText;
     };
     const Case rgCases[] = {
-        {iAsparagus, true, 1, 25},    // Marigolds
-        {iAsparagus, false, 0, 43},   // Onions
-        {iTomatoes, true, 8, 52},     // Dill in the good list
-        {iTomatoes, false, 1, 52},    // and in the bad list
-        {iTomatoes, false, 3, 45},    // Potatoes, the fourth bad slot
-        {iCabbage, true, 22, 7},      // Thyme, the 23rd good slot
-        {iPeasBlackEye, true, 0, 22}, // Almost all vegetables
-        {iPeasGarden, true, 0, 22},
-        {iPeasPodded, true, 0, 22},
-        {iSoybeans, true, 0, 68},  // Almost all vegetables, another text
-        {iKohlrabi, false, 0, 33}, // its own bad list
-        {iBroccoli, false, 0, 64},
-        {iBeansLima, true, 21, 1}, // Sunflowers
+        { iAsparagus, true, 1, 25 },    // Marigolds
+        { iAsparagus, false, 0, 43 },   // Onions
+        { iTomatoes, true, 8, 52 },     // Dill in the good list
+        { iTomatoes, false, 1, 52 },    // and in the bad list
+        { iTomatoes, false, 3, 45 },    // Potatoes, the fourth bad slot
+        { iCabbage, true, 22, 7 },      // Thyme, the 23rd good slot
+        { iPeasBlackEye, true, 0, 22 }, // Almost all vegetables
+        { iPeasGarden, true, 0, 22 },
+        { iPeasPodded, true, 0, 22 },
+        { iSoybeans, true, 0, 68 },  // Almost all vegetables, another text
+        { iKohlrabi, false, 0, 33 }, // its own bad list
+        { iBroccoli, false, 0, 64 },
+        { iBeansLima, true, 21, 1 }, // Sunflowers
         // No selection or a position past the end: the empty explanation.
-        {iAsparagus, true, -1, 0},
-        {iAsparagus, false, -1, 0},
-        {iAsparagus, true, 4, 0},
-        {iAsparagus, false, 1, 0},
-        {iCabbage, true, 23, 0},
-        {iTomatoes, false, 4, 0},
-        {iTomatoes, true, INT32_MAX, 0},
-        {iTomatoes, false, INT32_MIN, 0},
+        { iAsparagus, true, -1, 0 },
+        { iAsparagus, false, -1, 0 },
+        { iAsparagus, true, 4, 0 },
+        { iAsparagus, false, 1, 0 },
+        { iCabbage, true, 23, 0 },
+        { iTomatoes, false, 4, 0 },
+        { iTomatoes, true, INT32_MAX, 0 },
+        { iTomatoes, false, INT32_MIN, 0 },
     };
     for (const Case& c : rgCases) {
         SCOPED_TRACE(testing::Message() << szVegName[c.iVeg] << (c.bGood ? ", good " : ", bad ") << c.iPos);
@@ -133,25 +133,25 @@ TEST(CompanionRecords, FullCapacity) {
 }
 
 TEST(CompanionRecords, NoneKnownOfStandsAloneInBothLists) {
-    const int32_t rgNone[] = {17, 18, 26, 27, 28, 33, 41, 42, 43, 44, 53};
+    const int32_t rgNone[] = { 17, 18, 26, 27, 28, 33, 41, 42, 43, 44, 53 };
     for (int32_t iVeg : rgNone) {
         SCOPED_TRACE(szVegName[iVeg]);
         const COMPANIONRECORD* lpRec = TlvCompGetRecord(iVeg);
-        EXPECT_EQ(good_list(iVeg), Names{"*None known of"});
-        EXPECT_EQ(bad_list(iVeg), Names{"*None known of"});
+        EXPECT_EQ(good_list(iVeg), Names { "*None known of" });
+        EXPECT_EQ(bad_list(iVeg), Names { "*None known of" });
         EXPECT_STREQ(szcompaniontext[TlvCompGoodText(lpRec, 0)],
                      "This plant has no companions known to produce negative effects.");
         EXPECT_EQ(TlvCompBadText(lpRec, 0), 64);
     }
     // Elsewhere it is never in a list with another name.
     for (int32_t iVeg = 0; iVeg < cVegName; ++iVeg) {
-        for (const Names& names : {good_list(iVeg), bad_list(iVeg)})
+        for (const Names& names : { good_list(iVeg), bad_list(iVeg) })
             EXPECT_TRUE(std::count(names.begin(), names.end(), "*None known of") == 0 || names.size() == 1);
     }
 }
 
 TEST(CompanionRecords, AbsentRecordOutsideTheList) {
-    for (int32_t dwIndex : {-1, 54, 1000, INT32_MIN}) {
+    for (int32_t dwIndex : { -1, 54, 1000, INT32_MIN }) {
         SCOPED_TRACE(dwIndex);
         const COMPANIONRECORD* lpRec = TlvCompGetRecord(dwIndex);
         ASSERT_NE(lpRec, nullptr);
@@ -176,8 +176,8 @@ TEST(CompanionRecords, NamesInListBoxOrderWithOneTextEach) {
             int16_t (*pfnPlant)(const COMPANIONRECORD*, int);
             int16_t (*pfnText)(const COMPANIONRECORD*, int32_t);
         };
-        const List rgLists[] = {{good_list(iVeg), cGoodSlots, TlvCompGoodPlant, TlvCompGoodText},
-                                {bad_list(iVeg), cBadSlots, TlvCompBadPlant, TlvCompBadText}};
+        const List rgLists[] = { { good_list(iVeg), cGoodSlots, TlvCompGoodPlant, TlvCompGoodText },
+                                 { bad_list(iVeg), cBadSlots, TlvCompBadPlant, TlvCompBadText } };
         for (const List& l : rgLists) {
             int cNames = static_cast<int>(l.names.size());
             EXPECT_GE(cNames, 1);

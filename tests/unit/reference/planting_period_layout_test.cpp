@@ -21,7 +21,7 @@ class DialogFont {
         // As a dialog makes its font: 8 points at 96 dots per inch, bold.
         m_font = CreateFont(-(8 * 96 + 36) / 72, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Helv");
         m_old = SelectObject(m_dc, m_font);
-        TEXTMETRIC tm{};
+        TEXTMETRIC tm {};
         GetTextMetrics(m_dc, &tm);
         m_line = tm.tmHeight;
         m_average = tm.tmAveCharWidth;
@@ -36,24 +36,25 @@ class DialogFont {
     int line_height() const { return m_line; }
     int average_width() const { return m_average; }
     int width(const std::string& s) const {
-        RECT rc{0, 0, 10000, 100};
+        RECT rc { 0, 0, 10000, 100 };
         DrawText(m_dc, s.c_str(), int(s.size()), &rc, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
         return rc.right - rc.left;
     }
     // The lines the field shows the text in.
     int wrapped_lines(const std::string& s) const {
-        RECT rc{0, 0, m_field, 1000};
-        int h = DrawText(m_dc, s.c_str(), int(s.size()), &rc, DT_CALCRECT | DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
+        RECT rc { 0, 0, m_field, 1000 };
+        int h = DrawText(m_dc, s.c_str(), int(s.size()), &rc,
+                         DT_CALCRECT | DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
         return h / m_line;
     }
 
   private:
-    HDC m_dc{0};
-    HFONT m_font{0};
-    HGDIOBJ m_old{0};
-    int m_line{1};
-    int m_average{1};
-    int m_field{1};
+    HDC m_dc { 0 };
+    HFONT m_font { 0 };
+    HGDIOBJ m_old { 0 };
+    int m_line { 1 };
+    int m_average { 1 };
+    int m_field { 1 };
 };
 
 // The periods of an entry, "Mon d - Mon d" each, with where each starts in it.
@@ -66,7 +67,7 @@ std::vector<Period> periods_of(const std::string& text) {
     static const std::regex period("[A-Z][a-z]{2} ?[0-9]+ - [A-Z][a-z]{2} ?[0-9]+");
     std::vector<Period> out;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), period); it != std::sregex_iterator(); ++it)
-        out.push_back({it->str(), size_t(it->position())});
+        out.push_back({ it->str(), size_t(it->position()) });
     return out;
 }
 
@@ -84,13 +85,15 @@ TEST(PlantingPeriodField, EveryVegetableInEveryZoneShowsEachPeriodWholeOnItsOwnL
     for (int veg = 0; veg < cVegName; ++veg) {
         for (int zone = 1; zone <= 6; ++zone) {
             std::string text = szPlantDate[TlvVegZonePeriod(TlvVegGetRecord(veg), zone)];
-            SCOPED_TRACE(std::string(szVegName[veg]) + " in zone " + std::to_string(zone) + ": \"" + text + "\"");
+            SCOPED_TRACE(std::string(szVegName[veg]) + " in zone " + std::to_string(zone) + ": \"" + text +
+                         "\"");
             std::vector<Period> periods = periods_of(text);
             if (periods.empty()) continue; // "not recommended": no period
             ASSERT_LE(periods.size(), 2u);
             EXPECT_EQ(font.wrapped_lines(text), int(periods.size()));
             for (const Period& p : periods)
-                EXPECT_LE(font.width(p.text), font.field_width()) << "\"" << p.text << "\" does not fit one line";
+                EXPECT_LE(font.width(p.text), font.field_width())
+                    << "\"" << p.text << "\" does not fit one line";
             if (periods.size() == 2) {
                 ++two_period_entries;
                 // The line breaks before the second period: its first word does not fit beside

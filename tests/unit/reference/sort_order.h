@@ -19,7 +19,7 @@ inline std::string fold(std::string_view sv, bool bLettersOnly) {
 // True when names is strictly ascending under both orders (so it is sorted and has no duplicates).
 inline bool is_list_box_order(const std::vector<std::string>& names) {
     for (size_t i = 1; i < names.size(); ++i)
-        for (bool bLettersOnly : {false, true})
+        for (bool bLettersOnly : { false, true })
             if (!(fold(names[i - 1], bLettersOnly) < fold(names[i], bLettersOnly))) return false;
     return true;
 }

@@ -65,27 +65,27 @@ TEST(VegetableRecords, PeriodForZone) {
         const char* szPeriod;
     };
     const Case rgCases[] = {
-        {iAsparagus, 1, 163, "May 15 - Jun 1"},
-        {iAsparagus, 4, 53, "Feb 1 - Mar 10  Nov 15 - Dec 31"},
-        {iAsparagus, 5, 1, "vegetable not recommended for this zone"},
-        {iAsparagus, 6, 1, "vegetable not recommended for this zone"},
-        {iBeansLima, 1, 1, "vegetable not recommended for this zone"},
-        {iBeansLima, 2, 1, "vegetable not recommended for this zone"},
-        {iSoybeans, 2, 1, "vegetable not recommended for this zone"},
-        {iSweetPotatoes, 1, 1, "vegetable not recommended for this zone"},
-        {iRhubarb, 5, 1, "vegetable not recommended for this zone"},
-        {iOnionSeeds, 6, 195, "Jan 1 - Jan 15  Sep 15 - Nov 1"},
-        {iPotatoes, 3, 196, "Mar 15 - Jun 15"},
-        {iPotatoes, 6, 197, "Jan1 - Feb 15  Aug 1 - Sep 15"},
-        {iLettuce, 2, 154, "May 1 - Aug 1"},
-        {iMustard, 2, 155, "May 1 - Aug 1"},
-        {iTomatoes, 3, 156, "May 5 - Jun 20"},
-        {iWatermelon, 2, 181, "Jun 15 - Jul 1"},
+        { iAsparagus, 1, 163, "May 15 - Jun 1" },
+        { iAsparagus, 4, 53, "Feb 1 - Mar 10  Nov 15 - Dec 31" },
+        { iAsparagus, 5, 1, "vegetable not recommended for this zone" },
+        { iAsparagus, 6, 1, "vegetable not recommended for this zone" },
+        { iBeansLima, 1, 1, "vegetable not recommended for this zone" },
+        { iBeansLima, 2, 1, "vegetable not recommended for this zone" },
+        { iSoybeans, 2, 1, "vegetable not recommended for this zone" },
+        { iSweetPotatoes, 1, 1, "vegetable not recommended for this zone" },
+        { iRhubarb, 5, 1, "vegetable not recommended for this zone" },
+        { iOnionSeeds, 6, 195, "Jan 1 - Jan 15  Sep 15 - Nov 1" },
+        { iPotatoes, 3, 196, "Mar 15 - Jun 15" },
+        { iPotatoes, 6, 197, "Jan1 - Feb 15  Aug 1 - Sep 15" },
+        { iLettuce, 2, 154, "May 1 - Aug 1" },
+        { iMustard, 2, 155, "May 1 - Aug 1" },
+        { iTomatoes, 3, 156, "May 5 - Jun 20" },
+        { iWatermelon, 2, 181, "Jun 15 - Jul 1" },
         // Any zone outside 1 to 6 falls back to zone 1.
-        {iTomatoes, 0, 180, "Jun 15 - Jun 30"},
-        {iTomatoes, 7, 180, "Jun 15 - Jun 30"},
-        {iTomatoes, -1, 180, "Jun 15 - Jun 30"},
-        {iTomatoes, 65536 + 3, 180, "Jun 15 - Jun 30"},
+        { iTomatoes, 0, 180, "Jun 15 - Jun 30" },
+        { iTomatoes, 7, 180, "Jun 15 - Jun 30" },
+        { iTomatoes, -1, 180, "Jun 15 - Jun 30" },
+        { iTomatoes, 65536 + 3, 180, "Jun 15 - Jun 30" },
     };
     for (const Case& c : rgCases) {
         SCOPED_TRACE(testing::Message() << szVegName[c.iVeg] << ", zone " << c.iZone);
@@ -103,7 +103,7 @@ TEST(VegetableRecords, AsparagusPlantingFacts) {
 }
 
 TEST(VegetableRecords, AbsentRecordOutsideTheList) {
-    for (int32_t dwIndex : {-1, 54, 55, 1000, INT32_MIN, INT32_MAX}) {
+    for (int32_t dwIndex : { -1, 54, 55, 1000, INT32_MIN, INT32_MAX }) {
         SCOPED_TRACE(dwIndex);
         const VEGRECORD* lpRec = TlvVegGetRecord(dwIndex);
         ASSERT_NE(lpRec, nullptr);
@@ -148,7 +148,8 @@ TEST(VegetableRecords, AddFillsThePestListToSeven) {
         int16_t add;
     };
     const Case rgCases[] = {
-        {iAsparagus, 1, 6}, {iCucumbers, 6, 1}, {iBroccoli, 8, 0}, {iTomatoes, 19, 0}, {iMelon, 2, 5},
+        { iAsparagus, 1, 6 }, { iCucumbers, 6, 1 }, { iBroccoli, 8, 0 },
+        { iTomatoes, 19, 0 }, { iMelon, 2, 5 },
     };
     for (const Case& c : rgCases) {
         SCOPED_TRACE(szVegName[c.iVeg]);
@@ -171,30 +172,30 @@ TEST(VegetableRecords, PestMap) {
         int16_t bt;
     };
     const Case rgCases[] = {
-        {iBroccoli, 6, 5, 22},    // Imported cabbage worms shows calooper
-        {iCabbage, 3, 5, 7},      // Cabbage worm shows calooper
-        {iMelon, 0, 37, 39},      // Slugs
-        {iMelon, 1, 14, 14},      // Spotted cucumber beetle: picture and entry of Cucumber beetles
-        {iWatermelon, 1, 14, 14}, // the same
-        {iMelon, 2, 0, 0},        // blank entries
-        {iMelon, 6, 0, 0},
-        {iMelon, 7, 0, 0},       // past the end of the list
-        {iHorseradish, 0, 0, 0}, // Not seriously effected
-        {iChervil, 0, 0, 0},     // Seldom bothered
-        {iChives, 0, 0, 0},
-        {iFennel, 0, 0, 0},
-        {iParsnip, 0, 0, 0},
-        {iSalsify, 0, 0, 0},
-        {iTomatoes, 8, 12, 18},  // Fruitworm shows cornearw
-        {iTomatoes, 11, 50, 28}, // Nematodes shows nobug
-        {iTomatoes, 18, 48, 50}, // Whiteflies, the last of 19 pests
-        {iTomatoes, 19, 0, 0},
-        {iTomatoes, -1, 0, 0}, // no selection
-        {iTomatoes, INT32_MAX, 0, 0},
-        {iCarrots, 1, 50, 8}, // Carrot rust flies shows nobug
-        {iCarrots, 2, 50, 9}, // Carrot weevils shows nobug
-        {iOkra, 1, 43, 20},   // Green stink bugs shows stinkbug
-        {iPepper, 6, 50, 32}, // Pepper maggots shows nobug
+        { iBroccoli, 6, 5, 22 },    // Imported cabbage worms shows calooper
+        { iCabbage, 3, 5, 7 },      // Cabbage worm shows calooper
+        { iMelon, 0, 37, 39 },      // Slugs
+        { iMelon, 1, 14, 14 },      // Spotted cucumber beetle: picture and entry of Cucumber beetles
+        { iWatermelon, 1, 14, 14 }, // the same
+        { iMelon, 2, 0, 0 },        // blank entries
+        { iMelon, 6, 0, 0 },
+        { iMelon, 7, 0, 0 },       // past the end of the list
+        { iHorseradish, 0, 0, 0 }, // Not seriously effected
+        { iChervil, 0, 0, 0 },     // Seldom bothered
+        { iChives, 0, 0, 0 },
+        { iFennel, 0, 0, 0 },
+        { iParsnip, 0, 0, 0 },
+        { iSalsify, 0, 0, 0 },
+        { iTomatoes, 8, 12, 18 },  // Fruitworm shows cornearw
+        { iTomatoes, 11, 50, 28 }, // Nematodes shows nobug
+        { iTomatoes, 18, 48, 50 }, // Whiteflies, the last of 19 pests
+        { iTomatoes, 19, 0, 0 },
+        { iTomatoes, -1, 0, 0 }, // no selection
+        { iTomatoes, INT32_MAX, 0, 0 },
+        { iCarrots, 1, 50, 8 }, // Carrot rust flies shows nobug
+        { iCarrots, 2, 50, 9 }, // Carrot weevils shows nobug
+        { iOkra, 1, 43, 20 },   // Green stink bugs shows stinkbug
+        { iPepper, 6, 50, 32 }, // Pepper maggots shows nobug
     };
     for (const Case& c : rgCases) {
         SCOPED_TRACE(testing::Message() << szVegName[c.iVeg] << ", pest position " << c.bmIndex);
@@ -209,7 +210,7 @@ TEST(VegetableRecords, PestMap) {
 // Over all records: each pest shows a picture that exists and asks for its own entry, except the
 // spotted cucumber beetle; the non-pests and the blank entries map to nothing.
 TEST(VegetableRecords, PestMapOverAllRecords) {
-    const int16_t rgNoResource[] = {7, 8, 9, 18, 19, 20, 22, 26, 28, 30, 31, 33, 34, 35, 36, 40, 44, 45};
+    const int16_t rgNoResource[] = { 7, 8, 9, 18, 19, 20, 22, 26, 28, 30, 31, 33, 34, 35, 36, 40, 44, 45 };
     for (int32_t i = 0; i < cVegName; ++i) {
         SCOPED_TRACE(szVegName[i]);
         const VEGRECORD* lpRec = TlvVegGetRecord(i);
@@ -238,13 +239,13 @@ TEST(VegetableRecords, DiseaseMap) {
         int16_t diseasetext; // 0: nothing
     };
     const Case rgCases[] = {
-        {iBeansLima, 1, 3},                    // Bacterial spot is 6 in the list, asks for 3, the same text
-        {iBeansSnap, 1, 3},   {iPepper, 0, 6}, // here it stays 6
-        {iRadishes, 0, 40},                    // Seldom bothered
-        {iSoybeans, 0, 40},   {iFennel, 0, 0},     {iParsnip, 0, 0},
-        {iSalsify, 0, 0},     {iChervil, 0, 0},    // no diseases at all
-        {iBeansLima, 10, 50}, {iBeansSnap, 10, 0}, // past the end
-        {iTomatoes, -1, 0},   {iTomatoes, 11, 0},  {iTomatoes, INT32_MIN, 0},
+        { iBeansLima, 1, 3 }, // Bacterial spot is 6 in the list, asks for 3, the same text
+        { iBeansSnap, 1, 3 },   { iPepper, 0, 6 }, // here it stays 6
+        { iRadishes, 0, 40 },                      // Seldom bothered
+        { iSoybeans, 0, 40 },   { iFennel, 0, 0 },     { iParsnip, 0, 0 },
+        { iSalsify, 0, 0 },     { iChervil, 0, 0 },    // no diseases at all
+        { iBeansLima, 10, 50 }, { iBeansSnap, 10, 0 }, // past the end
+        { iTomatoes, -1, 0 },   { iTomatoes, 11, 0 },  { iTomatoes, INT32_MIN, 0 },
     };
     for (const Case& c : rgCases) {
         SCOPED_TRACE(testing::Message() << szVegName[c.iVeg] << ", disease position " << c.diIndex);

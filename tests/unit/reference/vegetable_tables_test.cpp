@@ -20,15 +20,15 @@ struct Table {
 };
 
 const Table rgTables[] = {
-    {"szVegName", szVegName}, {"szPlantDate", szPlantDate},
-    {"szDepth", szDepth},     {"szSpacing", szSpacing},
-    {"szpH", szpH},           {"szPests", szPests},
-    {"szDisease", szDisease}, {"szBugbmp", szBugbmp},
+    { "szVegName", szVegName }, { "szPlantDate", szPlantDate },
+    { "szDepth", szDepth },     { "szSpacing", szSpacing },
+    { "szpH", szpH },           { "szPests", szPests },
+    { "szDisease", szDisease }, { "szBugbmp", szBugbmp },
 };
 
 TEST(VegetableTables, VegNameSortedWithoutRegardToCaseIsUnchanged) {
     std::vector<std::string> names(std::begin(szVegName), std::end(szVegName));
-    for (bool bLettersOnly : {false, true}) {
+    for (bool bLettersOnly : { false, true }) {
         SCOPED_TRACE(bLettersOnly ? "ignoring spaces and punctuation" : "case-blind");
         std::vector<std::string> sorted = names;
         std::stable_sort(sorted.begin(), sorted.end(), [&](const std::string& a, const std::string& b) {
@@ -48,14 +48,14 @@ TEST(VegetableTables, EntryZeroAndLastEntry) {
         const char* szLast;
     };
     const Case rgCases[] = {
-        {szVegName, "Asparagus", 54, "Watermelon"},
-        {szPlantDate, "", 198, "Jan1 - Feb 15  Aug 1 - Sep 15"},
-        {szDepth, "", 17, "*set out sprouts (slips)"},
-        {szSpacing, "", 27, "48 to 72"},
-        {szpH, "", 4, "6.8 to 5.0"},
-        {szPests, "", 52, "Wireworms"},
-        {szDisease, "", 52, "Yellows"},
-        {szBugbmp, "", 51, "nobug"},
+        { szVegName, "Asparagus", 54, "Watermelon" },
+        { szPlantDate, "", 198, "Jan1 - Feb 15  Aug 1 - Sep 15" },
+        { szDepth, "", 17, "*set out sprouts (slips)" },
+        { szSpacing, "", 27, "48 to 72" },
+        { szpH, "", 4, "6.8 to 5.0" },
+        { szPests, "", 52, "Wireworms" },
+        { szDisease, "", 52, "Yellows" },
+        { szBugbmp, "", 51, "nobug" },
     };
     for (const Case& c : rgCases) {
         SCOPED_TRACE(c.szLast);
@@ -73,34 +73,34 @@ TEST(VegetableTables, StringsKeepTheirBytesAndIndices) {
         const char* sz;
     };
     const Case rgCases[] = {
-        {szVegName, 6, "Cabbage "},
-        {szVegName, 18, "Fennel,Florence"},
-        {szVegName, 24, "Lettuce,leaf"},
-        {szVegName, 27, "New Zealand Spinach"},
-        {szPlantDate, 1, "vegetable not recommended for this zone"},
-        {szPlantDate, 2, "Jan 1 - Jan 15  Sep 1 - Dec 31"},
-        {szPlantDate, 7, "Jan 1 - Feb 1   Aug 1 - Sep 1"},
-        {szPlantDate, 34, "Jan 10 - Feb 10 Aug 1 - Sep 15"},
-        {szPlantDate, 85, "Feb 20- Aug 1"},
-        {szPlantDate, 91, "Mar 1 - May 1    Jul 1 - Sep 10"},
-        {szPlantDate, 154, "May 1 - Aug 1"},
-        {szPlantDate, 155, "May 1 - Aug 1"},
-        {szPlantDate, 195, "Jan 1 - Jan 15  Sep 15 - Nov 1"},
-        {szPlantDate, 196, "Mar 15 - Jun 15"},
-        {szDepth, 3, "*do not cover with soil - plant in 1 inch furrow and keep moist"},
-        {szDepth, 15,
-         "1 1/2 inches early in the season and 3 to 4 inches later in the season when the soil is drier"},
-        {szSpacing, 2, "1 1/2"},
-        {szPests, 13, "Cowpea Curculio"},
-        {szPests, 29, "Not seriously effected"},
-        {szPests, 38, "Seldom bothered"},
-        {szPests, 42, "Spotted cucumber beetle"},
-        {szDisease, 3, "Bacterial spot"},
-        {szDisease, 6, "Bacterial spot"},
-        {szDisease, 24, "Leaf Spots"},
-        {szDisease, 30, "Payllid yellows"},
-        {szDisease, 40, "Seldom bothered"},
-        {szBugbmp, 27, "mexbb3"},
+        { szVegName, 6, "Cabbage " },
+        { szVegName, 18, "Fennel,Florence" },
+        { szVegName, 24, "Lettuce,leaf" },
+        { szVegName, 27, "New Zealand Spinach" },
+        { szPlantDate, 1, "vegetable not recommended for this zone" },
+        { szPlantDate, 2, "Jan 1 - Jan 15  Sep 1 - Dec 31" },
+        { szPlantDate, 7, "Jan 1 - Feb 1   Aug 1 - Sep 1" },
+        { szPlantDate, 34, "Jan 10 - Feb 10 Aug 1 - Sep 15" },
+        { szPlantDate, 85, "Feb 20- Aug 1" },
+        { szPlantDate, 91, "Mar 1 - May 1    Jul 1 - Sep 10" },
+        { szPlantDate, 154, "May 1 - Aug 1" },
+        { szPlantDate, 155, "May 1 - Aug 1" },
+        { szPlantDate, 195, "Jan 1 - Jan 15  Sep 15 - Nov 1" },
+        { szPlantDate, 196, "Mar 15 - Jun 15" },
+        { szDepth, 3, "*do not cover with soil - plant in 1 inch furrow and keep moist" },
+        { szDepth, 15,
+          "1 1/2 inches early in the season and 3 to 4 inches later in the season when the soil is drier" },
+        { szSpacing, 2, "1 1/2" },
+        { szPests, 13, "Cowpea Curculio" },
+        { szPests, 29, "Not seriously effected" },
+        { szPests, 38, "Seldom bothered" },
+        { szPests, 42, "Spotted cucumber beetle" },
+        { szDisease, 3, "Bacterial spot" },
+        { szDisease, 6, "Bacterial spot" },
+        { szDisease, 24, "Leaf Spots" },
+        { szDisease, 30, "Payllid yellows" },
+        { szDisease, 40, "Seldom bothered" },
+        { szBugbmp, 27, "mexbb3" },
     };
     for (const Case& c : rgCases) {
         SCOPED_TRACE(testing::Message() << c.i << " \"" << c.sz << '"');
@@ -115,7 +115,7 @@ TEST(VegetableTables, NamesFitTheDetailBuffers) {
         std::span<const char* const> table;
         size_t cchLongest;
     };
-    const Case rgCases[] = {{szVegName, 19}, {szPests, 23}, {szDisease, 20}, {szBugbmp, 8}};
+    const Case rgCases[] = { { szVegName, 19 }, { szPests, 23 }, { szDisease, 20 }, { szBugbmp, 8 } };
     for (const Case& c : rgCases) {
         size_t cch = 0;
         for (const char* sz : c.table)

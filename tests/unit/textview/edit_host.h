@@ -26,10 +26,10 @@ class EditHost {
     }
     std::pair<int, int> selection() const {
         DWORD sel = (DWORD)SendMessage(m_edit, EM_GETSEL, 0, 0L);
-        return {LOWORD(sel), HIWORD(sel)};
+        return { LOWORD(sel), HIWORD(sel) };
     }
 
   private:
-    HWND m_parent{0};
-    HWND m_edit{0};
+    HWND m_parent { 0 };
+    HWND m_edit { 0 };
 };

@@ -68,10 +68,10 @@ struct WriteCase {
 };
 
 const WriteCase kWrites[] = {
-    {"a shorter text over a longer file", std::string(300, 'x'), std::string(100, 'y')},
-    {"an empty text", std::string("old text"), ""},
-    {"a new file", std::nullopt, "new text\r\n"},
-    {"the bytes as they stand", std::nullopt, "CR LF\r\nLF\nno end, caf\xe9"},
+    { "a shorter text over a longer file", std::string(300, 'x'), std::string(100, 'y') },
+    { "an empty text", std::string("old text"), "" },
+    { "a new file", std::nullopt, "new text\r\n" },
+    { "the bytes as they stand", std::nullopt, "CR LF\r\nLF\nno end, caf\xe9" },
 };
 
 TEST_F(FileWriteTest, TheFileHoldsExactlyTheText) {
@@ -83,7 +83,7 @@ TEST_F(FileWriteTest, TheFileHoldsExactlyTheText) {
 
         EXPECT_TRUE(write(file, c.text));
         EXPECT_EQ(contents(file), c.text);
-        EXPECT_EQ(folder_listing(), std::vector<std::string>{"notes.txt"});
+        EXPECT_EQ(folder_listing(), std::vector<std::string> { "notes.txt" });
     }
 }
 
@@ -124,11 +124,11 @@ TEST_F(FileWriteTest, WhatCannotBeWrittenIsRefusedAndLeftAlone) {
         std::string file;
     };
     const Case cases[] = {
-        {"an empty name", ""},
-        {"a read-only file", readonly},
-        {"a file held open exclusively", held},
-        {"a folder", path("folder")},
-        {"a missing folder", path("missing/notes.txt")},
+        { "an empty name", "" },
+        { "a read-only file", readonly },
+        { "a file held open exclusively", held },
+        { "a folder", path("folder") },
+        { "a missing folder", path("missing/notes.txt") },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -137,7 +137,7 @@ TEST_F(FileWriteTest, WhatCannotBeWrittenIsRefusedAndLeftAlone) {
     _lclose(hHeld);
     EXPECT_EQ(contents(readonly), "keep");
     EXPECT_EQ(contents(held), "keep");
-    EXPECT_EQ(folder_listing(), (std::vector<std::string>{"folder", "held.txt", "readonly.txt"}));
+    EXPECT_EQ(folder_listing(), (std::vector<std::string> { "folder", "held.txt", "readonly.txt" }));
 }
 
 // The file system takes the first bytes of the new text and then refuses the rest, as a full
@@ -147,7 +147,7 @@ TEST_F(FileWriteTest, ASaveThatFailsPartWayLeavesTheOldFileAsItWas) {
     std::string old(300, 'o');
     put(file, old);
 
-    rlimit saved{};
+    rlimit saved {};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
     auto old_handler = signal(SIGXFSZ, SIG_IGN);
     rlimit small = saved;
@@ -161,7 +161,7 @@ TEST_F(FileWriteTest, ASaveThatFailsPartWayLeavesTheOldFileAsItWas) {
     EXPECT_FALSE(written);
     EXPECT_FALSE(created);
     EXPECT_EQ(contents(file), old);
-    EXPECT_EQ(folder_listing(), std::vector<std::string>{"notes.txt"});
+    EXPECT_EQ(folder_listing(), std::vector<std::string> { "notes.txt" });
 }
 
 TEST_F(FileWriteTest, TheEditControlsTextIsWrittenAsItStands) {

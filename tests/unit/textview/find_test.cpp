@@ -18,19 +18,19 @@ struct SearchCase {
 };
 
 const SearchCase kSearches[] = {
-    {"lower case inside a word, not the capitalised one", "Beans and more beans", 0, "bean", 15},
-    {"inside a word", "concatenate", 0, "cat", 3},
-    {"from an offset", "abcabc", 1, "abc", 3},
-    {"the match may start at the offset", "abcabc", 3, "abc", 3},
-    {"no wrapping to the start", "abcabc", 4, "abc", -1},
-    {"a match ending at the last byte", "xyzab", 0, "ab", 3},
-    {"a match would run past the end", "xyza", 0, "ab", -1},
-    {"bytes above 127 are not folded", "caf\xe9 CAF\xc9", 0, "\xc9", 8},
-    {"offset at the end", "abc", 3, "c", -1},
-    {"offset beyond the end", "abc", 7, "a", -1},
-    {"negative offset", "abc", -1, "a", -1},
-    {"empty find text", "abc", 0, "", -1},
-    {"empty text", "", 0, "a", -1},
+    { "lower case inside a word, not the capitalised one", "Beans and more beans", 0, "bean", 15 },
+    { "inside a word", "concatenate", 0, "cat", 3 },
+    { "from an offset", "abcabc", 1, "abc", 3 },
+    { "the match may start at the offset", "abcabc", 3, "abc", 3 },
+    { "no wrapping to the start", "abcabc", 4, "abc", -1 },
+    { "a match ending at the last byte", "xyzab", 0, "ab", 3 },
+    { "a match would run past the end", "xyza", 0, "ab", -1 },
+    { "bytes above 127 are not folded", "caf\xe9 CAF\xc9", 0, "\xc9", 8 },
+    { "offset at the end", "abc", 3, "c", -1 },
+    { "offset beyond the end", "abc", 7, "a", -1 },
+    { "negative offset", "abc", -1, "a", -1 },
+    { "empty find text", "abc", 0, "", -1 },
+    { "empty text", "", 0, "a", -1 },
 };
 
 TEST(TextSearch, FindsTheFirstByteExactOccurrenceAtOrAfterTheOffset) {
@@ -50,7 +50,7 @@ TEST(TextSearch, LooksOnlyAtTheLengthItIsGiven) {
 }
 
 FINDREPLACE record(const char* find, const char* replace = nullptr) {
-    FINDREPLACE fr{};
+    FINDREPLACE fr {};
     fr.lpstrFindWhat = const_cast<char*>(find);
     fr.lpstrReplaceWith = const_cast<char*>(replace);
     return fr;
@@ -116,12 +116,12 @@ struct ReplaceAllCase {
 };
 
 const ReplaceAllCase kReplaceAlls[] = {
-    {"a shorter replacement", "abab", 0, "ab", "b", "bb", 2},
-    {"a replacement holding the find text is not searched again", "aa", 0, "a", "ba", "baba", 2},
-    {"occurrences before the offset stay", "ab ab ab", 3, "ab", "X", "ab X X", 2},
-    {"an empty replacement", "a-b-c", 0, "-", "", "abc", 2},
-    {"no occurrence", "abc", 0, "x", "y", "abc", 0},
-    {"case matters", "Bean bean", 0, "bean", "pea", "Bean pea", 1},
+    { "a shorter replacement", "abab", 0, "ab", "b", "bb", 2 },
+    { "a replacement holding the find text is not searched again", "aa", 0, "a", "ba", "baba", 2 },
+    { "occurrences before the offset stay", "ab ab ab", 3, "ab", "X", "ab X X", 2 },
+    { "an empty replacement", "a-b-c", 0, "-", "", "abc", 2 },
+    { "no occurrence", "abc", 0, "x", "y", "abc", 0 },
+    { "case matters", "Bean bean", 0, "bean", "pea", "Bean pea", 1 },
 };
 
 TEST(ReplaceInEditControl, ReplaceAllReplacesTheOccurrencesBehindTheOffsetFromLeftToRight) {

@@ -17,7 +17,7 @@ class DesktopWindow final : public platform::display::Backend {
   public:
     explicit DesktopWindow(bool has_window) : m_has_window(has_window) {}
     const char* name() const override { return "desktop"; }
-    platform::Point initial_size() const override { return {640, 480}; }
+    platform::Point initial_size() const override { return { 640, 480 }; }
     void present(const platform::Rect&) override {}
     bool wait_event(InputEvent&, int) override { return false; }
     void wake() override {}
@@ -31,7 +31,7 @@ class DesktopWindow final : public platform::display::Backend {
     void set_clipboard_text(const std::string&) override {}
     std::optional<std::string> clipboard_text() override { return std::nullopt; }
 
-    int minimize_requests{0};
+    int minimize_requests { 0 };
 
   private:
     bool m_has_window;
@@ -39,7 +39,8 @@ class DesktopWindow final : public platform::display::Backend {
 
 void pump() {
     MSG m;
-    while (PeekMessage(&m, 0, 0, 0, PM_REMOVE)) DispatchMessage(&m);
+    while (PeekMessage(&m, 0, 0, 0, PM_REMOVE))
+        DispatchMessage(&m);
 }
 
 void restored_by_the_desktop() {
@@ -52,13 +53,15 @@ void restored_by_the_desktop() {
 class DesktopMinimize : public testing::Test {
   protected:
     static void SetUpTestSuite() {
-        WNDCLASS wc{};
+        WNDCLASS wc {};
         wc.lpfnWndProc = DefWindowProc;
         wc.lpszClassName = "MinimizeTestFrame";
         RegisterClass(&wc);
         // The first overlapped window is the program's main window; a second one is not.
-        s_main = CreateWindow("MinimizeTestFrame", "Main", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, 0, 0, 0, nullptr);
-        s_other = CreateWindow("MinimizeTestFrame", "Other", WS_OVERLAPPEDWINDOW, 20, 20, 200, 100, 0, 0, 0, nullptr);
+        s_main =
+            CreateWindow("MinimizeTestFrame", "Main", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, 0, 0, 0, nullptr);
+        s_other = CreateWindow("MinimizeTestFrame", "Other", WS_OVERLAPPEDWINDOW, 20, 20, 200, 100, 0, 0, 0,
+                               nullptr);
     }
     void use(bool has_window) {
         auto backend = std::make_unique<DesktopWindow>(has_window);
@@ -71,9 +74,9 @@ class DesktopMinimize : public testing::Test {
         pump();
     }
 
-    static inline HWND s_main{0};
-    static inline HWND s_other{0};
-    DesktopWindow* m_desktop{nullptr};
+    static inline HWND s_main { 0 };
+    static inline HWND s_other { 0 };
+    DesktopWindow* m_desktop { nullptr };
 };
 
 TEST_F(DesktopMinimize, TheMainWindowMinimisesTheDesktopsWindowAndComesBackMaximisedOnItsRestore) {
@@ -99,7 +102,8 @@ TEST_F(DesktopMinimize, OtherWindowsAndScreensWithoutADesktopWindowKeepTheirIcon
         bool main;
         int requests;
     };
-    const Case cases[] = {{"another top-level window", true, false, 0}, {"the main window, headless", false, true, 1}};
+    const Case cases[] = { { "another top-level window", true, false, 0 },
+                           { "the main window, headless", false, true, 1 } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         use(c.has_window);

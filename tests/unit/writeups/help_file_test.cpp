@@ -67,7 +67,7 @@ void parse_links(const std::string& line, int line_no, Topic& topic, std::vector
             errors.push_back("line " + std::to_string(line_no) + ": malformed link");
             continue;
         }
-        topic.links.push_back({inner.substr(0, bar), line_no});
+        topic.links.push_back({ inner.substr(0, bar), line_no });
         open = close;
     }
 }
@@ -103,7 +103,7 @@ HelpFile parse_help(const std::string& text) {
 }
 
 class HelpFileTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         std::ifstream in(std::string(TILVARA_DATA_DIR) + "/tvhlp.hlp", std::ios::binary);
         s_text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -121,7 +121,8 @@ TEST_F(HelpFileTest, FollowsTheFormat) {
         return b > 0x7E || (b < 0x20 && b != '\n' && b != '\r');
     });
     EXPECT_EQ(bad, s_text.end()) << "byte at offset " << (bad - s_text.begin()) << " is not plain ASCII text";
-    for (const std::string& error : s_help.errors) ADD_FAILURE() << error;
+    for (const std::string& error : s_help.errors)
+        ADD_FAILURE() << error;
 
     ASSERT_FALSE(s_help.topics.empty());
     std::set<std::string> ids;
@@ -136,15 +137,18 @@ TEST_F(HelpFileTest, FollowsTheFormat) {
 TEST_F(HelpFileTest, LinksLeadToTopicsAndTheContentsReachesEveryTopic) {
     ASSERT_FALSE(s_help.topics.empty());
     std::set<std::string> ids;
-    for (const Topic& topic : s_help.topics) ids.insert(topic.id);
+    for (const Topic& topic : s_help.topics)
+        ids.insert(topic.id);
     for (const Topic& topic : s_help.topics) {
         for (const Link& link : topic.links)
-            EXPECT_TRUE(ids.count(link.id)) << "line " << link.line << ": link to unknown topic \"" << link.id << "\"";
+            EXPECT_TRUE(ids.count(link.id))
+                << "line " << link.line << ": link to unknown topic \"" << link.id << "\"";
     }
 
     const Topic& contents = s_help.topics.front();
     std::set<std::string> linked;
-    for (const Link& link : contents.links) linked.insert(link.id);
+    for (const Link& link : contents.links)
+        linked.insert(link.id);
     for (const Topic& topic : s_help.topics) {
         if (&topic != &contents) {
             EXPECT_TRUE(linked.count(topic.id)) << "the contents does not link to \"" << topic.id << "\"";

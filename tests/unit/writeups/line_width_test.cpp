@@ -19,8 +19,8 @@ namespace {
 // The width of the edit control's text area in a text window of the default size.
 constexpr int kMaxLineWidth = 450;
 
-constexpr std::array<const char*, 5> kFiles = {"planta_e.txt", "plantg_p.txt", "plantp_w.txt", "pests.txt",
-                                               "diseases.txt"};
+constexpr std::array<const char*, 5> kFiles = { "planta_e.txt", "plantg_p.txt", "plantp_w.txt", "pests.txt",
+                                                "diseases.txt" };
 
 std::string read_file(const std::string& name) {
     std::ifstream in(std::string(TILVARA_DATA_DIR) + "/" + name, std::ios::binary);
@@ -28,9 +28,10 @@ std::string read_file(const std::string& name) {
 }
 
 class LineWidth : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        m_edit = CreateWindow("edit", NULL, WS_POPUP | ES_MULTILINE | ES_READONLY, 0, 0, 200, 100, 0, 0, 0, NULL);
+        m_edit =
+            CreateWindow("edit", NULL, WS_POPUP | ES_MULTILINE | ES_READONLY, 0, 0, 200, 100, 0, 0, 0, NULL);
         ASSERT_NE(m_edit, 0);
         TlvFontInitialize(m_edit, &m_font);
         HFONT font = HFONT(SendMessage(m_edit, WM_GETFONT, 0, 0L));

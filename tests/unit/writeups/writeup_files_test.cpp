@@ -21,8 +21,8 @@ namespace {
 constexpr size_t kTextLimit = 32000; // what the text window reads of a file
 constexpr size_t kMinBody = 400;     // bytes of text an entry needs to be worth opening
 
-constexpr std::array<const char*, 5> kFiles = {"planta_e.txt", "plantg_p.txt", "plantp_w.txt", "pests.txt",
-                                               "diseases.txt"};
+constexpr std::array<const char*, 5> kFiles = { "planta_e.txt", "plantg_p.txt", "plantp_w.txt", "pests.txt",
+                                                "diseases.txt" };
 
 // The file Plant Details opens for a vegetable index; empty for an index it refuses.
 std::string plant_file(int16_t planttext) {
@@ -66,10 +66,11 @@ std::string line_at(const std::string& text, size_t pos) {
 }
 
 class WriteupFiles : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         s_entries = requested_entries();
-        for (const char* file : kFiles) s_texts[file] = read_file(file);
+        for (const char* file : kFiles)
+            s_texts[file] = read_file(file);
     }
 
     static inline std::map<std::string, std::set<std::string>> s_entries;
@@ -99,8 +100,8 @@ TEST_F(WriteupFiles, FirstOccurrenceOfEveryRequestedNameIsItsHeading) {
             SCOPED_TRACE(file + ": \"" + name + "\"");
             size_t pos = text.find(name);
             ASSERT_NE(pos, std::string::npos) << "not in the file";
-            EXPECT_TRUE(pos == 0 || text[pos - 1] == '\n') << "first found inside the line \"" << line_at(text, pos)
-                                                           << "\"";
+            EXPECT_TRUE(pos == 0 || text[pos - 1] == '\n')
+                << "first found inside the line \"" << line_at(text, pos) << "\"";
             EXPECT_EQ(line_at(text, pos), name) << "first found in a line that is not its heading";
         }
     }

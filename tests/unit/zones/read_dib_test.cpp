@@ -70,9 +70,7 @@ Bytes first(Bytes b, long n) {
     return b;
 }
 
-size_t stride(const Dib& d) {
-    return (size_t(d.width) * d.bpp + 31) / 32 * 4;
-}
+size_t stride(const Dib& d) { return (size_t(d.width) * d.bpp + 31) / 32 * 4; }
 
 // A DIB with exactly the table and rows its header names.
 Dib complete(Dib d, size_t table_entries) {
@@ -132,16 +130,16 @@ TEST_F(ReadDibTest, AcceptsCoreAndInfoHeadersAndRefusesOtherSizes) {
         uint32_t header_size;
         bool accepted;
     };
-    std::vector<Case> cases = {{12, true}, {16, true}, {40, true}, {64, true}};
+    std::vector<Case> cases = { { 12, true }, { 16, true }, { 40, true }, { 64, true } };
     for (uint32_t s = 0; s < 16; ++s)
-        if (s != 12) cases.push_back({s, false});
+        if (s != 12) cases.push_back({ s, false });
     for (const Case& c : cases) {
         SCOPED_TRACE("header size " + std::to_string(c.header_size));
         Dib d;
         d.header_size = c.header_size;
         // Refused sizes get a block long enough for a 40-byte header and its picture, so that
         // only the size field can be what refuses them.
-        Bytes block = c.accepted ? packed(complete(d, 256)) : packed(complete(Dib{}, 256));
+        Bytes block = c.accepted ? packed(complete(d, 256)) : packed(complete(Dib {}, 256));
         if (!c.accepted) put32(block, 0, c.header_size);
         LPBYTE dib = read(file_of(block));
         EXPECT_EQ(dib != nullptr, c.accepted);
@@ -160,16 +158,16 @@ TEST_F(ReadDibTest, FindsTheBitsAfterTheColourTable) {
         Dib dib;
         size_t table_entries;
     } const cases[] = {
-        {"24 bits have no table", {40, 3, 2, 24}, 0},
-        {"1 bit has 2 entries", {40, 9, 2, 1}, 2},
-        {"4 bits have 16", {40, 3, 2, 4}, 16},
-        {"8 bits have 256", {40, 3, 2, 8}, 256},
-        {"a colours-used field of 16 gives 16", {40, 3, 2, 8, 16}, 16},
+        { "24 bits have no table", { 40, 3, 2, 24 }, 0 },
+        { "1 bit has 2 entries", { 40, 9, 2, 1 }, 2 },
+        { "4 bits have 16", { 40, 3, 2, 4 }, 16 },
+        { "8 bits have 256", { 40, 3, 2, 8 }, 256 },
+        { "a colours-used field of 16 gives 16", { 40, 3, 2, 8, 16 }, 16 },
         // (A 36-byte header, which has the field too, is refused: the display draws none.)
-        {"colours used count in a 64-byte header", {64, 3, 2, 8, 5}, 5},
-        {"a 16-byte header has no colours-used field", {16, 3, 2, 4}, 16},
-        {"core header entries are 3 bytes", {12, 5, 3, 4}, 16},
-        {"core header, 24 bits", {12, 5, 3, 24}, 0},
+        { "colours used count in a 64-byte header", { 64, 3, 2, 8, 5 }, 5 },
+        { "a 16-byte header has no colours-used field", { 16, 3, 2, 4 }, 16 },
+        { "core header entries are 3 bytes", { 12, 5, 3, 4 }, 16 },
+        { "core header, 24 bits", { 12, 5, 3, 24 }, 0 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -187,7 +185,7 @@ TEST_F(ReadDibTest, FindsTheBitsAfterTheColourTable) {
 }
 
 TEST_F(ReadDibTest, ReadsAsManyBytesAsTheSizeFieldSays) {
-    Bytes block = packed(complete(Dib{}, 256));
+    Bytes block = packed(complete(Dib {}, 256));
     // Larger than the file: the last read comes short.
     EXPECT_EQ(read(file_of(block, +1)), nullptr);
     // Smaller than the file: the rest is left unread.
@@ -195,7 +193,7 @@ TEST_F(ReadDibTest, ReadsAsManyBytesAsTheSizeFieldSays) {
     ASSERT_NE(dib, nullptr);
     EXPECT_LT(GlobalSize(LOWORD(GlobalHandle(dib))), block.size() + 100);
     // Over 32 KB the file is read in pieces.
-    Dib big = complete({40, 300, 200, 8}, 256);
+    Dib big = complete({ 40, 300, 200, 8 }, 256);
     Bytes big_block = packed(big);
     dib = read(file_of(big_block));
     ASSERT_NE(dib, nullptr);
@@ -203,7 +201,7 @@ TEST_F(ReadDibTest, ReadsAsManyBytesAsTheSizeFieldSays) {
 }
 
 TEST_F(ReadDibTest, RefusesFilesThatAreNotBitmaps) {
-    Bytes good = file_of(packed(complete(Dib{}, 256)));
+    Bytes good = file_of(packed(complete(Dib {}, 256)));
     Bytes not_bm = good;
     not_bm[1] = 'A';
     Bytes size_below_header = good;
@@ -213,11 +211,11 @@ TEST_F(ReadDibTest, RefusesFilesThatAreNotBitmaps) {
         const char* what;
         Bytes file;
     } const cases[] = {
-        {"empty file", {}},
-        {"short file header", first(good, 13)},
-        {"no BM", not_bm},
-        {"total size below 14", size_below_header},
-        {"nothing after the file header", empty_block},
+        { "empty file", {} },
+        { "short file header", first(good, 13) },
+        { "no BM", not_bm },
+        { "total size below 14", size_below_header },
+        { "nothing after the file header", empty_block },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -227,39 +225,39 @@ TEST_F(ReadDibTest, RefusesFilesThatAreNotBitmaps) {
 }
 
 TEST_F(ReadDibTest, RefusesABlockTooShortForWhatPaintingReads) {
-    Dib rows8 = complete({40, 3, 2, 8}, 256);
-    Dib rle8 = {40, 4, 4, 8, 0, BI_RLE8, 10, 256, 10};
+    Dib rows8 = complete({ 40, 3, 2, 8 }, 256);
+    Dib rle8 = { 40, 4, 4, 8, 0, BI_RLE8, 10, 256, 10 };
     // Bit fields: the three colour masks after a 40-byte header are read with it.
-    Dib fields_1x1 = complete({40, 1, 1, 16, 1, 3}, 1);
-    Dib fields_2x2 = complete({40, 2, 2, 16, 1, 3}, 1);
-    Dib top_down = complete({40, 3, -2, 8}, 256);
-    Dib negative_width = complete({40, 3, 2, 8}, 256);
+    Dib fields_1x1 = complete({ 40, 1, 1, 16, 1, 3 }, 1);
+    Dib fields_2x2 = complete({ 40, 2, 2, 16, 1, 3 }, 1);
+    Dib top_down = complete({ 40, 3, -2, 8 }, 256);
+    Dib negative_width = complete({ 40, 3, 2, 8 }, 256);
     negative_width.width = -3;
-    Dib wide = complete({40, 3, 2, 8}, 256);
+    Dib wide = complete({ 40, 3, 2, 8 }, 256);
     wide.width = 0x7FFFFFFF;
     wide.height = 0x7FFFFFFF;
     // 16 bits with no colours-used field ask for a table of 65536 entries.
-    Dib sixteen = complete({40, 3, 2, 16}, 0);
-    Dib header_past_block = {64, 1, 1, 24, 0, 0, 0, 0, 0};
+    Dib sixteen = complete({ 40, 3, 2, 16 }, 0);
+    Dib header_past_block = { 64, 1, 1, 24, 0, 0, 0, 0, 0 };
 
     struct Case {
         const char* what;
         Bytes block;
         bool accepted;
     } const cases[] = {
-        {"complete", packed(rows8), true},
-        {"a row byte short", first(packed(rows8), -1), false},
-        {"cut in the colour table", first(packed(rows8), 40 + 255 * 4), false},
-        {"run-length bits as long as the size field", packed(rle8), true},
-        {"run-length bits shorter than the size field", first(packed(rle8), -1), false},
-        {"top-down rows", packed(top_down), true},
-        {"top-down rows a byte short", first(packed(top_down), -1), false},
-        {"bit-field masks past the block", packed(fields_1x1), false},
-        {"bit-field masks within the block", packed(fields_2x2), true},
-        {"negative width", packed(negative_width), false},
-        {"rows beyond any block", packed(wide), false},
-        {"a table beyond any block", packed(sixteen), false},
-        {"header longer than the block", first(packed(header_past_block), 50), false},
+        { "complete", packed(rows8), true },
+        { "a row byte short", first(packed(rows8), -1), false },
+        { "cut in the colour table", first(packed(rows8), 40 + 255 * 4), false },
+        { "run-length bits as long as the size field", packed(rle8), true },
+        { "run-length bits shorter than the size field", first(packed(rle8), -1), false },
+        { "top-down rows", packed(top_down), true },
+        { "top-down rows a byte short", first(packed(top_down), -1), false },
+        { "bit-field masks past the block", packed(fields_1x1), false },
+        { "bit-field masks within the block", packed(fields_2x2), true },
+        { "negative width", packed(negative_width), false },
+        { "rows beyond any block", packed(wide), false },
+        { "a table beyond any block", packed(sixteen), false },
+        { "header longer than the block", first(packed(header_past_block), 50), false },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -268,19 +266,19 @@ TEST_F(ReadDibTest, RefusesABlockTooShortForWhatPaintingReads) {
 }
 
 TEST(DibAccessors, ReadTheFieldsOfEachHeaderKind) {
-    Bytes core = packed({12, 0x1234, 0x0567, 4});
+    Bytes core = packed({ 12, 0x1234, 0x0567, 4 });
     EXPECT_EQ(GetDibInfoHeaderSize(core.data()), 12u);
     EXPECT_EQ(GetDibWidth(core.data()), 0x1234);
     EXPECT_EQ(GetDibHeight(core.data()), 0x0567);
     // The info header's 32-bit fields give their low halves.
-    Bytes info = packed({40, 0x00021234, 0x00030567, 8});
+    Bytes info = packed({ 40, 0x00021234, 0x00030567, 8 });
     EXPECT_EQ(GetDibInfoHeaderSize(info.data()), 40u);
     EXPECT_EQ(GetDibWidth(info.data()), 0x1234);
     EXPECT_EQ(GetDibHeight(info.data()), 0x0567);
     // A top-down picture's negative height is its height: 120 rows, not 65 416.
-    Bytes top_down = packed({40, 200, -120, 8});
+    Bytes top_down = packed({ 40, 200, -120, 8 });
     EXPECT_EQ(GetDibHeight(top_down.data()), 120);
-    Bytes os2 = packed({16, 200, -120, 8});
+    Bytes os2 = packed({ 16, 200, -120, 8 });
     EXPECT_EQ(GetDibHeight(os2.data()), 120);
 }
 
@@ -294,17 +292,17 @@ TEST_F(ReadDibTest, AcceptsOnlyWhatTheDisplayDraws) {
     struct Size {
         int32_t width, height;
     };
-    const uint32_t header_sizes[] = {12, 16, 17, 20, 24, 36, 39, 40, 64};
-    const uint16_t bit_counts[] = {0, 1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 24, 31, 32, 33, 48, 64};
-    const uint32_t compressions[] = {BI_RGB, BI_RLE8, BI_RLE4, 3};
-    const Size sizes[] = {{3, 2}, {0, 2}, {3, 0}, {3, -2}, {16385, 1}, {1, 16385}};
+    const uint32_t header_sizes[] = { 12, 16, 17, 20, 24, 36, 39, 40, 64 };
+    const uint16_t bit_counts[] = { 0, 1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 24, 31, 32, 33, 48, 64 };
+    const uint32_t compressions[] = { BI_RGB, BI_RLE8, BI_RLE4, 3 };
+    const Size sizes[] = { { 3, 2 }, { 0, 2 }, { 3, 0 }, { 3, -2 }, { 16385, 1 }, { 1, 16385 } };
     for (uint32_t header_size : header_sizes)
         for (uint16_t bpp : bit_counts)
             for (uint32_t compression : compressions)
                 for (Size size : sizes) {
                     if (header_size == 12 && (compression != BI_RGB || size.height < 0)) continue;
                     if (header_size < 20 && compression != BI_RGB) continue;
-                    Dib d{header_size, size.width, size.height, bpp};
+                    Dib d { header_size, size.width, size.height, bpp };
                     d.compression = compression;
                     // One colour used for deep pictures, so that the table is one entry long.
                     d.colors_used = bpp > 8 && header_size >= 36 ? 1 : 0;
@@ -326,8 +324,9 @@ TEST_F(ReadDibTest, AcceptsOnlyWhatTheDisplayDraws) {
                     }
                     LPBYTE dib = read(file_of(block));
                     if (!dib) continue;
-                    SCOPED_TRACE(testing::Message() << "header " << header_size << ", " << bpp << " bits, compression "
-                                                    << compression << ", " << size.width << " x " << size.height);
+                    SCOPED_TRACE(testing::Message()
+                                 << "header " << header_size << ", " << bpp << " bits, compression "
+                                 << compression << ", " << size.width << " x " << size.height);
                     int cx = GetDibWidth(dib), cy = GetDibHeight(dib);
                     EXPECT_GT(SetDIBitsToDevice(dc, 0, 0, cx, cy, 0, 0, 0, cy, GetDibBitsAddr(dib),
                                                 reinterpret_cast<LPBITMAPINFO>(dib), DIB_RGB_COLORS),
@@ -341,28 +340,28 @@ TEST_F(ReadDibTest, AcceptsOnlyWhatTheDisplayDraws) {
     DeleteDC(dc);
 
     // What the display refuses, with a block complete for it, is refused as a failed load.
-    Dib rle_on_8_as_4 = {40, 4, 4, 8, 0, BI_RLE4, 2, 256, 2};
-    Dib fields_on_8 = complete({40, 3, 2, 8, 0, 3}, 256);
+    Dib rle_on_8_as_4 = { 40, 4, 4, 8, 0, BI_RLE4, 2, 256, 2 };
+    Dib fields_on_8 = complete({ 40, 3, 2, 8, 0, 3 }, 256);
     fields_on_8.bits_bytes += 12;
-    Dib fields_on_24 = complete({40, 3, 2, 24, 0, 3}, 0);
+    Dib fields_on_24 = complete({ 40, 3, 2, 24, 0, 3 }, 0);
     fields_on_24.bits_bytes += 12;
     struct Case {
         const char* what;
         Dib dib;
         bool accepted;
     } const cases[] = {
-        {"the short OS/2 header", complete({16, 3, 2, 8}, 256), true},
-        {"a top-down picture", complete({40, 3, -2, 8}, 256), true},
-        {"a 24-byte header", complete({24, 3, 2, 8}, 256), false},
-        {"a 39-byte header", complete({39, 3, 2, 8}, 256), false},
-        {"2 bits", complete({40, 3, 2, 2}, 4), false},
-        {"0 bits", complete({40, 3, 2, 0}, 1), false},
-        {"a zero width", complete({40, 0, 2, 8}, 256), false},
-        {"a zero height", complete({40, 3, 0, 8}, 256), false},
-        {"RLE4 on 8 bits", rle_on_8_as_4, false},
-        {"bit fields on 8 bits", fields_on_8, false},
-        {"bit fields on 24 bits", fields_on_24, false},
-        {"16 385 pixels wide", complete({40, 16385, 1, 8}, 256), false},
+        { "the short OS/2 header", complete({ 16, 3, 2, 8 }, 256), true },
+        { "a top-down picture", complete({ 40, 3, -2, 8 }, 256), true },
+        { "a 24-byte header", complete({ 24, 3, 2, 8 }, 256), false },
+        { "a 39-byte header", complete({ 39, 3, 2, 8 }, 256), false },
+        { "2 bits", complete({ 40, 3, 2, 2 }, 4), false },
+        { "0 bits", complete({ 40, 3, 2, 0 }, 1), false },
+        { "a zero width", complete({ 40, 0, 2, 8 }, 256), false },
+        { "a zero height", complete({ 40, 3, 0, 8 }, 256), false },
+        { "RLE4 on 8 bits", rle_on_8_as_4, false },
+        { "bit fields on 8 bits", fields_on_8, false },
+        { "bit fields on 24 bits", fields_on_24, false },
+        { "16 385 pixels wide", complete({ 40, 16385, 1, 8 }, 256), false },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -17,8 +17,8 @@ namespace {
 using namespace tilvara_test;
 namespace fs = std::filesystem;
 
-const char* const kDataFiles[] = {"usa.bmp", "tvhlp.hlp", "planta_e.txt", "plantg_p.txt",
-                                  "plantp_w.txt", "pests.txt", "diseases.txt"};
+const char* const kDataFiles[] = { "usa.bmp",      "tvhlp.hlp", "planta_e.txt", "plantg_p.txt",
+                                   "plantp_w.txt", "pests.txt", "diseases.txt" };
 
 // The picture's place in the box: 5 pixels from the left of its client area, at the top.
 constexpr int kPictureX = 5;
@@ -45,7 +45,8 @@ constexpr int kPictureY = 0;
         if (x < 0 || y < 0 || x >= shown.width || y >= shown.height || under_a_control(x, y)) return;
         if (shown.at(x, y) == want) return;
         if (wrong++ == 0)
-            first = "first at " + std::to_string(x - box.client.left) + "," + std::to_string(y - box.client.top);
+            first =
+                "first at " + std::to_string(x - box.client.left) + "," + std::to_string(y - box.client.top);
     };
     for (int y = 0; y < picture.height; ++y)
         for (int x = 0; x < picture.width; ++x)
@@ -56,9 +57,9 @@ constexpr int kPictureY = 0;
         compare(left + x, top + picture.height, background);
     if (wrong == 0) return ::testing::AssertionSuccess();
     app.keep_folder();
-    return ::testing::AssertionFailure() << wrong << " pixels differ from the picture at " << kPictureX << ","
-                                         << kPictureY << " of the box's client area (" << first
-                                         << "); the screenshots are in " << app.folder();
+    return ::testing::AssertionFailure()
+           << wrong << " pixels differ from the picture at " << kPictureX << "," << kPictureY
+           << " of the box's client area (" << first << "); the screenshots are in " << app.folder();
 }
 
 // Writes a 24-bit bitmap file of one colour.
@@ -66,7 +67,8 @@ void write_solid_bmp(const std::string& path, int width, int height, Rgb color) 
     const int stride = (width * 3 + 3) / 4 * 4;
     std::vector<uint8_t> b(54 + size_t(stride) * size_t(height), 0);
     auto put32 = [&](size_t at, uint32_t v) {
-        for (int i = 0; i < 4; ++i) b[at + size_t(i)] = uint8_t(v >> (8 * i));
+        for (int i = 0; i < 4; ++i)
+            b[at + size_t(i)] = uint8_t(v >> (8 * i));
     };
     b[0] = 'B', b[1] = 'M';
     put32(2, uint32_t(b.size()));
@@ -80,7 +82,8 @@ void write_solid_bmp(const std::string& path, int width, int height, Rgb color) 
             uint8_t* p = &b[54 + size_t(y) * size_t(stride) + size_t(x) * 3];
             p[0] = uint8_t(color.b), p[1] = uint8_t(color.g), p[2] = uint8_t(color.r);
         }
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
 }
 
 class AboutBox : public ::testing::Test {
@@ -158,7 +161,7 @@ TEST_F(AboutBox, UncoveredItReadsThePictureAgain) {
     ASSERT_NE(second->hwnd, box->hwnd);
     EXPECT_EQ(second->client, box->client);
     const std::string path = app.folder() + "/about.bmp";
-    write_solid_bmp(path, 40, 30, Rgb{0, 160, 0});
+    write_solid_bmp(path, 40, 30, Rgb { 0, 160, 0 });
     app.key("Escape");
     ASSERT_EQ(about_box()->hwnd, box->hwnd);
     EXPECT_TRUE(ShowsPicture(app, *box, picture_from_bmp_file(path)));
@@ -172,7 +175,7 @@ TEST_F(AboutBox, AMissingPictureIsReportedOncePerOpening) {
     EXPECT_EQ(report->caption, "Bitmaps");
     EXPECT_EQ(report->text, "ReadBitmapFile(): Unable to open bitmap file");
     EXPECT_EQ(report->icon, "hand");
-    EXPECT_EQ(report->buttons, std::vector<std::string>{"OK"});
+    EXPECT_EQ(report->buttons, std::vector<std::string> { "OK" });
     app.click_window(by_class("Button").with_text("OK").in(report->hwnd));
 
     // Closing the report uncovers the box: it repaints without reading again, and shows nothing.

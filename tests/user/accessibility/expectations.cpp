@@ -24,7 +24,8 @@ int main() {
     const VEGRECORD* rec = TlvVegGetRecord(tomatoes);
     std::printf("], \"period\": %s, \"pests\": [", quoted(szPlantDate[TlvVegZonePeriod(rec, 3)]).c_str());
     for (int slot = 1, n = 0; slot <= cPestSlots; ++slot) {
-        if (int16_t pest = TlvVegPest(rec, slot)) std::printf("%s%s", n++ ? ", " : "", quoted(szPests[pest]).c_str());
+        if (int16_t pest = TlvVegPest(rec, slot))
+            std::printf("%s%s", n++ ? ", " : "", quoted(szPests[pest]).c_str());
     }
     std::printf("]}\n");
     return 0;

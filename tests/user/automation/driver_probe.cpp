@@ -37,17 +37,18 @@ LRESULT CALLBACK PROBEWNDPROC(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_CREATE: {
         HWND list = CreateWindow("ListBox", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOTIFY,
                                  10, 10, 150, 100, hwnd, static_cast<HMENU>(kListId), g_inst, nullptr);
-        for (const char* item : {"Beans", "Carrots", "Endive",
-                                 "Pur\xE9"
-                                 "e"})
+        for (const char* item : { "Beans", "Carrots", "Endive",
+                                  "Pur\xE9"
+                                  "e" })
             SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
         SendMessage(list, LB_SETCURSEL, 2, 0);
         HWND edit = CreateWindow("Edit", "Line one\r\nLine two \x80 5",
                                  WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE | ES_READONLY, 170, 10, 200,
                                  100, hwnd, static_cast<HMENU>(kEditId), g_inst, nullptr);
         SendMessage(edit, EM_SETSEL, 0, MAKELPARAM(5, 8));
-        HWND long_list = CreateWindow("ListBox", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOTIFY,
-                                      10, 120, 150, 60, hwnd, static_cast<HMENU>(kLongListId), g_inst, nullptr);
+        HWND long_list =
+            CreateWindow("ListBox", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOTIFY, 10, 120,
+                         150, 60, hwnd, static_cast<HMENU>(kLongListId), g_inst, nullptr);
         for (int i = 1; i <= 20; ++i) {
             char item[16];
             wsprintf(item, "Row %d", i);
@@ -76,7 +77,7 @@ LRESULT CALLBACK PROBEWNDPROC(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 
 int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int) {
     g_inst = hInstance;
-    WNDCLASS wc{};
+    WNDCLASS wc {};
     wc.lpfnWndProc = PROBEWNDPROC;
     wc.hInstance = hInstance;
     wc.hCursor = LoadCursor(0, IDC_ARROW);

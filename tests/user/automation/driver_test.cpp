@@ -48,15 +48,15 @@ TEST_F(DemoTest, ListsTopLevelWindowsTopmostFirstEachFollowedByItsChildren) {
     EXPECT_EQ(top.parent, 0);
     EXPECT_EQ(top.id, 0);
     EXPECT_EQ(top.style & (WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CHILD), WS_OVERLAPPEDWINDOW | WS_VISIBLE);
-    EXPECT_EQ(top.rect, (Rect{20, 20, 320, 220}));
+    EXPECT_EQ(top.rect, (Rect { 20, 20, 320, 220 }));
     // A sizable, captioned window's client area starts 4 right and 23 down.
-    EXPECT_EQ(top.client, (Rect{24, 43, 316, 216}));
+    EXPECT_EQ(top.client, (Rect { 24, 43, 316, 216 }));
     EXPECT_EQ(child.cls, "DemoChild");
     EXPECT_EQ(child.parent, top.hwnd);
     EXPECT_EQ(child.owner, 0);
     EXPECT_EQ(child.id, 10);
     EXPECT_NE(child.style & WS_CHILD, 0u);
-    EXPECT_EQ(child.rect, (Rect{34, 93, 184, 133})); // placed at 10, 50 in A's client area
+    EXPECT_EQ(child.rect, (Rect { 34, 93, 184, 133 })); // placed at 10, 50 in A's client area
     EXPECT_TRUE(child.visible);
     EXPECT_TRUE(child.enabled);
 
@@ -107,11 +107,11 @@ TEST_F(DemoTest, KeysAndTypingReachTheFocusedWindow) {
         bool keys;
     };
     const Case cases[] = {
-        {[&] { app.type("aZ1! "); }, "char:a;char:Z;char:1;char:!;char: ;", false},
-        {[&] { app.type("\xC3\xA9"); }, "char:\xC3\xA9;", false}, // no key makes it: typed as itself
-        {[&] { app.key("F1"); }, "key:112;", true},
-        {[&] { app.key("A", Shift); }, "key:16;key:65;char:A;", true},
-        {[&] { app.key("Enter"); }, "key:13;char:\r;", true},
+        { [&] { app.type("aZ1! "); }, "char:a;char:Z;char:1;char:!;char: ;", false },
+        { [&] { app.type("\xC3\xA9"); }, "char:\xC3\xA9;", false }, // no key makes it: typed as itself
+        { [&] { app.key("F1"); }, "key:112;", true },
+        { [&] { app.key("A", Shift); }, "key:16;key:65;char:A;", true },
+        { [&] { app.key("Enter"); }, "key:13;char:\r;", true },
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.logged);
@@ -156,17 +156,19 @@ TEST_F(DemoTest, RefusesBadRequestsAndGoesOnServing) {
         const char* error;
     };
     const Case cases[] = {
-        {Json(Json::Object{{"op", "list"}, {"hwnd", a}}), "is no list box"},
-        {Json(Json::Object{{"op", "edit"}, {"hwnd", a}}), "is no edit control"},
-        {Json(Json::Object{{"op", "menu"}, {"hwnd", a}}), "has no menu bar"},
-        {Json(Json::Object{{"op", "post"}, {"hwnd", 60000}, {"msg", "WM_CLOSE"}}), "no window 60000"},
-        {Json(Json::Object{{"op", "edit"}, {"hwnd", 60000}}), "no window 60000"},
-        {Json(Json::Object{{"op", "click"}, {"x", 640}, {"y", 10}}), "off the 640x480 screen"},
-        {Json(Json::Object{{"op", "pixel"}, {"x", 0}, {"y", -1}}), "off the 640x480 screen"},
-        {Json(Json::Object{{"op", "screenshot"}, {"path", "/nonexistent/folder/s.png"}}), "cannot write"},
-        {Json(Json::Object{{"op", "screenshot"}, {"path", fifo}}), "cannot write"},
-        {Json(Json::Object{{"op", "screenshot"}, {"path", "/dev/null"}}), "cannot write"},
-        {Json(Json::Object{{"op", "twirl"}}), "unknown op"},
+        { Json(Json::Object { { "op", "list" }, { "hwnd", a } }), "is no list box" },
+        { Json(Json::Object { { "op", "edit" }, { "hwnd", a } }), "is no edit control" },
+        { Json(Json::Object { { "op", "menu" }, { "hwnd", a } }), "has no menu bar" },
+        { Json(Json::Object { { "op", "post" }, { "hwnd", 60000 }, { "msg", "WM_CLOSE" } }),
+          "no window 60000" },
+        { Json(Json::Object { { "op", "edit" }, { "hwnd", 60000 } }), "no window 60000" },
+        { Json(Json::Object { { "op", "click" }, { "x", 640 }, { "y", 10 } }), "off the 640x480 screen" },
+        { Json(Json::Object { { "op", "pixel" }, { "x", 0 }, { "y", -1 } }), "off the 640x480 screen" },
+        { Json(Json::Object { { "op", "screenshot" }, { "path", "/nonexistent/folder/s.png" } }),
+          "cannot write" },
+        { Json(Json::Object { { "op", "screenshot" }, { "path", fifo } }), "cannot write" },
+        { Json(Json::Object { { "op", "screenshot" }, { "path", "/dev/null" } }), "cannot write" },
+        { Json(Json::Object { { "op", "twirl" } }), "unknown op" },
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.request.dump());
@@ -185,7 +187,8 @@ TEST_F(DemoTest, PixelsAgreeWithTheScreenshot) {
     EXPECT_EQ(png.width, state.width);
     EXPECT_EQ(png.height, state.height);
     ASSERT_EQ(png.pixels.size(), size_t(state.width) * size_t(state.height));
-    for (auto [x, y] : {std::pair{0, 0}, {30, 30}, {100, 25}, {210, 60}, {300, 200}, {639, 479}}) {
+    for (auto [x, y] :
+         { std::pair { 0, 0 }, { 30, 30 }, { 100, 25 }, { 210, 60 }, { 300, 200 }, { 639, 479 } }) {
         SCOPED_TRACE(testing::Message() << x << ", " << y);
         EXPECT_EQ(app.pixel(x, y), png.rgb_at(x, y));
     }
@@ -193,8 +196,8 @@ TEST_F(DemoTest, PixelsAgreeWithTheScreenshot) {
     // A's picture: a ramp from blue on the left to red on the right, at 180, 10 in its client
     // area; the channels come back in the order red, green, blue.
     auto a = app.find_window(by_text("A"));
-    EXPECT_EQ(app.pixel(a.client.left + 180, a.client.top + 10), (Rgb{0, 0, 255}));
-    EXPECT_EQ(app.pixel(a.client.left + 180 + 63, a.client.top + 10), (Rgb{252, 0, 3}));
+    EXPECT_EQ(app.pixel(a.client.left + 180, a.client.top + 10), (Rgb { 0, 0, 255 }));
+    EXPECT_EQ(app.pixel(a.client.left + 180 + 63, a.client.top + 10), (Rgb { 252, 0, 3 }));
 }
 
 class ProbeTest : public testing::Test {
@@ -207,9 +210,7 @@ class ProbeTest : public testing::Test {
     WindowInfo frame;
 };
 
-TEST_F(ProbeTest, ReportsEightBitTextAsUtf8) {
-    EXPECT_EQ(frame.text, "Probe \xC3\xA9t\xC3\xA9");
-}
+TEST_F(ProbeTest, ReportsEightBitTextAsUtf8) { EXPECT_EQ(frame.text, "Probe \xC3\xA9t\xC3\xA9"); }
 
 TEST_F(ProbeTest, ReadsTheMenuBar) {
     auto bar = app.menu(frame.hwnd);
@@ -248,7 +249,7 @@ TEST_F(ProbeTest, AnswersInsideAMessageBoxAndAfterIt) {
     EXPECT_EQ(box->caption, "Probe");
     EXPECT_EQ(box->text, "Save changes?");
     EXPECT_EQ(box->icon, "question");
-    EXPECT_EQ(box->buttons, (std::vector<std::string>{"Yes", "No"}));
+    EXPECT_EQ(box->buttons, (std::vector<std::string> { "Yes", "No" }));
     EXPECT_EQ(box->owner, frame.hwnd);
 
     app.click_window(by_class("Button").with_text("No").in(box->hwnd));
@@ -259,9 +260,9 @@ TEST_F(ProbeTest, AnswersInsideAMessageBoxAndAfterIt) {
 
 TEST_F(ProbeTest, ReadsAListBox) {
     auto list = app.list(app.find_window(by_class("ListBox").in(frame.hwnd)).hwnd);
-    EXPECT_EQ(list.items, (std::vector<std::string>{"Beans", "Carrots", "Endive",
-                                                    "Pur\xC3\xA9"
-                                                    "e"}));
+    EXPECT_EQ(list.items, (std::vector<std::string> { "Beans", "Carrots", "Endive",
+                                                      "Pur\xC3\xA9"
+                                                      "e" }));
     EXPECT_EQ(list.selection, 2);
     EXPECT_EQ(list.top, 0);
 }
@@ -287,10 +288,10 @@ TEST_F(ProbeTest, ChoosesAMenuItemByTheTextsAPersonReads) {
         const char* path;
         std::vector<std::string> said;
     } const cases[] = {
-        {"File/Close", {"no item \"Close\"", "\"Open...\"", "\"Recent\"", "\"Exit\" (grayed)"}},
-        {"File/Exit", {"grayed"}},
-        {"Edit/Cut", {"no menu \"Edit\"", "\"File\"", "\"Help\"", "\"Go\""}},
-        {"About", {"Popup/Item"}},
+        { "File/Close", { "no item \"Close\"", "\"Open...\"", "\"Recent\"", "\"Exit\" (grayed)" } },
+        { "File/Exit", { "grayed" } },
+        { "Edit/Cut", { "no menu \"Edit\"", "\"File\"", "\"Help\"", "\"Go\"" } },
+        { "About", { "Popup/Item" } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -350,7 +351,8 @@ TEST_F(ProbeTest, ClicksTheCaptionButtons) {
     app.click_caption_button(restored, CaptionButton::Minimize);
     WindowInfo icon = app.window(frame.hwnd);
     EXPECT_TRUE(icon.style & minimized);
-    EXPECT_THROW(app.click_caption_button(icon, CaptionButton::Maximize), AppError) << "an icon has no caption";
+    EXPECT_THROW(app.click_caption_button(icon, CaptionButton::Maximize), AppError)
+        << "an icon has no caption";
 }
 
 TEST_F(ProbeTest, ReportsTheProgramsExitCode) {

@@ -36,7 +36,8 @@ void DialogsDemo::start(const std::vector<std::string>& files, const std::vector
         if (std::find(top.begin(), top.end(), first) == top.end()) top.push_back(first);
     }
     std::vector<std::string> copies;
-    for (const auto& t : top) copies.push_back(staging.file(t));
+    for (const auto& t : top)
+        copies.push_back(staging.file(t));
     app.start(TILVARA_COMMDLG_DEMO, copies, env);
     // The program's folder as the program sees it: the driver's paths are the same.
     m_folder = fs::canonical(app.folder()).string();
@@ -59,10 +60,14 @@ std::vector<Entry> DialogsDemo::log() {
         std::string part;
         int n = 0;
         while (std::getline(parts, part, ':')) {
-            if (n == 0) entry.kind = part;
-            else if (n == 1 && part.find('=') == std::string::npos) entry.result = part;
-            else if (auto eq = part.find('='); eq != std::string::npos) entry.fields[part.substr(0, eq)] = part.substr(eq + 1);
-            else entry.result = part;
+            if (n == 0)
+                entry.kind = part;
+            else if (n == 1 && part.find('=') == std::string::npos)
+                entry.result = part;
+            else if (auto eq = part.find('='); eq != std::string::npos)
+                entry.fields[part.substr(0, eq)] = part.substr(eq + 1);
+            else
+                entry.result = part;
             ++n;
         }
         out.push_back(std::move(entry));
@@ -86,9 +91,13 @@ bool DialogsDemo::dialog_open(const std::string& caption) {
     return app.try_find_window(by_class("Dialog").with_text(caption).visible()).has_value();
 }
 
-WindowInfo DialogsDemo::control(const WindowInfo& dlg, int id) { return app.find_window(by_id(id).in(dlg.hwnd)); }
+WindowInfo DialogsDemo::control(const WindowInfo& dlg, int id) {
+    return app.find_window(by_id(id).in(dlg.hwnd));
+}
 
-std::vector<std::string> DialogsDemo::items(const WindowInfo& dlg, int id) { return app.list(control(dlg, id).hwnd).items; }
+std::vector<std::string> DialogsDemo::items(const WindowInfo& dlg, int id) {
+    return app.list(control(dlg, id).hwnd).items;
+}
 
 std::string DialogsDemo::text(const WindowInfo& dlg, int id) { return control(dlg, id).text; }
 

@@ -32,7 +32,7 @@ struct Entry {
 };
 
 class DialogsDemo : public ::testing::Test {
-protected:
+  protected:
     // Starts the demo in a folder holding files (created with their names as their text) and
     // folders, with extra environment variables.
     void start(const std::vector<std::string>& files = {}, const std::vector<std::string>& folders = {},
@@ -57,7 +57,7 @@ protected:
 
     tilvara_test::App app;
 
-private:
+  private:
     std::string m_folder;
 };
 

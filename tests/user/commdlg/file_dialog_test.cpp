@@ -11,9 +11,10 @@ using namespace platform::commdlg::file_ids;
 namespace {
 
 class FileDialogTest : public DialogsDemo {
-protected:
+  protected:
     void SetUp() override {
-        start({ "alpha.txt", "beta.txt", "Gamma.TXT", "picture.bmp", "map.dib", "notes", "sub/inner.txt", "sub/deeper/deep.txt" });
+        start({ "alpha.txt", "beta.txt", "Gamma.TXT", "picture.bmp", "map.dib", "notes", "sub/inner.txt",
+                "sub/deeper/deep.txt" });
     }
     // Focuses a field through its label's mnemonic, which selects its text, and types.
     void type_into_name(const std::string& text) {
@@ -24,7 +25,8 @@ protected:
         auto dlg = dialog("Open");
         app.key("D", Alt);
         auto folders = control(dlg, kFolders);
-        for (int i = 0; i < 5 && app.list(folders.hwnd).selection < 0; ++i) app.key("Down");
+        for (int i = 0; i < 5 && app.list(folders.hwnd).selection < 0; ++i)
+            app.key("Down");
         for (int i = 0; i < 10; ++i) {
             auto l = app.list(folders.hwnd);
             if (l.selection >= 0 && l.items[static_cast<size_t>(l.selection)] == entry) break;
@@ -33,7 +35,9 @@ protected:
         app.key("Enter");
     }
     // A point inside the first row of a list box.
-    void double_click_first_row(const WindowInfo& list) { app.double_click(list.client.left + 10, list.client.top + 3); }
+    void double_click_first_row(const WindowInfo& list) {
+        app.double_click(list.client.left + 10, list.client.top + 3);
+    }
 };
 
 const std::vector<std::string> kTextFiles { "alpha.txt", "beta.txt", "Gamma.TXT" };
@@ -81,7 +85,8 @@ TEST_F(FileDialogTest, MovingThroughFoldersAndTheCurrentDirectory) {
         bool cwd_follows;
     };
     // OFN_NOCHANGEDIR first: the other case moves the current directory.
-    const Case cases[] = { { "OFN_NOCHANGEDIR", OFN_NOCHANGEDIR, false }, { "the old system's way", 0, true } };
+    const Case cases[] = { { "OFN_NOCHANGEDIR", OFN_NOCHANGEDIR, false },
+                           { "the old system's way", 0, true } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         command(kOpen, c.flags | OFN_HIDEREADONLY);
@@ -153,7 +158,10 @@ TEST_F(FileDialogTest, AMissingFileIsQuestionedAsTheFlagsSay) {
         std::vector<std::string> buttons;
     };
     const Case cases[] = {
-        { "OFN_CREATEPROMPT", OFN_CREATEPROMPT, "This file does not exist.\nCreate the file?", { "Yes", "No" } },
+        { "OFN_CREATEPROMPT",
+          OFN_CREATEPROMPT,
+          "This file does not exist.\nCreate the file?",
+          { "Yes", "No" } },
         { "OFN_FILEMUSTEXIST", OFN_FILEMUSTEXIST, "File not found.", { "OK" } },
         { "no flag", 0, nullptr, {} },
     };

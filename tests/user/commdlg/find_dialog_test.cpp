@@ -15,7 +15,7 @@ constexpr DWORD kActions = FR_FINDNEXT | FR_REPLACE | FR_REPLACEALL | FR_DIALOGT
 DWORD flags_of(const Entry& e) { return static_cast<DWORD>(std::stoul(e["flags"], nullptr, 16)); }
 
 class FindDialogTest : public DialogsDemo {
-protected:
+  protected:
     void SetUp() override { start(); }
 };
 
@@ -83,8 +83,10 @@ TEST_F(FindDialogTest, FlagsHideOrDisableTheOptions) {
     };
     const Case cases[] = {
         { "no flags", 0, true, true },
-        { "FR_HIDEUPDOWN, FR_HIDEMATCHCASE, FR_HIDEWHOLEWORD", FR_HIDEUPDOWN | FR_HIDEMATCHCASE | FR_HIDEWHOLEWORD, false, true },
-        { "FR_NOUPDOWN, FR_NOMATCHCASE, FR_NOWHOLEWORD", FR_NOUPDOWN | FR_NOMATCHCASE | FR_NOWHOLEWORD, true, false },
+        { "FR_HIDEUPDOWN, FR_HIDEMATCHCASE, FR_HIDEWHOLEWORD",
+          FR_HIDEUPDOWN | FR_HIDEMATCHCASE | FR_HIDEWHOLEWORD, false, true },
+        { "FR_NOUPDOWN, FR_NOMATCHCASE, FR_NOWHOLEWORD", FR_NOUPDOWN | FR_NOMATCHCASE | FR_NOWHOLEWORD, true,
+          false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -108,12 +110,14 @@ TEST_F(FindDialogTest, FindNextIsDisabledWhileTheFieldIsEmpty) {
     command(kReplace);
     auto dlg = dialog("Replace");
     auto enabled = [&](int id) { return control(dlg, id).enabled; };
-    for (int id : { IDOK, ids::kReplace, ids::kReplaceAll }) EXPECT_FALSE(enabled(id)) << id;
+    for (int id : { IDOK, ids::kReplace, ids::kReplaceAll })
+        EXPECT_FALSE(enabled(id)) << id;
     app.key("Enter"); // the default button is disabled: nothing is sent
     EXPECT_TRUE(log().empty() || log().back().kind != "fr");
 
     app.type("x");
-    for (int id : { IDOK, ids::kReplace, ids::kReplaceAll }) EXPECT_TRUE(enabled(id)) << id;
+    for (int id : { IDOK, ids::kReplace, ids::kReplaceAll })
+        EXPECT_TRUE(enabled(id)) << id;
     app.key("Backspace");
     EXPECT_FALSE(enabled(IDOK));
     EXPECT_TRUE(enabled(IDCANCEL));

@@ -14,7 +14,7 @@ namespace {
 constexpr long kTextWindowFlags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | CF_EFFECTS;
 
 class FontDialogTest : public DialogsDemo {
-protected:
+  protected:
     void SetUp() override { start(); }
 };
 
@@ -86,7 +86,8 @@ TEST_F(FontDialogTest, ABadSizeIsRefusedAndCancelLeavesTheLogfont) {
 TEST_F(FontDialogTest, WithoutEffectsTheirControlsAreHidden) {
     command(kFont, CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT);
     auto dlg = dialog("Font");
-    for (int id : { kStrikeout, kUnderline, kColor }) EXPECT_FALSE(control(dlg, id).visible) << id;
+    for (int id : { kStrikeout, kUnderline, kColor })
+        EXPECT_FALSE(control(dlg, id).visible) << id;
     EXPECT_TRUE(control(dlg, kSample).visible);
     app.key("Escape");
     EXPECT_EQ(last("font").result, "0");

@@ -16,10 +16,12 @@ namespace {
 constexpr long kPrintFlags = PD_ALLPAGES | PD_COLLATE | PD_RETURNDC;
 
 class PrintDialogTest : public DialogsDemo {
-protected:
+  protected:
     void SetUp() override {
         // libcups reads its server from CUPS_SERVER: one that is not there.
-        start({}, {}, { { "CUPS_SERVER", "/nonexistent/cups.sock" }, { "TILVARA_PRINT_TO", output.file("out.pdf") } });
+        start(
+            {}, {},
+            { { "CUPS_SERVER", "/nonexistent/cups.sock" }, { "TILVARA_PRINT_TO", output.file("out.pdf") } });
     }
     TempFolder output { "commdlg-print" };
 };

@@ -70,15 +70,15 @@ class Controls : public ::testing::Test {
     Point item_point(int id, int i) {
         WindowInfo w = control(id);
         int h = item_height();
-        return {w.client.left + 10, w.client.top + (i - list(id).top) * h + h / 2};
+        return { w.client.left + 10, w.client.top + (i - list(id).top) * h + h / 2 };
     }
     App app;
-    int main_hwnd{0};
+    int main_hwnd { 0 };
 };
 
 TEST_F(Controls, SortedListIgnoresCaseAndUnsortedKeepsArrivalOrder) {
     EXPECT_EQ(list(kSorted).items, kSortedItems);
-    EXPECT_EQ(list(kUnsorted).items, (std::vector<std::string>{"Zucchini", "apple", "Mint"}));
+    EXPECT_EQ(list(kUnsorted).items, (std::vector<std::string> { "Zucchini", "apple", "Mint" }));
     // A list shows whole items only, of its font's height, as many as fit the height it was made
     // with: giving it a font after it was made in the system font does not cut it twice.
     EXPECT_EQ(control(kSorted).client.height() % item_height(), 0);
@@ -127,11 +127,12 @@ TEST_F(Controls, MouseSelectionNotifiesOnlyChangesAndOnlyWithNotify) {
         std::string heard;
     };
     const Step steps[] = {
-        {"first click focuses and selects", kSorted, 1, 1, 1,
-         cmd(kSorted, kSetFocus) + cmd(kSorted, kSelChange)},
-        {"the same item again", kSorted, 1, 1, 1, ""},
-        {"a double click on another", kSorted, 2, 2, 2, cmd(kSorted, kSelChange) + cmd(kSorted, kDblClk)},
-        {"a list without LBS_NOTIFY: only the one left tells", kUnsorted, 2, 2, 2, cmd(kSorted, kKillFocus)},
+        { "first click focuses and selects", kSorted, 1, 1, 1,
+          cmd(kSorted, kSetFocus) + cmd(kSorted, kSelChange) },
+        { "the same item again", kSorted, 1, 1, 1, "" },
+        { "a double click on another", kSorted, 2, 2, 2, cmd(kSorted, kSelChange) + cmd(kSorted, kDblClk) },
+        { "a list without LBS_NOTIFY: only the one left tells", kUnsorted, 2, 2, 2,
+          cmd(kSorted, kKillFocus) },
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.what);
@@ -169,15 +170,15 @@ TEST_F(Controls, KeysMoveTheSelectionAndScrollItIntoView) {
         int top;
     };
     const Step steps[] = {
-        {"Down", 1, 0},
-        {"End", last, last + 1 - page},
-        {"Home", 0, 0},
-        {"Home", 0, 0}, // nothing moves: nothing is heard
-        {"PageDown", page - 1, 0},
-        {"PageDown", 2 * (page - 1), page - 1},
-        {"Up", 2 * (page - 1) - 1, page - 1},
-        {"PageUp", page - 1, page - 1},
-        {"PageUp", 0, 0},
+        { "Down", 1, 0 },
+        { "End", last, last + 1 - page },
+        { "Home", 0, 0 },
+        { "Home", 0, 0 }, // nothing moves: nothing is heard
+        { "PageDown", page - 1, 0 },
+        { "PageDown", 2 * (page - 1), page - 1 },
+        { "Up", 2 * (page - 1) - 1, page - 1 },
+        { "PageUp", page - 1, page - 1 },
+        { "PageUp", 0, 0 },
     };
     int before = 0;
     for (const auto& s : steps) {
@@ -198,8 +199,8 @@ TEST_F(Controls, TypingALetterSelectsTheNextItemStartingWithIt) {
         const char* selected;
     };
     const Step steps[] = {
-        {"b", "Basil"},    {"b", "Beans, lima"}, {"B", "beets"},   {"b", "Basil"},   // wraps round
-        {"c", "Cabbage "}, {"T", "tomatoes"},    {"t", "Turnips"}, {"x", "Turnips"}, // no item: stays
+        { "b", "Basil" },    { "b", "Beans, lima" }, { "B", "beets" },   { "b", "Basil" },   // wraps round
+        { "c", "Cabbage " }, { "T", "tomatoes" },    { "t", "Turnips" }, { "x", "Turnips" }, // no item: stays
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(std::string(s.typed) + " -> " + s.selected);
@@ -222,9 +223,9 @@ TEST_F(Controls, SetCurSelScrollsTheItemIntoViewWithoutNotifying) {
         int top;
     };
     const Step steps[] = {
-        {15, 15, 15, 16 - page}, {2, 2, 2, 2}, {-1, -1, -1, 2}, // clears, and answers LB_ERR
-        {40, -1, -1, 2},                                        // no such item
-        {19, 19, 19, 20 - page},
+        { 15, 15, 15, 16 - page }, { 2, 2, 2, 2 }, { -1, -1, -1, 2 }, // clears, and answers LB_ERR
+        { 40, -1, -1, 2 },                                            // no such item
+        { 19, 19, 19, 20 - page },
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.index);
@@ -249,15 +250,21 @@ TEST_F(Controls, AButtonClicksWhenReleasedOverIt) {
         std::string heard;
     };
     const Step steps[] = {
-        {"a click", {{"down", x}, {"up", x}}, false, cmd(kPush, 0)},
-        {"released outside", {{"down", x}, {"move", outside}, {"up", outside}}, false, ""},
-        {"out and back in", {{"down", x}, {"move", outside}, {"move", x}, {"up", x}}, false, cmd(kPush, 0)},
-        {"the button inside a group box",
-         {{"down", (inside.rect.left + inside.rect.right) / 2},
-          {"up", (inside.rect.left + inside.rect.right) / 2}},
-         true,
-         cmd(kInside, 0)},
-        {"the group box's own frame", {{"down", group.rect.left + 3}, {"up", group.rect.left + 3}}, true, ""},
+        { "a click", { { "down", x }, { "up", x } }, false, cmd(kPush, 0) },
+        { "released outside", { { "down", x }, { "move", outside }, { "up", outside } }, false, "" },
+        { "out and back in",
+          { { "down", x }, { "move", outside }, { "move", x }, { "up", x } },
+          false,
+          cmd(kPush, 0) },
+        { "the button inside a group box",
+          { { "down", (inside.rect.left + inside.rect.right) / 2 },
+            { "up", (inside.rect.left + inside.rect.right) / 2 } },
+          true,
+          cmd(kInside, 0) },
+        { "the group box's own frame",
+          { { "down", group.rect.left + 3 }, { "up", group.rect.left + 3 } },
+          true,
+          "" },
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.what);
@@ -279,8 +286,8 @@ TEST_F(Controls, CheckBoxTogglesAndRadioButtonsTakeTurns) {
         int clicked;
         const char* checks; // check box, radio 1, radio 2
     };
-    const Step steps[] = {{kCheck, "100"}, {kRadio1, "110"}, {kRadio2, "101"},
-                          {kCheck, "001"}, {kRadio2, "001"}, {kRadio1, "010"}};
+    const Step steps[] = { { kCheck, "100" }, { kRadio1, "110" }, { kRadio2, "101" },
+                           { kCheck, "001" }, { kRadio2, "001" }, { kRadio1, "010" } };
     for (const auto& s : steps) {
         SCOPED_TRACE(std::to_string(s.clicked) + " -> " + s.checks);
         std::string events = heard([&] {
@@ -306,10 +313,10 @@ TEST_F(Controls, ScrollBarSendsItsCodesAndEndScroll) {
     };
     // Codes: 0 line up, 1 line down, 2 page up, 3 page down, 8 end scroll.
     const Step steps[] = {
-        {"down arrow", bar.rect.bottom - arrow / 2, heard_code(1, 1) + heard_code(8, 1)},
-        {"up arrow", bar.rect.top + arrow / 2, heard_code(0, 0) + heard_code(8, 0)},
-        {"below the thumb", bar.rect.bottom - 2 * arrow, heard_code(3, 3) + heard_code(8, 3)},
-        {"above the thumb", bar.rect.top + arrow + 2, heard_code(2, 0) + heard_code(8, 0)},
+        { "down arrow", bar.rect.bottom - arrow / 2, heard_code(1, 1) + heard_code(8, 1) },
+        { "up arrow", bar.rect.top + arrow / 2, heard_code(0, 0) + heard_code(8, 0) },
+        { "below the thumb", bar.rect.bottom - 2 * arrow, heard_code(3, 3) + heard_code(8, 3) },
+        { "above the thumb", bar.rect.top + arrow + 2, heard_code(2, 0) + heard_code(8, 0) },
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.what);
@@ -350,7 +357,7 @@ TEST_F(Controls, ComboBoxDropsItsListAndChoosesWithMouseAndKeys) {
     EXPECT_TRUE(drop.visible);
     EXPECT_EQ(drop.rect.top, combo.rect.bottom);
     EXPECT_EQ(app.list(drop.hwnd).items,
-              (std::vector<std::string>{"Text Files (*.txt)", "Bitmaps (*.bmp)", "All Files (*.*)"}));
+              (std::vector<std::string> { "Text Files (*.txt)", "Bitmaps (*.bmp)", "All Files (*.*)" }));
     EXPECT_EQ(heard([&] { app.select_item(drop, "Bitmaps (*.bmp)"); }),
               cmd(kCombo, 9) + cmd(kCombo, 8) + cmd(kCombo, 1));
     EXPECT_FALSE(dropped());
@@ -364,13 +371,13 @@ TEST_F(Controls, ComboBoxDropsItsListAndChoosesWithMouseAndKeys) {
         std::string heard;
     };
     const Step steps[] = {
-        {"Down", NoModifiers, false, "All Files (*.*)", cmd(kCombo, 1)},
-        {"Down", NoModifiers, false, "All Files (*.*)", ""},
-        {"F4", NoModifiers, true, "All Files (*.*)", cmd(kCombo, 7)},
-        {"Up", NoModifiers, true, "Bitmaps (*.bmp)", cmd(kCombo, 1)},
-        {"Enter", NoModifiers, false, "Bitmaps (*.bmp)", cmd(kCombo, 9) + cmd(kCombo, 8)},
-        {"Down", Alt, true, "Bitmaps (*.bmp)", cmd(kCombo, 7)},
-        {"Escape", NoModifiers, false, "Bitmaps (*.bmp)", cmd(kCombo, 9) + cmd(kCombo, 8)},
+        { "Down", NoModifiers, false, "All Files (*.*)", cmd(kCombo, 1) },
+        { "Down", NoModifiers, false, "All Files (*.*)", "" },
+        { "F4", NoModifiers, true, "All Files (*.*)", cmd(kCombo, 7) },
+        { "Up", NoModifiers, true, "Bitmaps (*.bmp)", cmd(kCombo, 1) },
+        { "Enter", NoModifiers, false, "Bitmaps (*.bmp)", cmd(kCombo, 9) + cmd(kCombo, 8) },
+        { "Down", Alt, true, "Bitmaps (*.bmp)", cmd(kCombo, 7) },
+        { "Escape", NoModifiers, false, "Bitmaps (*.bmp)", cmd(kCombo, 9) + cmd(kCombo, 8) },
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(std::string(s.modifiers ? "Alt+" : "") + s.key);
@@ -387,20 +394,20 @@ TEST_F(Controls, TheyLookLikeTheOldDesktop) {
     WindowInfo push = control(kPush), def = control(kDefault), check = control(kCheck);
     int push_mid = (push.rect.top + push.rect.bottom) / 2, def_mid = (def.rect.top + def.rect.bottom) / 2;
     int check_mid = (check.rect.top + check.rect.bottom) / 2;
-    const Rgb black{0, 0, 0}, white{255, 255, 255}, navy{0, 0, 128};
+    const Rgb black { 0, 0, 0 }, white { 255, 255, 255 }, navy { 0, 0, 128 };
     struct Probe {
         const char* what;
         int x, y;
         Rgb rgb;
     };
     const Probe probes[] = {
-        {"the selected item is highlighted", control(kSorted).client.right - 2, item.y, navy},
-        {"a push button's border is one pixel", push.rect.left + 1, push_mid, white},
-        {"a default push button's border is two", def.rect.left + 1, def_mid, black},
-        {"the border leaves out the corner pixel", push.rect.left, push.rect.top, white},
-        {"next to the corner the border is black", push.rect.left + 1, push.rect.top, black},
-        {"the checked box is crossed at its middle", check.rect.left + 6, check_mid, black},
-        {"the checked box is white between the strokes", check.rect.left + 5, check_mid - 4, white},
+        { "the selected item is highlighted", control(kSorted).client.right - 2, item.y, navy },
+        { "a push button's border is one pixel", push.rect.left + 1, push_mid, white },
+        { "a default push button's border is two", def.rect.left + 1, def_mid, black },
+        { "the border leaves out the corner pixel", push.rect.left, push.rect.top, white },
+        { "next to the corner the border is black", push.rect.left + 1, push.rect.top, black },
+        { "the checked box is crossed at its middle", check.rect.left + 6, check_mid, black },
+        { "the checked box is white between the strokes", check.rect.left + 5, check_mid - 4, white },
     };
     for (const auto& p : probes) {
         SCOPED_TRACE(p.what);
@@ -416,7 +423,7 @@ TEST_F(Controls, TheyLookLikeTheOldDesktop) {
     WindowInfo icon = control(kIcon);
     EXPECT_EQ(icon.rect.width(), 32);
     EXPECT_EQ(icon.rect.height(), 32);
-    EXPECT_EQ(app.pixel(icon.rect.left + 10, icon.rect.top + 27), (Rgb{255, 255, 0}));
+    EXPECT_EQ(app.pixel(icon.rect.left + 10, icon.rect.top + 27), (Rgb { 255, 255, 0 }));
 }
 
 } // namespace

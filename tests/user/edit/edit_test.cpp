@@ -18,15 +18,13 @@ constexpr unsigned kSetText = 0x0400 + 106;
 constexpr unsigned kScrollPos = 0x0400 + 107;
 constexpr size_t kLine = 54; // every viewer line: 52 characters and CR LF
 
-const Rgb kHighlight{0, 0, 128};
-const Rgb kWindow{255, 255, 255};
+const Rgb kHighlight { 0, 0, 128 };
+const Rgb kWindow { 255, 255, 255 };
 
-long long make_long(size_t low, size_t high) {
-    return static_cast<long long>(low | (high << 16));
-}
+long long make_long(size_t low, size_t high) { return static_cast<long long>(low | (high << 16)); }
 
 struct Format {
-    int left{0}, top{0}, right{0}, bottom{0}, line_height{1};
+    int left { 0 }, top { 0 }, right { 0 }, bottom { 0 }, line_height { 1 };
     int visible_lines() const { return (bottom - top) / line_height; }
 };
 
@@ -133,17 +131,17 @@ TEST_F(EditDemo, KeysMoveAndSelectByCharacterWordAndLine) {
         unsigned modifiers;
         int start, end;
     } steps[] = {
-        {"Home", Ctrl, 0, 0},           {"Right", Shift | Ctrl, 0, 4},
-        {"Right", Shift | Ctrl, 0, 8},  {"End", Shift, 0, 13},
-        {"Right", Shift, 0, 15},        // CR LF is one step
-        {"Right", NoModifiers, 15, 15}, // an arrow drops the selection at its end
-        {"Right", Ctrl, 20, 20},        {"Left", Shift, 19, 20},
-        {"Left", NoModifiers, 19, 19},  {"Home", NoModifiers, 15, 15},
-        {"Up", NoModifiers, 0, 0},      {"Down", Shift, 0, 15},
-        {"Up", NoModifiers, 0, 0},      {"End", NoModifiers, 13, 13},
-        {"Down", NoModifiers, 24, 24}, // the shorter line's end
-        {"Up", NoModifiers, 13, 13},   // and back to the column the caret came from
-        {"End", Ctrl, 24, 24},          {"Home", Shift | Ctrl, 0, 24},
+        { "Home", Ctrl, 0, 0 },           { "Right", Shift | Ctrl, 0, 4 },
+        { "Right", Shift | Ctrl, 0, 8 },  { "End", Shift, 0, 13 },
+        { "Right", Shift, 0, 15 },        // CR LF is one step
+        { "Right", NoModifiers, 15, 15 }, // an arrow drops the selection at its end
+        { "Right", Ctrl, 20, 20 },        { "Left", Shift, 19, 20 },
+        { "Left", NoModifiers, 19, 19 },  { "Home", NoModifiers, 15, 15 },
+        { "Up", NoModifiers, 0, 0 },      { "Down", Shift, 0, 15 },
+        { "Up", NoModifiers, 0, 0 },      { "End", NoModifiers, 13, 13 },
+        { "Down", NoModifiers, 24, 24 }, // the shorter line's end
+        { "Up", NoModifiers, 13, 13 },   // and back to the column the caret came from
+        { "End", Ctrl, 24, 24 },          { "Home", Shift | Ctrl, 0, 24 },
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(std::string(s.key) + " with modifiers " + std::to_string(s.modifiers));
@@ -218,11 +216,11 @@ TEST_F(EditDemo, TheViewScrollsWithTheKeys) {
         int first_line;
         size_t caret;
     } steps[] = {
-        {"PageDown", NoModifiers, visible, visible * kLine},
-        {"PageDown", NoModifiers, 2 * visible, 2 * visible * kLine},
-        {"PageUp", NoModifiers, visible, visible * kLine},
-        {"End", Ctrl, 61 - visible, 60 * kLine},
-        {"Home", Ctrl, 0, 0},
+        { "PageDown", NoModifiers, visible, visible * kLine },
+        { "PageDown", NoModifiers, 2 * visible, 2 * visible * kLine },
+        { "PageUp", NoModifiers, visible, visible * kLine },
+        { "End", Ctrl, 61 - visible, 60 * kLine },
+        { "Home", Ctrl, 0, 0 },
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.key);

@@ -5,7 +5,7 @@ namespace mdi_test {
 namespace {
 
 class Dialogs : public MdiDemo {
-protected:
+  protected:
     WindowInfo open_modal() {
         menu("D", "M");
         return app.find_window(by_class("Dialog").with_text("Modal Dialog").visible());
@@ -33,9 +33,10 @@ TEST_F(Dialogs, TabAndShiftTabFollowTheTabStopsInTemplateOrder) {
 
 TEST_F(Dialogs, ArrowsMoveWithinAGroupOfRadioButtonsAndWrap) {
     open_modal();
-    for (int i = 0; i < 3; ++i) app.key("Tab");
+    for (int i = 0; i < 3; ++i)
+        app.key("Tab");
     ASSERT_EQ(focused_id(), 206);
-    const std::pair<const char*, int> steps[] = { { "Down", 207 }, { "Down", 208 }, { "Down", 206 },
+    const std::pair<const char*, int> steps[] = { { "Down", 207 }, { "Down", 208 },  { "Down", 206 },
                                                   { "Up", 208 },   { "Right", 206 }, { "Left", 208 } };
     for (auto& [k, id] : steps) {
         app.key(k);
@@ -61,7 +62,9 @@ TEST_F(Dialogs, KeysAndTheSystemMenuEndTheDialog) {
     };
     const Case cases[] = {
         { "Enter goes to the default button", { { "Enter", NoModifiers } }, 1 },
-        { "Enter from a check box still goes to the default", { { "Tab", NoModifiers }, { "Enter", NoModifiers } }, 1 },
+        { "Enter from a check box still goes to the default",
+          { { "Tab", NoModifiers }, { "Enter", NoModifiers } },
+          1 },
         { "Escape cancels", { { "Escape", NoModifiers } }, 2 },
         { "the system menu's Close cancels", { { "Space", Alt }, { "C", NoModifiers } }, 2 },
     };
@@ -69,7 +72,8 @@ TEST_F(Dialogs, KeysAndTheSystemMenuEndTheDialog) {
         SCOPED_TRACE(c.what);
         clear_log();
         open_modal();
-        for (auto& [k, mods] : c.keys) app.key(k, mods);
+        for (auto& [k, mods] : c.keys)
+            app.key(k, mods);
         EXPECT_TRUE(logged("dialog:" + std::to_string(c.result)));
         EXPECT_FALSE(app.try_find_window(by_class("Dialog").visible()).has_value());
     }
@@ -153,17 +157,16 @@ const std::vector<std::string> kOk { "OK" }, kOkCancel { "OK", "Cancel" }, kYesN
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, MessageBoxes,
-    ::testing::Values(BoxCase{ "O", "asterisk", kOk, "OK", 1 }, BoxCase{ "O", "asterisk", kOk, "Enter", 1 },
-                      BoxCase{ "C", "exclamation", kOkCancel, "OK", 1 },
-                      BoxCase{ "C", "exclamation", kOkCancel, "Cancel", 2 },
-                      BoxCase{ "C", "exclamation", kOkCancel, "Escape", 2 },
-                      BoxCase{ "C", "exclamation", kOkCancel, "Enter", 1 },
-                      BoxCase{ "Y", "question", kYesNo, "Yes", 6 }, BoxCase{ "Y", "question", kYesNo, "No", 7 },
-                      BoxCase{ "Y", "question", kYesNo, "Enter", 6 }, BoxCase{ "Y", "question", kYesNo, "Escape", 0 },
-                      BoxCase{ "A", "hand", kYesNoCancel, "Yes", 6 }, BoxCase{ "A", "hand", kYesNoCancel, "No", 7 },
-                      BoxCase{ "A", "hand", kYesNoCancel, "Cancel", 2 },
-                      BoxCase{ "A", "hand", kYesNoCancel, "Escape", 2 },
-                      BoxCase{ "S", "question", kYesNo, "Enter", 7 }));
+    ::testing::Values(
+        BoxCase { "O", "asterisk", kOk, "OK", 1 }, BoxCase { "O", "asterisk", kOk, "Enter", 1 },
+        BoxCase { "C", "exclamation", kOkCancel, "OK", 1 },
+        BoxCase { "C", "exclamation", kOkCancel, "Cancel", 2 },
+        BoxCase { "C", "exclamation", kOkCancel, "Escape", 2 },
+        BoxCase { "C", "exclamation", kOkCancel, "Enter", 1 }, BoxCase { "Y", "question", kYesNo, "Yes", 6 },
+        BoxCase { "Y", "question", kYesNo, "No", 7 }, BoxCase { "Y", "question", kYesNo, "Enter", 6 },
+        BoxCase { "Y", "question", kYesNo, "Escape", 0 }, BoxCase { "A", "hand", kYesNoCancel, "Yes", 6 },
+        BoxCase { "A", "hand", kYesNoCancel, "No", 7 }, BoxCase { "A", "hand", kYesNoCancel, "Cancel", 2 },
+        BoxCase { "A", "hand", kYesNoCancel, "Escape", 2 }, BoxCase { "S", "question", kYesNo, "Enter", 7 }));
 
 TEST_F(Dialogs, ATaskModalBoxDisablesEveryTopLevelWindowUntilItCloses) {
     menu("D", "L");

@@ -16,12 +16,14 @@ using namespace tilvara_test;
 constexpr unsigned kMsgClearLog = 0x0400 + 103;
 
 class MdiDemo : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { app.start(TILVARA_MDI_DEMO); }
 
     WindowInfo frame() { return app.find_window(by_class("MdiDemoFrame")); }
     WindowInfo client() { return app.find_window(by_class("MDICLIENT")); }
-    WindowInfo child(const std::string& name) { return app.find_window(by_class("MdiDemoChild").with_text(name)); }
+    WindowInfo child(const std::string& name) {
+        return app.find_window(by_class("MdiDemoChild").with_text(name));
+    }
     std::vector<WindowInfo> children() { return app.find_windows(by_class("MdiDemoChild").visible()); }
     std::vector<WindowInfo> popups() { return app.find_windows(by_class("MenuPopup").visible()); }
 
@@ -61,11 +63,13 @@ protected:
         auto open = popups();
         ASSERT_FALSE(open.empty());
         const auto& p = open.front();
-        int seps = static_cast<int>(std::count_if(items.begin(), items.end(), [](auto& i) { return i.separator; }));
+        int seps =
+            static_cast<int>(std::count_if(items.begin(), items.end(), [](auto& i) { return i.separator; }));
         int rows = static_cast<int>(items.size()) - seps;
         int row = (p.client.height() - 2 - 8 * seps) / rows;
         int y = p.client.top + 1;
-        for (size_t i = 0; i < index; ++i) y += items[i].separator ? 8 : row;
+        for (size_t i = 0; i < index; ++i)
+            y += items[i].separator ? 8 : row;
         app.click(p.client.left + p.client.width() / 2, y + row / 2);
     }
     std::vector<MenuItem> popup_items(const std::string& text) {

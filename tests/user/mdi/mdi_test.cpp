@@ -5,7 +5,7 @@ namespace mdi_test {
 namespace {
 
 class Mdi : public MdiDemo {
-protected:
+  protected:
     std::vector<WindowInfo> icon_titles() { return app.find_windows(by_class("IconTitle").visible()); }
 };
 
@@ -51,7 +51,8 @@ TEST_F(Mdi, TileFillsTheClientWithoutOverlapForEachCount) {
             EXPECT_LE(r.right, c.client.right);
             EXPECT_LE(r.bottom, c.client.bottom);
             area += static_cast<long>(r.width()) * r.height();
-            for (size_t j = i + 1; j < kids.size(); ++j) EXPECT_FALSE(overlap(r, kids[j].rect)) << kids[i] << kids[j];
+            for (size_t j = i + 1; j < kids.size(); ++j)
+                EXPECT_FALSE(overlap(r, kids[j].rect)) << kids[i] << kids[j];
         }
         EXPECT_EQ(area, static_cast<long>(c.client.width()) * c.client.height());
     }
@@ -91,7 +92,8 @@ TEST_F(Mdi, AMinimisedChildIsAnIconWithATitleWindowItOwnsAndArrangeRowsThem) {
     EXPECT_NEAR((titles[0].rect.left + titles[0].rect.right) / 2, (icon.rect.left + icon.rect.right) / 2, 1);
     // The class icon is drawn, in colour, without the window painting it.
     auto events = log();
-    EXPECT_FALSE(std::any_of(events.begin(), events.end(), [](auto& e) { return e.rfind("paint-icon:", 0) == 0; }));
+    EXPECT_FALSE(
+        std::any_of(events.begin(), events.end(), [](auto& e) { return e.rfind("paint-icon:", 0) == 0; }));
     bool coloured = false;
     for (int x = icon.rect.left; x < icon.rect.right && !coloured; x += 2) {
         Rgb p = app.pixel(x, (icon.rect.top + icon.rect.bottom) / 2);
@@ -107,7 +109,8 @@ TEST_F(Mdi, AMinimisedChildIsAnIconWithATitleWindowItOwnsAndArrangeRowsThem) {
     ASSERT_NE(caption, workspace);
     for (auto& t : icon_titles()) {
         SCOPED_TRACE(app.window(t.owner).text);
-        EXPECT_EQ(app.pixel(t.rect.left + 1, t.rect.top + 1), app.window(t.owner).active ? caption : workspace);
+        EXPECT_EQ(app.pixel(t.rect.left + 1, t.rect.top + 1),
+                  app.window(t.owner).active ? caption : workspace);
     }
     menu("W", "I");
     auto c = client();
@@ -136,9 +139,9 @@ TEST_F(Mdi, AMaximisedChildJoinsTheFramesCaptionAndMenuBarUntilRestored) {
     EXPECT_EQ(frame().text, "MDI Demo - [Child 2]");
     auto bar = app.menu(frame().hwnd);
     ASSERT_EQ(bar.size(), 7u);
-    EXPECT_EQ(bar.front().text, "");    // the child's system-menu box
+    EXPECT_EQ(bar.front().text, ""); // the child's system-menu box
     EXPECT_EQ(bar[1].text, "&File");
-    EXPECT_EQ(bar.back().text, "");     // its restore button
+    EXPECT_EQ(bar.back().text, ""); // its restore button
     auto c = client();
     EXPECT_EQ(child("Child 2").client, c.client);
 
@@ -166,7 +169,7 @@ TEST_F(Mdi, AMaximisedChildJoinsTheFramesCaptionAndMenuBarUntilRestored) {
 }
 
 TEST_F(Mdi, TheWindowListChecksTheActiveWindowAndChoosingAnEntryActivatesIt) {
-    EXPECT_EQ(window_list(), (std::vector<std::string>{ "&1 Child 1", "*&2 Child 2" }));
+    EXPECT_EQ(window_list(), (std::vector<std::string> { "&1 Child 1", "*&2 Child 2" }));
     auto items = popup_items("Window");
     ASSERT_GE(items.size(), 4u);
     EXPECT_TRUE(items[3].separator);
@@ -174,7 +177,7 @@ TEST_F(Mdi, TheWindowListChecksTheActiveWindowAndChoosingAnEntryActivatesIt) {
     menu("W", "1");
     EXPECT_TRUE(child("Child 1").active);
     EXPECT_TRUE(logged("mdiactivate:Child 1:1:Child 1:Child 2"));
-    EXPECT_EQ(window_list(), (std::vector<std::string>{ "*&1 Child 1", "&2 Child 2" }));
+    EXPECT_EQ(window_list(), (std::vector<std::string> { "*&1 Child 1", "&2 Child 2" }));
     // By the mouse too.
     click_bar(frame().client.left + 60);
     click_popup_item(items, 5);
@@ -190,13 +193,14 @@ TEST_F(Mdi, CtrlF6VisitsEveryChildAndCtrlF4ClosesTheActiveOne) {
             if (w.active) seen.push_back(w.text);
     }
     // Each press goes to the window below and sends the one left to the bottom.
-    EXPECT_EQ(seen, (std::vector<std::string>{ "Child 2", "Child 1", "Child 3" }));
+    EXPECT_EQ(seen, (std::vector<std::string> { "Child 2", "Child 1", "Child 3" }));
     clear_log();
     app.key("F4", Ctrl);
     EXPECT_TRUE(logged("destroy:Child 3"));
     EXPECT_EQ(children().size(), 2u);
     int active = 0;
-    for (auto& w : children()) active += w.active;
+    for (auto& w : children())
+        active += w.active;
     EXPECT_EQ(active, 1);
     EXPECT_EQ(window_list().size(), 2u);
 }
@@ -204,10 +208,11 @@ TEST_F(Mdi, CtrlF6VisitsEveryChildAndCtrlF4ClosesTheActiveOne) {
 TEST_F(Mdi, SettingTheMenuWithoutAWindowMenuKeepsTheListWhereItWas) {
     menu("O", "S");
     app.key("N", Ctrl);
-    EXPECT_EQ(window_list(), (std::vector<std::string>{ "&1 Child 1", "&2 Child 2", "*&3 Child 3" }));
+    EXPECT_EQ(window_list(), (std::vector<std::string> { "&1 Child 1", "&2 Child 2", "*&3 Child 3" }));
     for (auto& p : app.menu(frame().hwnd)) {
         if (without_mnemonics(p.text) == "Window") continue;
-        for (auto& i : p.items) EXPECT_FALSE(i.id >= 100 && i.id < 1000) << p.text << " " << i.text;
+        for (auto& i : p.items)
+            EXPECT_FALSE(i.id >= 100 && i.id < 1000) << p.text << " " << i.text;
     }
 }
 

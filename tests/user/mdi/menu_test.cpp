@@ -17,7 +17,7 @@ TEST_F(Menus, ClickingABarItemOpensItsPopupAndAChoiceArrivesAfterItCloses) {
     click_popup_item(popup_items("File"), 0); // New
     EXPECT_TRUE(popups().empty());
     EXPECT_EQ(app.state().loop_depth, 0);
-    EXPECT_EQ(commands(), std::vector<std::string>{ "cmd:1001:0" });
+    EXPECT_EQ(commands(), std::vector<std::string> { "cmd:1001:0" });
     EXPECT_TRUE(child("Child 3").active);
 }
 
@@ -48,29 +48,46 @@ class MenuKeyboard : public MdiDemo, public ::testing::WithParamInterface<Keyboa
 TEST_P(MenuKeyboard, ChoosesTheCommand) {
     const auto& c = GetParam();
     clear_log();
-    for (auto& [k, mods] : c.keys) app.key(k, mods);
+    for (auto& [k, mods] : c.keys)
+        app.key(k, mods);
     EXPECT_TRUE(logged(c.popup_opened));
-    EXPECT_EQ(commands(), std::vector<std::string>{ c.command });
+    EXPECT_EQ(commands(), std::vector<std::string> { c.command });
     EXPECT_TRUE(popups().empty());
     EXPECT_EQ(app.state().loop_depth, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, MenuKeyboard,
-    ::testing::Values(
-        KeyboardCase{ "Alt+F then a mnemonic", { { "F", Alt }, { "N", NoModifiers } }, "initpopup:0:0", "cmd:1001:0" },
-        KeyboardCase{ "Alt, Right, Enter opens Window; Enter takes Tile",
-                      { { "Alt", NoModifiers }, { "Right", NoModifiers }, { "Enter", NoModifiers }, { "Enter", NoModifiers } },
-                      "initpopup:1:0", "cmd:1010:0" },
-        KeyboardCase{ "Alt, Down opens File; Down goes to Close",
-                      { { "Alt", NoModifiers }, { "Down", NoModifiers }, { "Down", NoModifiers }, { "Enter", NoModifiers } },
-                      "initpopup:0:0", "cmd:1002:0" },
-        KeyboardCase{ "F10, Left wraps round to Help, then Options",
-                      { { "F10", NoModifiers }, { "Left", NoModifiers }, { "Left", NoModifiers }, { "Down", NoModifiers },
-                        { "Enter", NoModifiers } },
-                      "initpopup:3:0", "cmd:1040:0" },
-        KeyboardCase{ "Right moves from open popup to open popup",
-                      { { "W", Alt }, { "Right", NoModifiers }, { "L", NoModifiers } }, "initpopup:2:0", "cmd:1021:0" }));
+    ::testing::Values(KeyboardCase { "Alt+F then a mnemonic",
+                                     { { "F", Alt }, { "N", NoModifiers } },
+                                     "initpopup:0:0",
+                                     "cmd:1001:0" },
+                      KeyboardCase { "Alt, Right, Enter opens Window; Enter takes Tile",
+                                     { { "Alt", NoModifiers },
+                                       { "Right", NoModifiers },
+                                       { "Enter", NoModifiers },
+                                       { "Enter", NoModifiers } },
+                                     "initpopup:1:0",
+                                     "cmd:1010:0" },
+                      KeyboardCase { "Alt, Down opens File; Down goes to Close",
+                                     { { "Alt", NoModifiers },
+                                       { "Down", NoModifiers },
+                                       { "Down", NoModifiers },
+                                       { "Enter", NoModifiers } },
+                                     "initpopup:0:0",
+                                     "cmd:1002:0" },
+                      KeyboardCase { "F10, Left wraps round to Help, then Options",
+                                     { { "F10", NoModifiers },
+                                       { "Left", NoModifiers },
+                                       { "Left", NoModifiers },
+                                       { "Down", NoModifiers },
+                                       { "Enter", NoModifiers } },
+                                     "initpopup:3:0",
+                                     "cmd:1040:0" },
+                      KeyboardCase { "Right moves from open popup to open popup",
+                                     { { "W", Alt }, { "Right", NoModifiers }, { "L", NoModifiers } },
+                                     "initpopup:2:0",
+                                     "cmd:1021:0" }));
 
 TEST_F(Menus, DownSkipsTheSeparator) {
     app.key("F", Alt);
@@ -93,7 +110,7 @@ TEST_F(Menus, EscapeClosesThePopupThenLeavesTheBar) {
     EXPECT_TRUE(commands().empty());
     // Keys go to the document window again, not to the menu.
     app.key("N", Ctrl);
-    EXPECT_EQ(commands(), std::vector<std::string>{ "cmd:1001:1" });
+    EXPECT_EQ(commands(), std::vector<std::string> { "cmd:1001:1" });
 }
 
 TEST_F(Menus, AGrayedItemIsNotChosenByMouseMnemonicOrAccelerator) {
@@ -139,16 +156,16 @@ TEST_F(Menus, AcceleratorsSendCommandsWithTheirModifiersOnly) {
         const char* command; // nullptr: none
     };
     const Case cases[] = {
-        { "N", Ctrl, "cmd:1001:1" },  { "F4", Shift, "cmd:1010:1" }, { "F5", Shift, "cmd:1011:1" },
-        { "F2", Alt, "cmd:1043:1" },  { "N", Ctrl | Shift, nullptr }, { "F5", NoModifiers, nullptr },
-        { "F2", Ctrl, nullptr },      { "F1", NoModifiers, "cmd:1050:1" },
+        { "N", Ctrl, "cmd:1001:1" }, { "F4", Shift, "cmd:1010:1" },       { "F5", Shift, "cmd:1011:1" },
+        { "F2", Alt, "cmd:1043:1" }, { "N", Ctrl | Shift, nullptr },      { "F5", NoModifiers, nullptr },
+        { "F2", Ctrl, nullptr },     { "F1", NoModifiers, "cmd:1050:1" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " mods " + std::to_string(c.mods));
         clear_log();
         app.key(c.key, c.mods);
         if (c.command)
-            EXPECT_EQ(commands(), std::vector<std::string>{ c.command });
+            EXPECT_EQ(commands(), std::vector<std::string> { c.command });
         else
             EXPECT_TRUE(commands().empty());
     }

@@ -14,11 +14,15 @@ constexpr unsigned kMsgPostThenPaint = 0x0400 + 101;
 constexpr unsigned kMsgClearLog = 0x0400 + 103;
 
 class WindowSystem : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { app.start(TILVARA_PLATFORM_DEMO); }
 
-    WindowInfo top(const std::string& name) { return app.find_window(by_class("DemoWindow").with_text(name)); }
-    WindowInfo child(const std::string& name) { return app.find_window(by_class("DemoChild").with_text(name + " child")); }
+    WindowInfo top(const std::string& name) {
+        return app.find_window(by_class("DemoWindow").with_text(name));
+    }
+    WindowInfo child(const std::string& name) {
+        return app.find_window(by_class("DemoChild").with_text(name + " child"));
+    }
 
     std::vector<std::string> log() {
         auto w = app.find_window(by_class("DemoLog"));

@@ -20,7 +20,7 @@ void CALLBACK press_ok(HWND, UINT, UINT id, DWORD) {
 }
 
 TEST(JobName, IsTheCaptionOfTheWindowCutTo39Characters) {
-    tilvara_test::TempFolder output{"printing-job"};
+    tilvara_test::TempFolder output { "printing-job" };
     setenv("TILVARA_PRINT_TO", output.file("job.pdf").c_str(), 1);
     setenv("CUPS_SERVER", "/nonexistent/cups.sock", 1);
     const std::string caption = "Tilvara - the long and winding rows of beans and peas";
@@ -37,7 +37,7 @@ TEST(JobName, IsTheCaptionOfTheWindowCutTo39Characters) {
     auto pdf = read_pdf(output.file("job.pdf"));
     ASSERT_TRUE(pdf);
     EXPECT_EQ(pdf->title, caption.substr(0, 39));
-    EXPECT_EQ(pdf->pages, (std::vector<std::vector<std::string>>{{"Beans", "Peas"}}));
+    EXPECT_EQ(pdf->pages, (std::vector<std::vector<std::string>> { { "Beans", "Peas" } }));
     unsetenv("TILVARA_PRINT_TO");
     unsetenv("CUPS_SERVER");
 }

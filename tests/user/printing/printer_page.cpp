@@ -35,7 +35,7 @@ PageLayout pdf_printer_layout() {
     platform::commdlg::PrinterChoice choice; // "PDF file"
     HDC dc = platform::commdlg::create_printer_dc_for(choice);
     if (!dc) return {};
-    TEXTMETRIC tm{};
+    TEXTMETRIC tm {};
     GetTextMetrics(dc, &tm);
     PageLayout layout;
     if (tm.tmAveCharWidth > 0) layout.chars_per_line = GetDeviceCaps(dc, HORZRES) / tm.tmAveCharWidth;

@@ -57,7 +57,7 @@ class Printing : public ::testing::Test {
             << "the test page no longer holds 60 lines of the printer's font";
     }
     void TearDown() override {
-        for (const char* name : {"TILVARA_PRINT_PAGE", "TILVARA_PRINT_TO", "CUPS_SERVER"})
+        for (const char* name : { "TILVARA_PRINT_PAGE", "TILVARA_PRINT_TO", "CUPS_SERVER" })
             unsetenv(name);
     }
 
@@ -108,7 +108,7 @@ class Printing : public ::testing::Test {
         return *pdf;
     }
 
-    TempFolder output{"printing"};
+    TempFolder output { "printing" };
     PageLayout layout;
     Tilvara r;
     WindowInfo window;
@@ -152,8 +152,8 @@ TEST_P(TwoCopies, OfThreePagesComeOutInTheOrderCollateGives) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Printing, TwoCopies,
-                         ::testing::Values(CopiesCase{"Collated", true, {1, 2, 3, 1, 2, 3}},
-                                           CopiesCase{"PageByPage", false, {1, 1, 2, 2, 3, 3}}),
+                         ::testing::Values(CopiesCase { "Collated", true, { 1, 2, 3, 1, 2, 3 } },
+                                           CopiesCase { "PageByPage", false, { 1, 1, 2, 2, 3, 3 } }),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Printing, ALineWiderThanThePageIsCutAtItsWidth) {
@@ -166,7 +166,7 @@ TEST_F(Printing, ALineWiderThanThePageIsCutAtItsWidth) {
     PrintedPdf pdf = printed();
     ASSERT_EQ(pdf.pages.size(), 1u);
     EXPECT_EQ(pdf.pages[0],
-              (std::vector<std::string>{wide.substr(0, size_t(layout.chars_per_line)), "short"}));
+              (std::vector<std::string> { wide.substr(0, size_t(layout.chars_per_line)), "short" }));
 }
 
 TEST_F(Printing, AnEmptyTextPrintsOneBlankPage) {
@@ -248,8 +248,8 @@ TEST_F(PrintingToAFile, ThePagesGoToTheFileTheUserNamesAndTheWindowStaysOpenMean
 // process number and a count) lead nowhere: their targets stay as they were and the PDF still
 // arrives, and the job leaves nothing behind.
 TEST_F(Printing, LinksPlantedInTheTemporaryFolderAreNotFollowed) {
-    TempFolder tmp{"printing-tmp"};
-    TempFolder victims{"printing-victims"};
+    TempFolder tmp { "printing-tmp" };
+    TempFolder victims { "printing-victims" };
     setenv("TMPDIR", tmp.path().c_str(), 1);
     open(numbered_lines(3));
     unsetenv("TMPDIR");
@@ -258,8 +258,8 @@ TEST_F(Printing, LinksPlantedInTheTemporaryFolderAreNotFollowed) {
     for (int n = 0; n <= 16; ++n) {
         std::string victim = victims.file("victim-" + std::to_string(n));
         std::ofstream(victim) << "mine";
-        for (const std::string& name : {"tilvara-print-" + pid + "-" + std::to_string(n) + ".pdf",
-                                        "tilvara-print-" + std::to_string(n) + ".pdf"}) {
+        for (const std::string& name : { "tilvara-print-" + pid + "-" + std::to_string(n) + ".pdf",
+                                         "tilvara-print-" + std::to_string(n) + ".pdf" }) {
             std::filesystem::create_symlink(victim, tmp.file(name));
             planted.push_back(name);
         }
@@ -354,11 +354,13 @@ class PrintingOnACupsPrinter : public Printing {
         return *pdf;
     }
 
-    void expect_sheets(const PrintedPdf& pdf, const std::vector<int>& sheets, int total, const PageLayout& on) {
+    void expect_sheets(const PrintedPdf& pdf, const std::vector<int>& sheets, int total,
+                       const PageLayout& on) {
         ASSERT_GT(on.lines_per_page, 0);
         ASSERT_EQ(pdf.pages.size(), sheets.size());
         for (size_t i = 0; i < sheets.size(); ++i)
-            EXPECT_EQ(pdf.pages[i], lines_of_page(sheets[i] - 1, total, on.lines_per_page)) << "sheet " << i + 1;
+            EXPECT_EQ(pdf.pages[i], lines_of_page(sheets[i] - 1, total, on.lines_per_page))
+                << "sheet " << i + 1;
     }
 
     std::optional<CupsServer> cups;
@@ -369,7 +371,7 @@ TEST_F(PrintingOnACupsPrinter, TheDefaultPrinterIsChosenAndGetsTheJobOnItsOwnPap
     r.command(window, kPrint);
     WindowInfo dlg = r.app.find_window(by_class("Dialog").with_text("Print").visible());
     ListInfo printers = r.app.list(r.app.find_window(by_id(403).in(dlg.hwnd)).hwnd);
-    EXPECT_EQ(printers.items, (std::vector<std::string>{"Garden", "Shed", "PDF file"}));
+    EXPECT_EQ(printers.items, (std::vector<std::string> { "Garden", "Shed", "PDF file" }));
     EXPECT_EQ(printers.selection, 0);
     EXPECT_EQ(r.app.find_window(by_id(401).in(dlg.hwnd)).text, "Default Printer (Garden)");
     r.app.key("C", Alt);
@@ -400,7 +402,7 @@ TEST_F(PrintingOnACupsPrinter, AnotherPrinterChosenInTheListGetsTheJobOnLetterPa
 
     PrintedPdf pdf = the_job_on("Shed", 612, 792);
     PageLayout letter = layout_inside(612 - 36, 792 - 36);
-    expect_sheets(pdf, {1, 2}, 70, letter);
+    expect_sheets(pdf, { 1, 2 }, 70, letter);
 }
 
 TEST_F(PrintingOnACupsPrinter, ACancelledJobNeverReachesThePrinter) {
@@ -414,12 +416,12 @@ TEST_F(PrintingOnACupsPrinter, ACancelledJobNeverReachesThePrinter) {
 }
 
 TEST(PrintingOnATinyPage, APageWithoutRoomForOneLineOrOneCharacterFailsTheJob) {
-    TempFolder output{"printing"};
+    TempFolder output { "printing" };
     setenv("TILVARA_PRINT_TO", output.file("printed.pdf").c_str(), 1);
     setenv("CUPS_SERVER", "/nonexistent/cups.sock", 1);
     // A quarter of an inch all round is the printer's own: these leave less than a line, or
     // less than a character, inside.
-    for (const char* page : {"612x40", "40x732"}) {
+    for (const char* page : { "612x40", "40x732" }) {
         SCOPED_TRACE(page);
         setenv("TILVARA_PRINT_PAGE", page, 1);
         PageLayout layout = pdf_printer_layout();
@@ -436,7 +438,7 @@ TEST(PrintingOnATinyPage, APageWithoutRoomForOneLineOrOneCharacterFailsTheJob) {
         EXPECT_FALSE(std::filesystem::exists(output.file("printed.pdf")));
         EXPECT_TRUE(r.app.window(window.hwnd).enabled);
     }
-    for (const char* name : {"TILVARA_PRINT_PAGE", "TILVARA_PRINT_TO", "CUPS_SERVER"})
+    for (const char* name : { "TILVARA_PRINT_PAGE", "TILVARA_PRINT_TO", "CUPS_SERVER" })
         unsetenv(name);
 }
 

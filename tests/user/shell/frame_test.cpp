@@ -28,9 +28,7 @@ const Lines kTextMenu = {
 };
 
 // Started, the About box closed, the Planting Zones dialog left with Escape.
-void begin(Tilvara& t) {
-    t.start_at_zone_map({.map = ZoneMap::Test});
-}
+void begin(Tilvara& t) { t.start_at_zone_map({ .map = ZoneMap::Test }); }
 
 TEST(Menus, FollowTheZoneMapAndNoChild) {
     Tilvara t;
@@ -59,12 +57,12 @@ TEST(Menus, ATextWindowShowsItsOwnWhileItIsActive) {
 
 std::string contents_of(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    return { std::istreambuf_iterator<char>(in), {} };
 }
 
 // Starts, chooses zone 3 and opens the first vegetable's write-up from Vegetable Selection.
 WindowInfo open_text_window(Tilvara& t) {
-    t.start({.map = ZoneMap::Test});
+    t.start({ .map = ZoneMap::Test });
     t.close_about_box();
     WindowInfo veg = t.choose_zone(3);
     t.plant_details(t.list(veg, IDC_VEGLIST).items.at(0));
@@ -101,10 +99,10 @@ TEST(Frame, ExitAsksAboutChangesAndStaysOpenWhileAChildRefuses) {
         bool exits;
         bool saved;
     } const cases[] = {
-        {"Cancel", false, false, false},
-        {"Yes", true, false, false},
-        {"Yes", false, true, true},
-        {"No", false, true, false},
+        { "Cancel", false, false, false },
+        { "Yes", true, false, false },
+        { "Yes", false, true, true },
+        { "No", false, true, false },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.answer) + (c.save_fails ? ", the save fails" : ""));
@@ -122,7 +120,7 @@ TEST(Frame, ExitAsksAboutChangesAndStaysOpenWhileAChildRefuses) {
         EXPECT_EQ(box->caption, "Tilvara");
         EXPECT_EQ(box->text, "Save current changes in planta_e.txt?");
         EXPECT_EQ(box->icon, "question");
-        EXPECT_EQ(box->buttons, (std::vector<std::string>{"Yes", "No", "Cancel"}));
+        EXPECT_EQ(box->buttons, (std::vector<std::string> { "Yes", "No", "Cancel" }));
         if (c.exits) t.app.expect_exit();
         t.app.click_window(by_class("Button").with_text(c.answer).in(box->hwnd));
         if (c.save_fails) {
@@ -148,7 +146,7 @@ TEST(Frame, ExitAsksAboutChangesAndStaysOpenWhileAChildRefuses) {
 
 TEST(Frame, ShiftF4TilesAndShiftF5CascadesOnlyInTheMainLoop) {
     Tilvara t;
-    t.start({.map = ZoneMap::Test});
+    t.start({ .map = ZoneMap::Test });
     t.close_about_box();
     Rect fixed = t.zone_maps().at(0).rect;
     // While the Planting Zones dialog runs its own loop the keys do nothing.
@@ -159,7 +157,7 @@ TEST(Frame, ShiftF4TilesAndShiftF5CascadesOnlyInTheMainLoop) {
     // In the main loop both move the zone map from its fixed place into the client.
     t.app.key("Escape");
     Rect client = t.mdi_client().client;
-    for (const char* key : {"F4", "F5"}) {
+    for (const char* key : { "F4", "F5" }) {
         SCOPED_TRACE(std::string("Shift+") + key);
         t.app.key(key, Shift);
         EXPECT_EQ(t.zone_maps().at(0).rect, client) << "a single child fills the client";
@@ -199,7 +197,7 @@ TEST(MessageHelpers, AnEmptyTitleReadsUntitled) {
     EXPECT_EQ(box->caption, "Tilvara");
     EXPECT_EQ(box->text, "Could not write file (untitled)");
     EXPECT_EQ(box->icon, "exclamation");
-    EXPECT_EQ(box->buttons, std::vector<std::string>{"OK"});
+    EXPECT_EQ(box->buttons, std::vector<std::string> { "OK" });
 }
 
 bool overlap(const Rect& a, const Rect& b) {
@@ -213,7 +211,7 @@ TEST(Frame, TileAndCascadeArrangeTheZoneMapAndATextWindow) {
     t.app.key("F4", Shift);
     Rect map = t.zone_maps().at(0).rect, text = t.app.find_window(by_class("MdiTlvtxtChild")).rect;
     EXPECT_FALSE(overlap(map, text)) << map << " and " << text;
-    for (const Rect& r : {map, text}) {
+    for (const Rect& r : { map, text }) {
         EXPECT_GE(r.left, client.left);
         EXPECT_GE(r.top, client.top);
         EXPECT_LE(r.right, client.right);
@@ -280,7 +278,7 @@ TEST(Frame, ExitFromTheZoneMapEndsTheProgram) {
 
 TEST(Frame, TilingWhileTheClientScrollsGivesTheMapTheRoomOfTheBarsThatGo) {
     Tilvara t;
-    t.start_at_zone_map({.map = ZoneMap::Test});
+    t.start_at_zone_map({ .map = ZoneMap::Test });
     // Restored, the frame is smaller than the zone map at its fixed place: the client scrolls.
     t.app.click_caption_button(t.frame(), CaptionButton::Restore);
     ASSERT_NE(t.mdi_client().style & 0x00300000, 0) << "no scroll bars";

@@ -16,7 +16,7 @@ using namespace tilvara_test;
 
 constexpr int kContentsButton = 0x101;
 constexpr int kBackButton = 0x102;
-constexpr Rgb kLinkColor{0, 128, 0};
+constexpr Rgb kLinkColor { 0, 128, 0 };
 
 std::string long_topic() {
     std::string text = "@topic long A long topic\n";
@@ -40,9 +40,7 @@ bool back_enabled(Tilvara& t) {
 }
 
 // The topic pane's picture, which changes whenever the topic scrolls.
-std::vector<Rgb> topic_pixels(Tilvara& t) {
-    return t.pixels(t.help_topic().client);
-}
+std::vector<Rgb> topic_pixels(Tilvara& t) { return t.pixels(t.help_topic().client); }
 
 // Started with the test's zone map, the About box closed, the Planting Zones dialog left.
 void begin(Tilvara& t, Start how) {
@@ -56,7 +54,7 @@ class Help : public testing::Test {
 };
 
 TEST_F(Help, OpensAtTheContentsAndFollowsLinksFromTheKeyboard) {
-    begin(t, {.help_text = kHelp});
+    begin(t, { .help_text = kHelp });
     t.choose_menu("Help/Contents");
     ASSERT_TRUE(t.help_viewer());
     EXPECT_EQ(t.help_viewer()->text, "Test Help");
@@ -70,23 +68,23 @@ TEST_F(Help, OpensAtTheContentsAndFollowsLinksFromTheKeyboard) {
         const char* topic;
         bool back;
     } const steps[] = {
-        {"Tab", NoModifiers, "Test Help", false}, // the first link has the focus
-        {"Tab", NoModifiers, "Test Help", false}, // the second
-        {"Enter", NoModifiers, "The second topic", true},
-        {"B", Alt, "Test Help", false},     // Back
-        {"Tab", Shift, "Test Help", false}, // backwards: the last link
-        {"Enter", NoModifiers, "A long topic", true},
-        {"Tab", NoModifiers, "A long topic", true}, // its only link, at the end
-        {"Enter", NoModifiers, "Test Help", true},
-        {"Tab", NoModifiers, "Test Help", true},
-        {"Enter", NoModifiers, "The first topic", true},
-        {"Tab", NoModifiers, "The first topic", true},
-        {"Enter", NoModifiers, "The second topic", true},
-        {"Backspace", NoModifiers, "The first topic", true}, // Back, through the history
-        {"B", Alt, "Test Help", true},
-        {"C", Alt, "Test Help", true}, // Contents while at the contents
-        {"B", Alt, "A long topic", true},
-        {"B", Alt, "Test Help", false},
+        { "Tab", NoModifiers, "Test Help", false }, // the first link has the focus
+        { "Tab", NoModifiers, "Test Help", false }, // the second
+        { "Enter", NoModifiers, "The second topic", true },
+        { "B", Alt, "Test Help", false },     // Back
+        { "Tab", Shift, "Test Help", false }, // backwards: the last link
+        { "Enter", NoModifiers, "A long topic", true },
+        { "Tab", NoModifiers, "A long topic", true }, // its only link, at the end
+        { "Enter", NoModifiers, "Test Help", true },
+        { "Tab", NoModifiers, "Test Help", true },
+        { "Enter", NoModifiers, "The first topic", true },
+        { "Tab", NoModifiers, "The first topic", true },
+        { "Enter", NoModifiers, "The second topic", true },
+        { "Backspace", NoModifiers, "The first topic", true }, // Back, through the history
+        { "B", Alt, "Test Help", true },
+        { "C", Alt, "Test Help", true }, // Contents while at the contents
+        { "B", Alt, "A long topic", true },
+        { "B", Alt, "Test Help", false },
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(std::string(s.modifiers == Alt     ? "Alt+"
@@ -100,7 +98,7 @@ TEST_F(Help, OpensAtTheContentsAndFollowsLinksFromTheKeyboard) {
 }
 
 TEST_F(Help, TheButtonsAndAClickedLinkLeadToTheirTopics) {
-    begin(t, {.help_text = kHelp});
+    begin(t, { .help_text = kHelp });
     t.choose_menu("Help/Contents");
     // The first link is the first text in the link colour.
     Rect r = t.help_topic().client;
@@ -117,7 +115,7 @@ TEST_F(Help, TheButtonsAndAClickedLinkLeadToTheirTopics) {
 }
 
 TEST_F(Help, ALongTopicScrollsByPageAndBackToItsTop) {
-    begin(t, {.help_text = kHelp});
+    begin(t, { .help_text = kHelp });
     t.choose_menu("Help/Contents");
     t.app.key("Tab", Shift);
     t.app.key("Enter");
@@ -148,7 +146,7 @@ TEST_F(Help, ALongTopicScrollsByPageAndBackToItsTop) {
 }
 
 TEST_F(Help, ContentsAgainShowsTheContentsInTheSameViewer) {
-    begin(t, {.help_text = kHelp});
+    begin(t, { .help_text = kHelp });
     t.choose_menu("Help/Contents");
     t.app.key("Tab");
     t.app.key("Enter");
@@ -177,7 +175,7 @@ TEST_F(Help, ClosingTheZoneMapClosesTheViewer) {
 // links that break off in different places, and of real links: read once, laid out once.
 std::string adversarial_help() {
     std::string text = "@topic contents Big\nSee [[second|the second topic]].\n\n";
-    const std::string patterns[] = {"[[a|]", "[[second|", "[[", "[[second|x]] "};
+    const std::string patterns[] = { "[[a|]", "[[second|", "[[", "[[second|x]] " };
     const size_t quarter = (4u << 20) / 4 - 64;
     for (const std::string& p : patterns) {
         std::string line;
@@ -193,7 +191,7 @@ TEST_F(Help, AFourMebibyteTopicOfBrokenAndRealLinksOpensAndItsLinksAreFollowed) 
     ASSERT_LE(help.size(), 4u << 20);
     // Reading and laying it out takes seconds under the sanitizers; a freeze takes for ever.
     t.app.set_reply_timeout(std::chrono::minutes(2));
-    begin(t, {.help_text = help});
+    begin(t, { .help_text = help });
     t.choose_menu("Help/Contents");
     ASSERT_TRUE(t.help_viewer());
     EXPECT_EQ(t.help_topic().text, "Big");
@@ -222,12 +220,15 @@ TEST(HelpFile, AMissingOrUnreadableFileIsReported) {
         std::function<void(const std::string&)> make;
         const char* says;
     } const cases[] = {
-        {"missing", {.help = false}, nullptr, "cannot be opened"},
-        {"no topics", {.help_text = "# comments only\nand a stray line\n"}, nullptr, "holds no help topics"},
-        {"too large", {.help = false}, big, "tvhlp.hlp is larger than 4 MiB."},
-        {"a folder", {.help = false}, folder, "tvhlp.hlp is not a file."},
-        {"a FIFO", {.help = false}, fifo, "tvhlp.hlp is not a file."},
-        {"/dev/zero", {.help = false}, zero, "tvhlp.hlp is not a file."},
+        { "missing", { .help = false }, nullptr, "cannot be opened" },
+        { "no topics",
+          { .help_text = "# comments only\nand a stray line\n" },
+          nullptr,
+          "holds no help topics" },
+        { "too large", { .help = false }, big, "tvhlp.hlp is larger than 4 MiB." },
+        { "a folder", { .help = false }, folder, "tvhlp.hlp is not a file." },
+        { "a FIFO", { .help = false }, fifo, "tvhlp.hlp is not a file." },
+        { "/dev/zero", { .help = false }, zero, "tvhlp.hlp is not a file." },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

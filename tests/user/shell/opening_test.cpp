@@ -26,7 +26,7 @@ Units units_of_zone_dialog(const WindowInfo& dialog, const WindowInfo& zone1) {
 
 TEST(OpeningSequence, AboutBoxFirstThenTheMapThenThePlantingZones) {
     Tilvara t;
-    t.start({.map = ZoneMap::Test});
+    t.start({ .map = ZoneMap::Test });
     EXPECT_EQ(t.app.state().loop_depth, 1);
     WindowInfo frame = t.frame();
     EXPECT_TRUE(frame.style & WS_MAXIMIZE);
@@ -63,18 +63,18 @@ TEST(OpeningSequence, AboutBoxFirstThenTheMapThenThePlantingZones) {
 
 TEST(OpeningSequence, TheZoneMapFillsTheClientFromItsCornerOnEveryScreen) {
     std::optional<Rect> zones_rect;
-    for (const char* screen : {"640x480", "800x600", "1024x768"}) {
+    for (const char* screen : { "640x480", "800x600", "1024x768" }) {
         SCOPED_TRACE(screen);
         Tilvara t;
-        t.start({.screen = screen, .map = ZoneMap::Test});
+        t.start({ .screen = screen, .map = ZoneMap::Test });
         t.close_about_box();
         WindowInfo zones = t.planting_zones();
         WindowInfo client = t.mdi_client();
         ASSERT_EQ(t.zone_maps().size(), 1u);
         WindowInfo map = t.zone_maps()[0];
         // 648 by 468 at -4,-23 in the client: its frame and caption lie outside.
-        EXPECT_EQ(map.rect, (Rect{client.client.left - 4, client.client.top - 23, client.client.left + 644,
-                                  client.client.top + 445}));
+        EXPECT_EQ(map.rect, (Rect { client.client.left - 4, client.client.top - 23, client.client.left + 644,
+                                    client.client.top + 445 }));
         EXPECT_EQ(map.client.left, client.client.left);
         EXPECT_EQ(map.client.top, client.client.top);
         // The picture at its own size in the corner, the window's grey beyond it.

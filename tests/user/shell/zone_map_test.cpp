@@ -14,14 +14,14 @@ using namespace tilvara_test;
 
 TEST(ZoneMap, AMissingMapIsReportedAndThePlantingZonesStillOpen) {
     Tilvara t;
-    t.start({.map = ZoneMap::None});
+    t.start({ .map = ZoneMap::None });
     t.close_about_box();
     std::optional<MessageBoxInfo> box = t.app.message_box();
     ASSERT_TRUE(box);
     EXPECT_EQ(box->caption, "Could not open DIB file");
     EXPECT_EQ(box->text, "");
     EXPECT_EQ(box->icon, "exclamation");
-    EXPECT_EQ(box->buttons, std::vector<std::string>{"OK"});
+    EXPECT_EQ(box->buttons, std::vector<std::string> { "OK" });
     EXPECT_FALSE(t.dialog("Planting Zones"));
 
     t.app.key("Enter");
@@ -35,7 +35,7 @@ TEST(ZoneMap, AMissingMapIsReportedAndThePlantingZonesStillOpen) {
 // opened, at start-up and when its name is typed in the Open dialog.
 TEST(ZoneMap, AFifoInPlaceOfTheMapIsRefusedAtOnce) {
     Tilvara t;
-    t.start({.map = ZoneMap::None});
+    t.start({ .map = ZoneMap::None });
     ASSERT_EQ(mkfifo(t.path("usa.bmp").c_str(), 0600), 0);
     t.close_about_box();
     std::optional<MessageBoxInfo> box = t.app.message_box();
@@ -97,14 +97,14 @@ TEST(ZoneMap, AMapDrawsInBothModesOrIsRefusedWithTheMessage) {
         MapForm form;
         bool draws;
     } const cases[] = {
-        {"the short OS/2 header", MapForm::ShortHeader, true},
-        {"top-down rows", MapForm::TopDown, true},
-        {"2 bits a pixel", MapForm::TwoBits, false},
+        { "the short OS/2 header", MapForm::ShortHeader, true },
+        { "top-down rows", MapForm::TopDown, true },
+        { "2 bits a pixel", MapForm::TwoBits, false },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Tilvara t;
-        t.start({.map = ZoneMap::Test});
+        t.start({ .map = ZoneMap::Test });
         rewrite_map(t.path("usa.bmp"), c.form);
         t.close_about_box();
         std::optional<MessageBoxInfo> box = t.app.message_box();
@@ -133,7 +133,7 @@ TEST(ZoneMap, AMapDrawsInBothModesOrIsRefusedWithTheMessage) {
 
 TEST(ZoneMap, VegetableSelectionAsksForAZoneFirstAndReloadsTheMap) {
     Tilvara t;
-    t.start({.map = ZoneMap::Test});
+    t.start({ .map = ZoneMap::Test });
     t.close_about_box();
     t.app.key("Escape");
     WindowInfo map = t.zone_maps().at(0);
@@ -181,16 +181,16 @@ TEST(ZoneMap, VegetableSelectionAsksForAZoneFirstAndReloadsTheMap) {
 
 TEST(ZoneMap, StretchedItFillsTheWindowAtEverySize) {
     Tilvara t;
-    t.start({.map = ZoneMap::Test});
+    t.start({ .map = ZoneMap::Test });
     t.close_about_box();
     t.app.key("Escape");
     std::vector<std::string> menus = t.menu_bar();
     auto corners_of = [&](const WindowInfo& map) {
-        return std::vector<Rgb>{t.pixel_in(map, 0, 0), t.pixel_in(map, kMapWidth + 10, 10),
-                                t.pixel_in(map, map.client.width() - 1, map.client.height() - 1)};
+        return std::vector<Rgb> { t.pixel_in(map, 0, 0), t.pixel_in(map, kMapWidth + 10, 10),
+                                  t.pixel_in(map, map.client.width() - 1, map.client.height() - 1) };
     };
-    const std::vector<Rgb> own_size{kCorner, kLightGray, kLightGray};
-    const std::vector<Rgb> stretched{kCorner, kMapFill, kMapFill};
+    const std::vector<Rgb> own_size { kCorner, kLightGray, kLightGray };
+    const std::vector<Rgb> stretched { kCorner, kMapFill, kMapFill };
 
     // Commands 29 (stretched) and 28 (own size) reach the zone map through the frame.
     t.app.post(t.frame().hwnd, "WM_COMMAND", IDM_STRETCH);
@@ -207,7 +207,7 @@ TEST(ZoneMap, StretchedItFillsTheWindowAtEverySize) {
 
 TEST(ZoneMap, ShowsAPictureLoadedEarlierAtOnceInANewWindow) {
     Tilvara t;
-    t.start({.map = ZoneMap::Test});
+    t.start({ .map = ZoneMap::Test });
     t.close_about_box();
     t.app.key("Escape");
     // Closing the zone map always succeeds; the picture stays loaded.

@@ -22,7 +22,7 @@ TEST(SaveQuestion, LeavingAChangedWindowAsksAndEachAnswerIsKept) {
         bool saved;
         bool closed;
     };
-    const Case cases[] = {{"Yes", true, true}, {"No", false, true}, {"Cancel", false, false}};
+    const Case cases[] = { { "Yes", true, true }, { "No", false, true }, { "Cancel", false, false } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
         Tilvara r;
@@ -35,7 +35,7 @@ TEST(SaveQuestion, LeavingAChangedWindowAsksAndEachAnswerIsKept) {
         EXPECT_EQ(box.text, "Save current changes in planta_e.txt?");
         EXPECT_EQ(box.caption, "Tilvara");
         EXPECT_EQ(box.icon, "question");
-        EXPECT_EQ(box.buttons, (std::vector<std::string>{"Yes", "No", "Cancel"}));
+        EXPECT_EQ(box.buttons, (std::vector<std::string> { "Yes", "No", "Cancel" }));
         r.answer(c.answer);
 
         EXPECT_FALSE(r.app.message_box());
@@ -67,10 +67,10 @@ TEST(FocusLeaving, ClosesTheWindowAndItsDialogWhicheverHeldTheFocusLast) {
         bool back_to_text;  // the focus comes back to the text before it leaves
     };
     const Path paths[] = {
-        {"from the text straight to the map", nullptr, false},
-        {"from the text to its Find dialog, then to the map", "Find", false},
-        {"from the text to its Replace dialog, then to the map", "Replace", false},
-        {"to its Find dialog, back to the text, then to the map", "Find", true},
+        { "from the text straight to the map", nullptr, false },
+        { "from the text to its Find dialog, then to the map", "Find", false },
+        { "from the text to its Replace dialog, then to the map", "Replace", false },
+        { "to its Find dialog, back to the text, then to the map", "Find", true },
     };
     for (const auto& p : paths) {
         SCOPED_TRACE(p.name);

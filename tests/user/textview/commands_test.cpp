@@ -171,7 +171,7 @@ TEST_F(OpenWriteUp, OpeningAFileFromAnotherFolderLeavesTheDetailFilesWithinReach
     open = r.app.find_window(by_class("Dialog").with_text("Open").visible());
     EXPECT_EQ(r.app.find_windows(by_class("ListBox").in(open.hwnd)).size(), 2u);
     EXPECT_EQ(r.app.list(r.app.find_windows(by_class("ListBox").in(open.hwnd)).at(0).hwnd).items,
-              std::vector<std::string>{"peas.txt"});
+              std::vector<std::string> { "peas.txt" });
     r.app.click_window(by_class("Button").with_text("Cancel").in(open.hwnd));
 
     // The program's own files are still found by their names.

@@ -13,7 +13,6 @@ constexpr unsigned kSysCommand = 0x0112;
 constexpr long kMinimize = 0xF020, kMaximize = 0xF030, kRestore = 0xF120;
 constexpr long kVScroll = 0x00200000, kHScroll = 0x00100000;
 
-
 // The zone map is back at its own place, its client area at the MDI client's corner, and the
 // client has no scroll bars left.
 void expect_map_at_home(Tilvara& r) {
@@ -53,7 +52,7 @@ TEST(Desktop, AfterTheFrameIsMinimisedRestoredAndMaximisedAWriteUpOpensInView) {
     Tilvara r;
     r.start_in_zone(3);
     int hwnd = r.frame().hwnd;
-    for (long command : {kMinimize, kRestore, kMaximize})
+    for (long command : { kMinimize, kRestore, kMaximize })
         r.app.post(hwnd, kSysCommand, command);
     r.plant_details("Asparagus");
     WindowInfo text = r.text_window();
@@ -86,8 +85,10 @@ TEST(Desktop, TheClientsScrollBarsAreDrawnWhereTheMapReachesUnderThem) {
         int x0, y0, dx, dy, n;
     };
     const Line lines[] = {
-        {(client.client.right + client.rect.right) / 2, client.rect.top, 0, 1, client.client.bottom - client.rect.top},
-        {client.rect.left, (client.client.bottom + client.rect.bottom) / 2, 1, 0, client.client.right - client.rect.left},
+        { (client.client.right + client.rect.right) / 2, client.rect.top, 0, 1,
+          client.client.bottom - client.rect.top },
+        { client.rect.left, (client.client.bottom + client.rect.bottom) / 2, 1, 0,
+          client.client.right - client.rect.left },
     };
     int seen = 0;
     for (const Line& line : lines) {
@@ -179,7 +180,7 @@ TEST(Desktop, AMinimisedTextWindowIsAnIconWithItsTitleAboveTheMapAndNoTextInside
     int white = 0;
     for (int y = icon.rect.top; y < icon.rect.bottom; ++y)
         for (int x = icon.rect.left; x < icon.rect.right; ++x)
-            white += r.app.pixel(x, y) == Rgb{255, 255, 255} ? 1 : 0;
+            white += r.app.pixel(x, y) == Rgb { 255, 255, 255 } ? 1 : 0;
     EXPECT_EQ(white, 0) << "the edit control is drawn into the icon";
     // Its title is above the zone map, which reaches under the icons' row, and shows.
     std::vector<WindowInfo> all = r.app.windows();
@@ -191,7 +192,8 @@ TEST(Desktop, AMinimisedTextWindowIsAnIconWithItsTitleAboveTheMapAndNoTextInside
     ASSERT_GE(at("IconTitle"), 0);
     EXPECT_LT(at("IconTitle"), at("MdiYardoChild")) << "the icon's title is under the map";
     WindowInfo title = r.app.find_window(by_class("IconTitle"));
-    EXPECT_EQ(r.app.pixel(title.rect.left + 1, title.rect.top + 1), (Rgb{0, 0, 128})) << "not the active title";
+    EXPECT_EQ(r.app.pixel(title.rect.left + 1, title.rect.top + 1), (Rgb { 0, 0, 128 }))
+        << "not the active title";
 }
 
 // Headless, the minimised frame is what Windows 3.1 shows: the program's icon at the bottom of
@@ -211,13 +213,13 @@ TEST(Desktop, TheMinimisedFrameIsTheProgramsIconWithItsTitleAtTheBottomOfTheScre
     // The icon's picture, not a blank square of one colour.
     std::set<std::tuple<int, int, int>> colours;
     for (const Rgb& c : r.pixels(icon.rect))
-        colours.insert({c.r, c.g, c.b});
+        colours.insert({ c.r, c.g, c.b });
     EXPECT_GE(colours.size(), 4u) << "the icon is not drawn";
 
     // The title under it, in the active caption's colours: dark blue with white letters.
-    Rect title{icon.rect.left - 20, icon.rect.bottom + 2, icon.rect.left + 52, icon.rect.bottom + 16};
+    Rect title { icon.rect.left - 20, icon.rect.bottom + 2, icon.rect.left + 52, icon.rect.bottom + 16 };
     std::vector<Rgb> strip = r.pixels(title);
-    EXPECT_EQ(strip[size_t(title.width() + 1)], (Rgb{0, 0, 128})) << "no active title under the icon";
+    EXPECT_EQ(strip[size_t(title.width() + 1)], (Rgb { 0, 0, 128 })) << "no active title under the icon";
     int letters = 0;
     for (const Rgb& c : strip)
         letters += c.r > 160 && c.g > 160 && c.b > 160 ? 1 : 0;

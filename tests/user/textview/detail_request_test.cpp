@@ -55,7 +55,7 @@ TEST(DetailRequest, SelectsTheFirstOccurrenceEvenInsideAnotherEntryAndSearchesOn
     for (const auto& popup : menu)
         for (const auto& item : popup.items)
             ids.push_back(item.id);
-    EXPECT_EQ(ids, (std::vector<int>{13, 0, 14, 15}));
+    EXPECT_EQ(ids, (std::vector<int> { 13, 0, 14, 15 }));
 }
 
 TEST(DetailRequest, SelectsTheEntryInTheWriteUpsBesideTheProgramScrolledIntoView) {
@@ -66,8 +66,8 @@ TEST(DetailRequest, SelectsTheEntryInTheWriteUpsBesideTheProgramScrolledIntoView
         const char* entry;
     };
     const Request requests[] = {
-        {"Tomatoes", nullptr, "plantp_w.txt", "Tomatoes"},
-        {"Tomatoes", "Tomato hornworms", "pests.txt", "Tomato hornworms"},
+        { "Tomatoes", nullptr, "plantp_w.txt", "Tomatoes" },
+        { "Tomatoes", "Tomato hornworms", "pests.txt", "Tomato hornworms" },
     };
     Tilvara r;
     r.start_in_zone(3);
@@ -112,17 +112,17 @@ std::string entries(const std::vector<std::string>& names, int lines_each, int l
 TEST(DetailRequest, OpensTheViewAtTheEntrysHeadingAndLeavesTheMapWhereItWas) {
     // Ten entries of 20 lines: Asparagus near the start, Cabbage in the middle, Tomatoes last and
     // short.
-    const std::string plants = entries({"Artichokes", "Asparagus", "Beans, lima", "Beets", "Cabbage ", "Carrots",
-                                        "Lettuce", "Onions", "Peas", "Tomatoes"},
+    const std::string plants = entries({ "Artichokes", "Asparagus", "Beans, lima", "Beets", "Cabbage ",
+                                         "Carrots", "Lettuce", "Onions", "Peas", "Tomatoes" },
                                        20, 3);
     struct Case {
         const char* vegetable;
         const char* file;
         bool last;
     };
-    const Case cases[] = {{"Asparagus", "planta_e.txt", false},
-                          {"Cabbage ", "planta_e.txt", false},
-                          {"Tomatoes", "plantp_w.txt", true}};
+    const Case cases[] = { { "Asparagus", "planta_e.txt", false },
+                           { "Cabbage ", "planta_e.txt", false },
+                           { "Tomatoes", "plantp_w.txt", true } };
     Tilvara r;
     r.start_in_zone(3);
     r.put_file("planta_e.txt", plants);
@@ -166,7 +166,7 @@ TEST(DetailRequest, OpensTheDefaultWindowWhoseTextIsAsWideAsTheWriteUpsAreWrappe
 TEST(FindNext, OpensTheViewAtEachEntryFoundAndNeverScrollsTheWindowsUnderIt) {
     // Empty windows that stay cascade down until the MDI client has a scroll bar, which a
     // page-down of the client would move the zone map with.
-    const std::string plants = entries({"Asparagus", "Beets", "Asparagus", "Carrots", "Asparagus"}, 20, 20);
+    const std::string plants = entries({ "Asparagus", "Beets", "Asparagus", "Carrots", "Asparagus" }, 20, 20);
     Tilvara r;
     r.start_in_zone(3);
     r.remove_file("pests.txt");
@@ -232,7 +232,7 @@ TEST(DetailRequest, AMissingFileLeavesAnEmptyWindowThatOnlyTheFileMenuCloses) {
     EXPECT_EQ(box.text, "Could not read file pests.txt! Problem with hFile and/or _lopen");
     EXPECT_EQ(box.caption, "Tilvara");
     EXPECT_EQ(box.icon, "exclamation");
-    EXPECT_EQ(box.buttons, std::vector<std::string>{"OK"});
+    EXPECT_EQ(box.buttons, std::vector<std::string> { "OK" });
     r.answer("OK");
 
     WindowInfo window = r.text_window();
@@ -254,7 +254,7 @@ TEST(DetailRequest, AMissingFileLeavesAnEmptyWindowThatOnlyTheFileMenuCloses) {
 // A FIFO (which a blocking open would wait on for good) or a folder in the write-up's place is a
 // file that cannot be read: the program answers at once with the same message.
 TEST(DetailRequest, AFifoOrAFolderInPlaceOfTheFileIsRefusedAtOnce) {
-    for (bool fifo : {true, false}) {
+    for (bool fifo : { true, false }) {
         SCOPED_TRACE(fifo ? "FIFO" : "folder");
         Tilvara r;
         r.start_in_zone(3);
@@ -286,8 +286,8 @@ TEST(DetailRequest, ShowsTheFirst32000BytesOfAFileUpToItsFirstZeroByte) {
     std::string zero_at_100 =
         std::string("Asparagus\r\n") + std::string(89, 'a') + '\0' + "after the zero byte";
     const Case cases[] = {
-        {"a file of 40000 bytes", long_file, 32000},
-        {"a zero byte at offset 100", zero_at_100, 100},
+        { "a file of 40000 bytes", long_file, 32000 },
+        { "a zero byte at offset 100", zero_at_100, 100 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

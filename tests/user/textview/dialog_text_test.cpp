@@ -16,7 +16,8 @@ class Measure {
     explicit Measure(bool dialog_font) {
         m_dc = CreateCompatibleDC(0);
         // The dialogs' 8-point bold "Helv", or the System font of the rest.
-        m_font = dialog_font ? CreateFont(-(8 * 96 + 36) / 72, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Helv")
+        m_font = dialog_font ? CreateFont(-(8 * 96 + 36) / 72, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0,
+                                          0, 0, "Helv")
                              : static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
         m_old = SelectObject(m_dc, m_font);
     }
@@ -26,21 +27,21 @@ class Measure {
     }
     // The text on one line: its width.
     int line(const std::string& s, UINT prefix) const {
-        RECT rc{0, 0, 10000, 1000};
+        RECT rc { 0, 0, 10000, 1000 };
         DrawText(m_dc, s.c_str(), int(s.size()), &rc, DT_CALCRECT | DT_SINGLELINE | prefix);
         return rc.right;
     }
     // The text wrapped at width: the height it takes and its widest line.
     RECT wrapped(const std::string& s, int width, UINT prefix) const {
-        RECT rc{0, 0, width, 10000};
+        RECT rc { 0, 0, width, 10000 };
         DrawText(m_dc, s.c_str(), int(s.size()), &rc, DT_CALCRECT | DT_WORDBREAK | prefix);
         return rc;
     }
 
   private:
-    HDC m_dc{0};
-    HFONT m_font{0};
-    HGDIOBJ m_old{0};
+    HDC m_dc { 0 };
+    HFONT m_font { 0 };
+    HGDIOBJ m_old { 0 };
 };
 
 // Fails for each static text or button of the window whose text does not fit where its control
@@ -50,20 +51,21 @@ void expect_texts_fit(App& app, const WindowInfo& dlg, bool dialog_font, const s
     app.screenshot("dialog-" + name + ".png");
     Measure m(dialog_font);
     int checked = 0;
-    for (const WindowInfo& c : app.find_windows(WindowQuery{}.in(dlg.hwnd).visible())) {
+    for (const WindowInfo& c : app.find_windows(WindowQuery {}.in(dlg.hwnd).visible())) {
         if (c.text.empty() || c.parent != dlg.hwnd) continue;
         SCOPED_TRACE("control " + std::to_string(c.id) + " \"" + c.text + "\"");
         int width = c.client.width(), height = c.client.height();
         long kind = c.style & 0xF;
         if (c.cls == "Static") {
             UINT prefix = (c.style & 0x80) ? DT_NOPREFIX : 0; // SS_NOPREFIX
-            if (kind == 0xB || kind == 0xC) { // SS_SIMPLE, SS_LEFTNOWORDWRAP
+            if (kind == 0xB || kind == 0xC) {                 // SS_SIMPLE, SS_LEFTNOWORDWRAP
                 EXPECT_LE(m.line(c.text, prefix), width);
             } else if (kind <= 2) { // left, centred, right: word-wrapped
                 RECT r = m.wrapped(c.text, width, prefix);
                 EXPECT_LE(r.right, width) << "a word is wider than the control";
-                EXPECT_LE(r.bottom, height) << "the last line is cut off (one line is " << m.line(c.text, prefix)
-                                            << " wide, the control " << width << ")";
+                EXPECT_LE(r.bottom, height)
+                    << "the last line is cut off (one line is " << m.line(c.text, prefix)
+                    << " wide, the control " << width << ")";
             } else {
                 continue; // icons, frames
             }
@@ -103,11 +105,11 @@ TEST(DialogTexts, FitTheirControlsInEveryDialogAndMessageBox) {
         const char* caption;
     };
     // ChooseFont is also the common dialog's function: the commands by their namespace.
-    const Case cases[] = {{tilvara_test::Open, "Open"},
-                          {tilvara_test::FindDlg, "Find"},
-                          {tilvara_test::ReplaceDlg, "Replace"},
-                          {tilvara_test::ChooseFont, "Font"},
-                          {IDM_PRINT, "Print"}};
+    const Case cases[] = { { tilvara_test::Open, "Open" },
+                           { tilvara_test::FindDlg, "Find" },
+                           { tilvara_test::ReplaceDlg, "Replace" },
+                           { tilvara_test::ChooseFont, "Font" },
+                           { IDM_PRINT, "Print" } };
     for (const Case& c : cases) {
         r.command(text, c.command);
         WindowInfo dlg = dialog(r, c.caption);
@@ -126,9 +128,9 @@ TEST(DialogTexts, FitTheirControlsInEveryDialogAndMessageBox) {
         bool dialog_font;
         const char* name;
     };
-    const MenuCase menus[] = {{"C", 0, "Planting Zones", true, "planting-zones"},
-                              {"V", 1, "Companion Planting", true, "companion-planting"},
-                              {"H", 1, "", false, "about"}};
+    const MenuCase menus[] = { { "C", 0, "Planting Zones", true, "planting-zones" },
+                               { "V", 1, "Companion Planting", true, "companion-planting" },
+                               { "H", 1, "", false, "about" } };
     for (const MenuCase& c : menus) {
         r.app.key(c.letter, Alt);
         for (int i = 0; i < c.down; ++i)

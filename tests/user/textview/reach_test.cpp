@@ -21,14 +21,14 @@ struct Reach {
     unsigned modifiers;
     const char* label;
 };
-const Reach kCopy{"C", Ctrl, "Copy"}; // the edit control's own key
-const Reach kSelectAll{"A", Ctrl, "Select All"};
-const Reach kFind{"F", Ctrl, "Find..."};
-const Reach kFindNext{"F3", NoModifiers, "Find Next"};
-const Reach kReplace{"H", Ctrl, "Replace..."};
-const Reach kFont{nullptr, NoModifiers, "Font..."};
-const Reach kPrint{"P", Ctrl, "Print..."};
-const Reach kSave{"S", Ctrl, "Save"};
+const Reach kCopy { "C", Ctrl, "Copy" }; // the edit control's own key
+const Reach kSelectAll { "A", Ctrl, "Select All" };
+const Reach kFind { "F", Ctrl, "Find..." };
+const Reach kFindNext { "F3", NoModifiers, "Find Next" };
+const Reach kReplace { "H", Ctrl, "Replace..." };
+const Reach kFont { nullptr, NoModifiers, "Font..." };
+const Reach kPrint { "P", Ctrl, "Print..." };
+const Reach kSave { "S", Ctrl, "Save" };
 
 enum class Way { Key, RightClick, ShiftF10 };
 
@@ -67,7 +67,9 @@ class WithinReach : public ::testing::TestWithParam<Way> {
         case Way::RightClick:
             r.app.choose_popup_item(r.popup_menu(window, Tilvara::PopupBy::RightClick), command.label);
             break;
-        case Way::ShiftF10: r.app.choose_popup_item(r.popup_menu(window, Tilvara::PopupBy::ShiftF10), command.label); break;
+        case Way::ShiftF10:
+            r.app.choose_popup_item(r.popup_menu(window, Tilvara::PopupBy::ShiftF10), command.label);
+            break;
         }
         EXPECT_FALSE(r.app.try_find_window(by_class("MenuPopup").visible()));
         ASSERT_TRUE(r.try_text_window()) << "the window closed under " << command.label;
@@ -77,12 +79,13 @@ class WithinReach : public ::testing::TestWithParam<Way> {
         return r.app.find_window(by_class("Dialog").with_text(caption).visible());
     }
 
-    TempFolder output{"printing"};
+    TempFolder output { "printing" };
     Tilvara r;
     WindowInfo window;
 };
 
-INSTANTIATE_TEST_SUITE_P(Ways, WithinReach, ::testing::Values(Way::Key, Way::RightClick, Way::ShiftF10), way_name);
+INSTANTIATE_TEST_SUITE_P(Ways, WithinReach, ::testing::Values(Way::Key, Way::RightClick, Way::ShiftF10),
+                         way_name);
 
 TEST_P(WithinReach, FindOpensItsDialogOnTheEntryNameAndFinds) {
     reach(kFind);
@@ -198,7 +201,7 @@ TEST(Keys, DoNothingWithTheZoneMapActive) {
     r.plant_details("Asparagus");
     r.click_zone_map();
     ASSERT_FALSE(r.try_text_window());
-    for (const Reach& c : {kSelectAll, kFind, kFindNext, kReplace, kPrint, kSave}) {
+    for (const Reach& c : { kSelectAll, kFind, kFindNext, kReplace, kPrint, kSave }) {
         SCOPED_TRACE(c.label);
         r.app.key(c.key, c.modifiers);
         EXPECT_FALSE(r.app.try_find_window(by_class("Dialog").visible()));
@@ -225,18 +228,18 @@ TEST(PopupMenu, ShowsEachCommandWithItsKeyAndGraysWhatCannotActNow) {
         ids.push_back(item.id);
         if (item.grayed) grayed.push_back(item.id);
     }
-    EXPECT_EQ(texts, (std::vector<std::string>{"&Copy\aCtrl+C", "Select &All\aCtrl+A", "-", "&Find...\aCtrl+F",
-                                               "Find &Next\aF3", "&Replace...\aCtrl+H", "-", "F&ont...",
-                                               "&Print...\aCtrl+P", "&Save\aCtrl+S"}));
-    EXPECT_EQ(ids, (std::vector<int>{38, 41, 0, 42, 43, 44, 0, 45, 34, 33}));
+    EXPECT_EQ(texts, (std::vector<std::string> { "&Copy\aCtrl+C", "Select &All\aCtrl+A", "-",
+                                                 "&Find...\aCtrl+F", "Find &Next\aF3", "&Replace...\aCtrl+H",
+                                                 "-", "F&ont...", "&Print...\aCtrl+P", "&Save\aCtrl+S" }));
+    EXPECT_EQ(ids, (std::vector<int> { 38, 41, 0, 42, 43, 44, 0, 45, 34, 33 }));
     // Unchanged: nothing to save.
-    EXPECT_EQ(grayed, std::vector<int>{33});
+    EXPECT_EQ(grayed, std::vector<int> { 33 });
 
     // The keys end at one right edge although they differ in width: the rightmost dark pixel
     // of the rows of Ctrl+C, F3 and Ctrl+P, within a pixel for the letters' own edges.
     const int item_height = (popup.rect.height() - 2 - 2 * 8) / 8;
     auto right_end_of_row = [&](int row_top) {
-        Rect row{popup.rect.left + 1, row_top, popup.rect.right - 1, row_top + item_height};
+        Rect row { popup.rect.left + 1, row_top, popup.rect.right - 1, row_top + item_height };
         std::vector<uint32_t> pixels = screen_picture(r.app, row).pixels;
         int right = -1;
         for (int y = 0; y < row.height(); ++y)
@@ -266,7 +269,7 @@ TEST(PopupMenu, ShowsEachCommandWithItsKeyAndGraysWhatCannotActNow) {
     grayed.clear();
     for (const auto& item : r.popup_items(r.popup_menu(window, Tilvara::PopupBy::ShiftF10)))
         if (item.grayed) grayed.push_back(item.id);
-    EXPECT_EQ(grayed, (std::vector<int>{38, 43}));
+    EXPECT_EQ(grayed, (std::vector<int> { 38, 43 }));
     r.app.key("Escape");
     EXPECT_TRUE(r.try_text_window());
 }

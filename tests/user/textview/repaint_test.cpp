@@ -23,8 +23,8 @@ Picture shot(App& app, const Rect& rect, const std::string& name) {
 }
 
 // On failure the pictures are written as <name>-out.png (moved), -ref.png (whole) and -diff.png.
-::testing::AssertionResult SameShot(App& app, const Picture& moved, const Picture& whole, const std::string& what,
-                                    const std::string& name) {
+::testing::AssertionResult SameShot(App& app, const Picture& moved, const Picture& whole,
+                                    const std::string& what, const std::string& name) {
     ::testing::AssertionResult same = SamePicture(moved, whole, app.folder() + "/" + name);
     if (same) return same;
     app.keep_folder();
@@ -36,9 +36,9 @@ struct Step {
     int code;
 };
 const Step kScrolls[] = {
-    {"a line down", SB_LINEDOWN}, {"another line down", SB_LINEDOWN}, {"a page down", SB_PAGEDOWN},
-    {"a line up", SB_LINEUP},     {"a page down again", SB_PAGEDOWN}, {"a page up", SB_PAGEUP},
-    {"three lines", -3},
+    { "a line down", SB_LINEDOWN }, { "another line down", SB_LINEDOWN }, { "a page down", SB_PAGEDOWN },
+    { "a line up", SB_LINEUP },     { "a page down again", SB_PAGEDOWN }, { "a page up", SB_PAGEUP },
+    { "three lines", -3 },
 };
 
 // Scrolls the edit control of the text window a step at a time; after each, the screen is
@@ -49,7 +49,8 @@ void scroll_and_compare(Tilvara& r, const WindowInfo& edit, const std::function<
     for (const Step& s : kScrolls) {
         SCOPED_TRACE(s.name);
         if (s.code < 0)
-            for (int i = 0; i < -s.code; ++i) r.app.post(edit.hwnd, "WM_VSCROLL", SB_LINEDOWN);
+            for (int i = 0; i < -s.code; ++i)
+                r.app.post(edit.hwnd, "WM_VSCROLL", SB_LINEDOWN);
         else
             r.app.post(edit.hwnd, "WM_VSCROLL", s.code);
         if (between) between();
@@ -108,12 +109,14 @@ TEST(Repaint, TheScrollBarOfAScrolledTextWindowIsTheBarPaintedWhole) {
     r.pest_details("Tomatoes", "Tomato hornworms");
     WindowInfo text = r.text_window();
     WindowInfo edit = r.app.find_window(by_class("Edit").with_id(1).in(text.hwnd));
-    Rect bar{edit.client.right, edit.rect.top, edit.rect.right, edit.rect.bottom};
+    Rect bar { edit.client.right, edit.rect.top, edit.rect.right, edit.rect.bottom };
     ASSERT_GT(bar.width(), 0);
-    const Step steps[] = {{"a line down", SB_LINEDOWN}, {"a line down", SB_LINEDOWN}, {"a line down", SB_LINEDOWN},
-                          {"a line down", SB_LINEDOWN}, {"a page down", SB_PAGEDOWN}, {"a line up", SB_LINEUP},
-                          {"a line up", SB_LINEUP},     {"a page up", SB_PAGEUP},     {"the end", SB_BOTTOM},
-                          {"a line up", SB_LINEUP},     {"the top", SB_TOP}};
+    const Step steps[] = { { "a line down", SB_LINEDOWN }, { "a line down", SB_LINEDOWN },
+                           { "a line down", SB_LINEDOWN }, { "a line down", SB_LINEDOWN },
+                           { "a page down", SB_PAGEDOWN }, { "a line up", SB_LINEUP },
+                           { "a line up", SB_LINEUP },     { "a page up", SB_PAGEUP },
+                           { "the end", SB_BOTTOM },       { "a line up", SB_LINEUP },
+                           { "the top", SB_TOP } };
     Picture last = shot(r.app, bar, "bar-0");
     bool stayed = false, moved_thumb = false;
     int n = 0;
@@ -143,7 +146,8 @@ TEST(Repaint, AListScrolledIsTheListPaintedWhole) {
     for (const Step& s : kScrolls) {
         SCOPED_TRACE(s.name);
         if (s.code < 0)
-            for (int i = 0; i < -s.code; ++i) r.app.post(list.hwnd, "WM_VSCROLL", SB_LINEDOWN);
+            for (int i = 0; i < -s.code; ++i)
+                r.app.post(list.hwnd, "WM_VSCROLL", SB_LINEDOWN);
         else
             r.app.post(list.hwnd, "WM_VSCROLL", s.code);
         int now = r.app.list(list.hwnd).top;
@@ -162,7 +166,7 @@ TEST(Repaint, TheMapUncoveredPieceByPieceIsThePicture) {
     WindowInfo map = r.app.find_window(by_class("MdiYardoChild").visible());
     WindowInfo dlg = r.app.find_window(by_class("Dialog").with_text("Vegetable Selection").visible());
     // The dialog is dragged over the map in steps; each step uncovers a piece the map repaints.
-    const int steps[][2] = {{-120, -40}, {200, 30}, {-60, 90}, {150, -70}};
+    const int steps[][2] = { { -120, -40 }, { 200, 30 }, { -60, 90 }, { 150, -70 } };
     for (const auto& s : steps) {
         dlg = r.app.window(dlg.hwnd);
         int x = dlg.rect.left + dlg.rect.width() / 2, y = dlg.rect.top + 8;
@@ -182,16 +186,15 @@ TEST(Repaint, TheMapUncoveredPieceByPieceIsThePicture) {
     // Where no other window lies over the map now.
     std::vector<Rect> covers;
     for (const WindowInfo& w : r.app.windows())
-        if (w.visible && w.cls == "Dialog")
-            covers.push_back(w.rect);
+        if (w.visible && w.cls == "Dialog") covers.push_back(w.rect);
     Picture screen = shot(r.app, shown, "map");
     Picture picture = screen;
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x) {
             bool covered = false;
             for (const Rect& c : covers)
-                covered = covered || (shown.left + x >= c.left && shown.left + x < c.right && shown.top + y >= c.top &&
-                                      shown.top + y < c.bottom);
+                covered = covered || (shown.left + x >= c.left && shown.left + x < c.right &&
+                                      shown.top + y >= c.top && shown.top + y < c.bottom);
             if (!covered) picture.pixels[size_t(y) * size_t(shown.width()) + size_t(x)] = dib->at(x, y);
         }
     EXPECT_TRUE(SameShot(r.app, screen, picture, "the map", "map"));

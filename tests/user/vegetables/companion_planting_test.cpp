@@ -41,14 +41,14 @@ TEST_F(CompanionPlanting, OpensWithEveryVegetableAndNothingSelected) {
 
 TEST_F(CompanionPlanting, ListsTheCompanionsOfTheSelectedVegetable) {
     g.select_named(dlg, kVegetables, "Asparagus");
-    EXPECT_EQ(g.list(dlg, kGood).items, (Names{"Basil", "Marigolds", "Parsley", "Tomatoes"}));
-    EXPECT_EQ(g.list(dlg, kBad).items, Names{"Onions"});
+    EXPECT_EQ(g.list(dlg, kGood).items, (Names { "Basil", "Marigolds", "Parsley", "Tomatoes" }));
+    EXPECT_EQ(g.list(dlg, kBad).items, Names { "Onions" });
     g.select_named(dlg, kVegetables, "Tomatoes");
     EXPECT_EQ(g.list(dlg, kGood).items.size(), 16u);
-    EXPECT_EQ(g.list(dlg, kBad).items, (Names{"Corn", "Dill", "Kohlrabi", "Potatoes"}));
+    EXPECT_EQ(g.list(dlg, kBad).items, (Names { "Corn", "Dill", "Kohlrabi", "Potatoes" }));
     g.select_named(dlg, kVegetables, "Cabbage ");
     EXPECT_EQ(g.list(dlg, kGood).items.size(), 23u);
-    EXPECT_EQ(g.list(dlg, kBad).items, Names{"*None known of"});
+    EXPECT_EQ(g.list(dlg, kBad).items, Names { "*None known of" });
 }
 
 TEST_F(CompanionPlanting, ExplainsTheSelectedCompanion) {
@@ -58,19 +58,19 @@ TEST_F(CompanionPlanting, ExplainsTheSelectedCompanion) {
         const char* companion;
         const char* why;
     } const cases[] = {
-        {"Asparagus", kGood, 1, "Marigolds", "Pot marigold helps to discourage asparagus beetles."},
-        {"Asparagus", kBad, 0, "Onions",
-         "A bad companion for this plant, causing generally negative help to the associated plant."},
+        { "Asparagus", kGood, 1, "Marigolds", "Pot marigold helps to discourage asparagus beetles." },
+        { "Asparagus", kBad, 0, "Onions",
+          "A bad companion for this plant, causing generally negative help to the associated plant." },
         // Dill stands in both lists, for the same reason.
-        {"Tomatoes", kBad, 1, "Dill", szcompaniontext[52]},
-        {"Tomatoes", kGood, 8, "Dill", szcompaniontext[52]},
+        { "Tomatoes", kBad, 1, "Dill", szcompaniontext[52] },
+        { "Tomatoes", kGood, 8, "Dill", szcompaniontext[52] },
         // The reason belongs to the record's position, not to the name.
-        {"Peas, garden", kGood, 0, "Almost all vegetables", szcompaniontext[22]},
-        {"Soybeans", kGood, 0, "Almost all vegetables", szcompaniontext[68]},
+        { "Peas, garden", kGood, 0, "Almost all vegetables", szcompaniontext[22] },
+        { "Soybeans", kGood, 0, "Almost all vegetables", szcompaniontext[68] },
         // The last of 23, scrolled into view.
-        {"Cabbage ", kGood, 22, "Thyme", "Repels cabbage worms."},
+        { "Cabbage ", kGood, 22, "Thyme", "Repels cabbage worms." },
         // Broccoli's good companions, but its own bad one.
-        {"Kohlrabi", kBad, 0, "Tomatoes", szcompaniontext[33]},
+        { "Kohlrabi", kBad, 0, "Tomatoes", szcompaniontext[33] },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.vegetable) + (c.list == kGood ? ", good " : ", bad ") +
@@ -83,14 +83,14 @@ TEST_F(CompanionPlanting, ExplainsTheSelectedCompanion) {
 }
 
 TEST_F(CompanionPlanting, ElevenVegetablesHaveNoKnownCompanions) {
-    const char* const none_known[] = {"Endive",  "Fennel,Florence", "Mustard",   "New Zealand Spinach",
-                                      "Okra",    "Parsnip",         "Rhubarb",   "Rutabaga",
-                                      "Salsify", "Shallots",        "Watermelon"};
+    const char* const none_known[] = { "Endive",  "Fennel,Florence", "Mustard",   "New Zealand Spinach",
+                                       "Okra",    "Parsnip",         "Rhubarb",   "Rutabaga",
+                                       "Salsify", "Shallots",        "Watermelon" };
     for (const char* vegetable : none_known) {
         SCOPED_TRACE(vegetable);
         g.select_named(dlg, kVegetables, vegetable);
-        for (int list : {kGood, kBad}) {
-            EXPECT_EQ(g.list(dlg, list).items, Names{"*None known of"});
+        for (int list : { kGood, kBad }) {
+            EXPECT_EQ(g.list(dlg, list).items, Names { "*None known of" });
             g.select(dlg, list, 0);
             EXPECT_EQ(explanation(), "This plant has no companions known to produce negative effects.");
         }
@@ -106,7 +106,7 @@ TEST_F(CompanionPlanting, ExplanationStaysUntilACompanionListSpeaks) {
     g.select_named(dlg, kVegetables, "Beets");
     EXPECT_EQ(g.list(dlg, kGood).items.front(), "Broccoli");
     EXPECT_EQ(g.list(dlg, kGood).selection, -1);
-    EXPECT_EQ(g.list(dlg, kBad).items, Names{"Pole beans"});
+    EXPECT_EQ(g.list(dlg, kBad).items, Names { "Pole beans" });
     EXPECT_EQ(explanation(), marigolds);
     // ...until a companion list gains the focus with nothing selected.
     g.app.key("Tab");
@@ -116,7 +116,7 @@ TEST_F(CompanionPlanting, ExplanationStaysUntilACompanionListSpeaks) {
 
 // OK, Cancel, Escape, and Enter in a list (which the dialog takes for OK) all close it.
 TEST_F(CompanionPlanting, ClosesEveryWayAndNothingSurvives) {
-    for (std::string how : {"OK", "Cancel", "Escape", "Enter"}) {
+    for (std::string how : { "OK", "Cancel", "Escape", "Enter" }) {
         SCOPED_TRACE(how);
         g.select_named(dlg, kVegetables, "Chives");
         g.select(dlg, kGood, 0);

@@ -38,15 +38,13 @@ constexpr int kPH = IDC_PH;
     ::testing::AssertionResult same = SamePicture(shown, expected, app.folder() + "/" + name, kTolerance);
     if (!same) {
         app.keep_folder();
-        return ::testing::AssertionFailure() << "the picture field differs from " << name
-                                             << " at its top-left corner: " << same.message();
+        return ::testing::AssertionFailure()
+               << "the picture field differs from " << name << " at its top-left corner: " << same.message();
     }
     return same;
 }
 
-std::vector<std::string> all_vegetables() {
-    return {szVegName, szVegName + cVegName};
-}
+std::vector<std::string> all_vegetables() { return { szVegName, szVegName + cVegName }; }
 
 class VegetableSelection : public testing::Test {
   protected:
@@ -64,7 +62,7 @@ class VegetableSelection : public testing::Test {
         EXPECT_EQ(box->text, text);
         EXPECT_EQ(box->caption, caption);
         EXPECT_EQ(box->icon, "exclamation");
-        EXPECT_EQ(box->buttons, (std::vector<std::string>{"OK", "Cancel"}));
+        EXPECT_EQ(box->buttons, (std::vector<std::string> { "OK", "Cancel" }));
         EXPECT_EQ(box->owner, dlg.hwnd);
         g.app.click_window(by_class("Button").with_text(answer).in(box->hwnd));
         EXPECT_FALSE(g.app.message_box());
@@ -82,7 +80,7 @@ TEST_F(VegetableSelection, OpensWithEveryVegetableAndNothingSelected) {
     auto expect_empty = [&] {
         EXPECT_TRUE(g.list(dlg, kPests).items.empty());
         EXPECT_TRUE(g.list(dlg, kDiseases).items.empty());
-        for (int id : {kPeriod, kDepth, kSpacing, kPH, kPicture})
+        for (int id : { kPeriod, kDepth, kSpacing, kPH, kPicture })
             EXPECT_EQ(g.text(dlg, id), "") << "control " << id;
         Picture field = screen_picture(g.app, picture_field(dlg));
         EXPECT_EQ(std::count(field.pixels.begin(), field.pixels.end(), field.pixels[0]),
@@ -105,9 +103,9 @@ TEST_F(VegetableSelection, AsparagusInZoneOneWithItsBeetleAndSixBlankEntries) {
     EXPECT_EQ(g.text(dlg, kDepth), "* set out plants");
     EXPECT_EQ(g.text(dlg, kSpacing), "18");
     EXPECT_EQ(g.text(dlg, kPH), "6.8 to 6.0");
-    EXPECT_EQ(g.list(dlg, kDiseases).items, (std::vector<std::string>{"Asparagus rust"}));
+    EXPECT_EQ(g.list(dlg, kDiseases).items, (std::vector<std::string> { "Asparagus rust" }));
     EXPECT_EQ(g.list(dlg, kPests).items,
-              (std::vector<std::string>{"Asparagus beetle", "", "", "", "", "", ""}));
+              (std::vector<std::string> { "Asparagus beetle", "", "", "", "", "", "" }));
 
     g.select(dlg, kPests, 0);
     EXPECT_TRUE(ShowsPictureAtTopLeft(g.app, picture_field(dlg), "ASPARAGB"));
@@ -129,15 +127,15 @@ TEST_F(VegetableSelection, PaintsThePictureOfTheSelectedPest) {
         int pest;
         const char* picture;
     } const cases[] = {
-        {"Tomatoes", 0, "APHIDS"},    // larger than the field: cut off at its edges
-        {"Cabbage ", 2, "CAMAGGOT"},  // small, after a large one
-        {"Tomatoes", 8, "CORNEARW"},  // Fruitworm shows the corn earworm
-        {"Tomatoes", 17, "TOMHORNW"}, // far down a long list
-        {"Broccoli", 6, "CALOOPER"},  // Imported cabbage worms show the looper
-        {"Melon", 1, "CUCUMBET"},     // Spotted cucumber beetle
-        {"Carrots", 1, "NOBUG"},      // no picture of its own
-        {"Asparagus", 0, "ASPARAGB"}, // one bit per pixel
-        {"Beans, lima", 7, "MEXBB3"},
+        { "Tomatoes", 0, "APHIDS" },    // larger than the field: cut off at its edges
+        { "Cabbage ", 2, "CAMAGGOT" },  // small, after a large one
+        { "Tomatoes", 8, "CORNEARW" },  // Fruitworm shows the corn earworm
+        { "Tomatoes", 17, "TOMHORNW" }, // far down a long list
+        { "Broccoli", 6, "CALOOPER" },  // Imported cabbage worms show the looper
+        { "Melon", 1, "CUCUMBET" },     // Spotted cucumber beetle
+        { "Carrots", 1, "NOBUG" },      // no picture of its own
+        { "Asparagus", 0, "ASPARAGB" }, // one bit per pixel
+        { "Beans, lima", 7, "MEXBB3" },
     };
     WindowInfo dlg = open(3);
     for (const Case& c : cases) {
@@ -173,15 +171,15 @@ TEST_F(VegetableSelection, WarnsWhenThereIsNothingToAskFor) {
         const char* text;
         const char* caption;
     } const cases[] = {
-        {nullptr, 0, 0, "Plant Details", "Plant not selected for details", "Plant Details"},
-        {nullptr, 0, 0, "Pest Details", "Pest not selected for details", "Pest Details"},
-        {nullptr, 0, 0, "Disease Details", "Disease not selected for details", "Disease Details"},
-        {"Horseradish", kPests, 0, "Pest Details", "Pest not selected for details", "Pest Details"},
-        {"Chervil", kPests, 0, "Pest Details", "Pest not selected for details", "Pest Details"},
-        {"Chervil", 0, 0, "Disease Details", "Disease not selected for details", "Disease Details"},
-        {"Parsnip", kDiseases, 0, "Disease Details", "Disease not selected for details", "Disease Details"},
-        {"Salsify", kPests, 0, "Pest Details", "Pest not selected for details", "Pest Details"},
-        {"Tomatoes", 0, 0, "Pest Details", "Pest not selected for details", "Pest Details"},
+        { nullptr, 0, 0, "Plant Details", "Plant not selected for details", "Plant Details" },
+        { nullptr, 0, 0, "Pest Details", "Pest not selected for details", "Pest Details" },
+        { nullptr, 0, 0, "Disease Details", "Disease not selected for details", "Disease Details" },
+        { "Horseradish", kPests, 0, "Pest Details", "Pest not selected for details", "Pest Details" },
+        { "Chervil", kPests, 0, "Pest Details", "Pest not selected for details", "Pest Details" },
+        { "Chervil", 0, 0, "Disease Details", "Disease not selected for details", "Disease Details" },
+        { "Parsnip", kDiseases, 0, "Disease Details", "Disease not selected for details", "Disease Details" },
+        { "Salsify", kPests, 0, "Pest Details", "Pest not selected for details", "Pest Details" },
+        { "Tomatoes", 0, 0, "Pest Details", "Pest not selected for details", "Pest Details" },
     };
     WindowInfo dlg = open(5);
     bool cancel = false;
@@ -198,7 +196,7 @@ TEST_F(VegetableSelection, EnterInAListDoesNothingAndEscapeCloses) {
     WindowInfo dlg = open(4);
     g.select_named(dlg, kVegetables, "Tomatoes");
     EXPECT_EQ(g.text(dlg, kPeriod), "Apr 1 - Jul 1");
-    for (int list : {kVegetables, kPests, kDiseases}) {
+    for (int list : { kVegetables, kPests, kDiseases }) {
         SCOPED_TRACE("list " + std::to_string(list));
         g.select(dlg, list, 1);
         std::string period = g.text(dlg, kPeriod);
@@ -257,16 +255,16 @@ TEST_P(DetailRequest, OpensTheFileAtTheEntry) {
 
 INSTANTIATE_TEST_SUITE_P(
     Requests, DetailRequest,
-    testing::Values(DetailCase{"Melon", kPests, 1, "pests.txt", "Cucumber beetles"},
-                    DetailCase{"Broccoli", kPests, 6, "pests.txt", "Imported cabbage worms"},
-                    DetailCase{"Cabbage ", 0, 0, "planta_e.txt", "Cabbage "},
-                    DetailCase{"Fennel,Florence", 0, 0, "planta_e.txt", "Fennel,Florence"},
-                    DetailCase{"Garlic", 0, 0, "plantg_p.txt", "Garlic"},
-                    DetailCase{"Potatoes", 0, 0, "plantg_p.txt", "Potatoes"},
-                    DetailCase{"Pumpkins", 0, 0, "plantp_w.txt", "Pumpkins"},
-                    DetailCase{"Watermelon", 0, 0, "plantp_w.txt", "Watermelon"},
-                    DetailCase{"Radishes", kDiseases, 0, "diseases.txt", "Seldom bothered"},
-                    DetailCase{"Beans, lima", kDiseases, 1, "diseases.txt", "Bacterial spot"}),
+    testing::Values(DetailCase { "Melon", kPests, 1, "pests.txt", "Cucumber beetles" },
+                    DetailCase { "Broccoli", kPests, 6, "pests.txt", "Imported cabbage worms" },
+                    DetailCase { "Cabbage ", 0, 0, "planta_e.txt", "Cabbage " },
+                    DetailCase { "Fennel,Florence", 0, 0, "planta_e.txt", "Fennel,Florence" },
+                    DetailCase { "Garlic", 0, 0, "plantg_p.txt", "Garlic" },
+                    DetailCase { "Potatoes", 0, 0, "plantg_p.txt", "Potatoes" },
+                    DetailCase { "Pumpkins", 0, 0, "plantp_w.txt", "Pumpkins" },
+                    DetailCase { "Watermelon", 0, 0, "plantp_w.txt", "Watermelon" },
+                    DetailCase { "Radishes", kDiseases, 0, "diseases.txt", "Seldom bothered" },
+                    DetailCase { "Beans, lima", kDiseases, 1, "diseases.txt", "Bacterial spot" }),
     [](const testing::TestParamInfo<DetailCase>& info) {
         std::string name = info.param.vegetable;
         std::erase_if(name, [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); });
