@@ -7,6 +7,8 @@ build="${TILVARA_TEST_BUILD:-$root/build-test}"
 bash "$root/scripts/setup.sh" run test
 # The layering the folder READMEs describe, against the includes.
 bash "$root/scripts/check-layering.sh"
+# Every C++ source formatted as .clang-format says.
+bash "$root/scripts/check-format.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTILVARA_SANITIZE=ON >/dev/null
 cmake --build "$build"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:halt_on_error=1"
