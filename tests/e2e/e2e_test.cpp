@@ -25,12 +25,6 @@ using namespace tilvara_test;
 using namespace shipped_test;
 using namespace std::chrono_literals;
 
-// Control identifiers of the Vegetable Selection dialog.
-constexpr int kVegetables = IDC_VEGLIST;
-constexpr int kPeriod = IDC_PERIOD;
-constexpr int kPeriodLabel = IDC_PERIODLABEL;
-constexpr int kPests = IDC_PESTLIST;
-constexpr int kPicture = IDC_PICTURE;
 // The Planting Zones dialog's hidden controls 102 to 107 mark where the swatches of zones 1 to 6
 // are painted; each one's top-left corner is its swatch's.
 constexpr int kFirstSwatchAnchor = IDC_SWATCH1;
@@ -163,7 +157,7 @@ class OnTheXScreen : public testing::Test {
     }
     // Clicks the first pest, which gives the list the focus, and goes on with the keyboard.
     void select_pest(const WindowInfo& veg, const std::string& pest) {
-        WindowInfo pests = control(veg, kPests);
+        WindowInfo pests = control(veg, IDC_PESTLIST);
         click_at(pests.client.left + 8, pests.client.top + 4);
         eventually([&] { return app.list(pests.hwnd).selection == 0; }, "the first pest selected");
         select_from_end(pests, pest);
@@ -171,7 +165,7 @@ class OnTheXScreen : public testing::Test {
     // Tomatoes in zone 3 with the tomato hornworm selected in its pest list.
     WindowInfo tomatoes_with_hornworms(const WindowInfo& zones) {
         WindowInfo veg = choose_zone(zones, 3);
-        select_from_end(control(veg, kVegetables), szVegName[kTomatoes]);
+        select_from_end(control(veg, IDC_VEGLIST), szVegName[kTomatoes]);
         select_pest(veg, kHornworms);
         return veg;
     }
@@ -248,15 +242,15 @@ TEST_F(OnTheXScreen, AZoneAVegetableAndAPestAsTheScreenShowsThem) {
 
     // Zone 3: Vegetable Selection, its planting period still blank; Tomatoes fills it in.
     WindowInfo veg = choose_zone(zones, 3);
-    WindowInfo period = control(veg, kPeriod);
+    WindowInfo period = control(veg, IDC_PERIOD);
     Rect period_text = period.rect;
-    period_text.top = std::max(period_text.top, control(veg, kPeriodLabel).rect.bottom);
+    period_text.top = std::max(period_text.top, control(veg, IDC_PERIODLABEL).rect.bottom);
     Picture blank = shown("vegetables").crop(period_text);
     EXPECT_EQ(marks_on(blank, blank.at(0, 0)).width(), 0) << "the planting period shows something already";
 
-    select_from_end(control(veg, kVegetables), szVegName[kTomatoes]);
+    select_from_end(control(veg, IDC_VEGLIST), szVegName[kTomatoes]);
     const VEGRECORD* tomatoes = TlvVegGetRecord(kTomatoes);
-    EXPECT_EQ(control(veg, kPeriod).text, szPlantDate[TlvVegZonePeriod(tomatoes, 3)]);
+    EXPECT_EQ(control(veg, IDC_PERIOD).text, szPlantDate[TlvVegZonePeriod(tomatoes, 3)]);
     Picture filled = shown("tomatoes").crop(period_text);
     Rect marks = marks_on(filled, blank.at(0, 0));
     EXPECT_GT(marks.width(), 40) << "the planting period's text is not on the X screen";
@@ -267,9 +261,9 @@ TEST_F(OnTheXScreen, AZoneAVegetableAndAPestAsTheScreenShowsThem) {
     // dialog ends.
     select_pest(veg, kHornworms);
     int16_t bbm = 0, bt = 0;
-    ASSERT_TRUE(TlvVegPestMap(tomatoes, app.list(control(veg, kPests).hwnd).selection, &bbm, &bt));
+    ASSERT_TRUE(TlvVegPestMap(tomatoes, app.list(control(veg, IDC_PESTLIST).hwnd).selection, &bbm, &bt));
     Picture bug = resource_picture(szBugbmp[bbm]);
-    WindowInfo field = control(veg, kPicture);
+    WindowInfo field = control(veg, IDC_PICTURE);
     Rect bug_shown = intersect(Rect { field.client.left, field.client.top, field.client.left + bug.width,
                                       field.client.top + bug.height },
                                veg.client);
@@ -329,10 +323,10 @@ TEST_F(OnTheXScreen, TheWheelScrollsTheTextWindowWhichKeepsTheFocusAndStaysOpen)
 // pest then clicked is the one the user scrolled to.
 TEST_F(OnTheXScreen, APestScrolledToWithTheScrollBarIsTheOneTheClickSelects) {
     WindowInfo veg = choose_zone(close_about_box(), 3);
-    WindowInfo vegetables = control(veg, kVegetables);
+    WindowInfo vegetables = control(veg, IDC_VEGLIST);
     select_from_end(vegetables, szVegName[kTomatoes]);
     ASSERT_TRUE(app.window(vegetables.hwnd).focused);
-    WindowInfo pests = control(veg, kPests);
+    WindowInfo pests = control(veg, IDC_PESTLIST);
     int index = index_of(app.list(pests.hwnd).items, kHornworms);
     // The list's item height is that of the dialog font: the Cancel button is 14 dialog units high.
     int height = (control(veg, IDCANCEL).rect.height() * 8 + 13) / 14;

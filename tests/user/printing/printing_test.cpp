@@ -17,8 +17,6 @@ namespace {
 
 using namespace tilvara_test;
 
-constexpr int kPrint = IDM_PRINT;
-
 // Letter wide, and 60 lines of the printer's font high.
 constexpr char kPage[] = "612x732";
 
@@ -73,7 +71,7 @@ class Printing : public ::testing::Test {
 
     // Sends the print command and leaves the Print dialog as the user sets it, with OK.
     void start_printing(int copies = 1, bool collate = true) {
-        r.command(window, kPrint);
+        r.command(window, IDM_PRINT);
         r.app.find_window(by_class("Dialog").with_text("Print").visible());
         if (copies != 1) {
             r.app.key("C", Alt);
@@ -180,7 +178,7 @@ TEST_F(Printing, AnEmptyTextPrintsOneBlankPage) {
 
 TEST_F(Printing, CancelInThePrintDialogPrintsNothingAndSaysNothing) {
     open(numbered_lines(10));
-    r.command(window, kPrint);
+    r.command(window, IDM_PRINT);
     WindowInfo dlg = r.app.find_window(by_class("Dialog").with_text("Print").visible());
     r.app.click_window(by_class("Button").with_text("Cancel").in(dlg.hwnd));
     EXPECT_FALSE(r.app.message_box());
@@ -299,7 +297,7 @@ TEST_F(PrintingToAFile, ASecondPrintCommandWhileAJobRunsSaysOneIsBeingPrinted) {
     open(numbered_lines(5));
     start_printing();
     where_to();
-    r.command(window, kPrint);
+    r.command(window, IDM_PRINT);
     MessageBoxInfo box = r.box();
     EXPECT_EQ(box.text, "A write-up is being printed.");
     EXPECT_EQ(box.icon, "exclamation");
@@ -368,7 +366,7 @@ class PrintingOnACupsPrinter : public Printing {
 
 TEST_F(PrintingOnACupsPrinter, TheDefaultPrinterIsChosenAndGetsTheJobOnItsOwnPaper) {
     open(numbered_lines(130));
-    r.command(window, kPrint);
+    r.command(window, IDM_PRINT);
     WindowInfo dlg = r.app.find_window(by_class("Dialog").with_text("Print").visible());
     ListInfo printers = r.app.list(r.app.find_window(by_id(403).in(dlg.hwnd)).hwnd);
     EXPECT_EQ(printers.items, (std::vector<std::string> { "Garden", "Shed", "PDF file" }));
@@ -393,7 +391,7 @@ TEST_F(PrintingOnACupsPrinter, TheDefaultPrinterIsChosenAndGetsTheJobOnItsOwnPap
 
 TEST_F(PrintingOnACupsPrinter, AnotherPrinterChosenInTheListGetsTheJobOnLetterPaper) {
     open(numbered_lines(70));
-    r.command(window, kPrint);
+    r.command(window, IDM_PRINT);
     WindowInfo dlg = r.app.find_window(by_class("Dialog").with_text("Print").visible());
     r.app.key("R", Alt);
     r.app.key("Down");
@@ -431,7 +429,7 @@ TEST(PrintingOnATinyPage, APageWithoutRoomForOneLineOrOneCharacterFailsTheJob) {
         r.put_file("planta_e.txt", numbered_lines(3));
         r.plant_details("Asparagus");
         WindowInfo window = r.text_window();
-        r.command(window, kPrint);
+        r.command(window, IDM_PRINT);
         r.app.key("Enter");
         EXPECT_EQ(r.box().text, "Could not print file planta_e.txt");
         r.answer("OK");

@@ -11,16 +11,6 @@ namespace {
 
 using namespace tilvara_test;
 
-constexpr int kVegetables = IDC_VEGLIST;
-constexpr int kPeriod = IDC_PERIOD;
-constexpr int kZoneLabel = IDC_PERIODLABEL;
-constexpr int kDepth = IDC_DEPTH;
-constexpr int kSpacing = IDC_SPACING;
-constexpr int kPests = IDC_PESTLIST;
-constexpr int kDiseases = IDC_DISEASELIST;
-constexpr int kPicture = IDC_PICTURE;
-constexpr int kPH = IDC_PH;
-
 // Whether field shows the bitmap resource name at its top-left corner, unscaled (cut off where the
 // field ends), and nothing but background elsewhere. On failure writes <name>-out.png, -ref.png and
 // -diff.png into the program's folder, and says where.
@@ -53,7 +43,7 @@ class VegetableSelection : public testing::Test {
         g.close_about_box();
         return g.choose_zone(zone);
     }
-    Rect picture_field(const WindowInfo& dlg) { return g.control(dlg, kPicture).client; }
+    Rect picture_field(const WindowInfo& dlg) { return g.control(dlg, IDC_PICTURE).client; }
     // The warning the last button brought up, answered with answer; the dialog must stay open.
     void expect_warning(const WindowInfo& dlg, const std::string& text, const std::string& caption,
                         const std::string& answer = "OK") {
@@ -73,14 +63,14 @@ class VegetableSelection : public testing::Test {
 
 TEST_F(VegetableSelection, OpensWithEveryVegetableAndNothingSelected) {
     WindowInfo dlg = open(3);
-    ListInfo vegetables = g.list(dlg, kVegetables);
+    ListInfo vegetables = g.list(dlg, IDC_VEGLIST);
     EXPECT_EQ(vegetables.items, all_vegetables());
     EXPECT_EQ(vegetables.selection, -1);
-    EXPECT_TRUE(g.control(dlg, kVegetables).focused);
+    EXPECT_TRUE(g.control(dlg, IDC_VEGLIST).focused);
     auto expect_empty = [&] {
-        EXPECT_TRUE(g.list(dlg, kPests).items.empty());
-        EXPECT_TRUE(g.list(dlg, kDiseases).items.empty());
-        for (int id : { kPeriod, kDepth, kSpacing, kPH, kPicture })
+        EXPECT_TRUE(g.list(dlg, IDC_PESTLIST).items.empty());
+        EXPECT_TRUE(g.list(dlg, IDC_DISEASELIST).items.empty());
+        for (int id : { IDC_PERIOD, IDC_DEPTH, IDC_SPACING, IDC_PH, IDC_PICTURE })
             EXPECT_EQ(g.text(dlg, id), "") << "control " << id;
         Picture field = screen_picture(g.app, picture_field(dlg));
         EXPECT_EQ(std::count(field.pixels.begin(), field.pixels.end(), field.pixels[0]),
@@ -88,31 +78,31 @@ TEST_F(VegetableSelection, OpensWithEveryVegetableAndNothingSelected) {
             << "the picture field is not blank";
     };
     expect_empty();
-    EXPECT_EQ(g.text(dlg, kZoneLabel), "Planting time for zone:");
+    EXPECT_EQ(g.text(dlg, IDC_PERIODLABEL), "Planting time for zone:");
 
     // Leaving the list with nothing selected shows the empty record: still no blank pest entries.
     g.app.key("Tab");
-    EXPECT_TRUE(g.control(dlg, kPests).focused);
+    EXPECT_TRUE(g.control(dlg, IDC_PESTLIST).focused);
     expect_empty();
 }
 
 TEST_F(VegetableSelection, AsparagusInZoneOneWithItsBeetleAndSixBlankEntries) {
     WindowInfo dlg = open(1);
-    g.select(dlg, kVegetables, 0);
-    EXPECT_EQ(g.text(dlg, kPeriod), "May 15 - Jun 1");
-    EXPECT_EQ(g.text(dlg, kDepth), "* set out plants");
-    EXPECT_EQ(g.text(dlg, kSpacing), "18");
-    EXPECT_EQ(g.text(dlg, kPH), "6.8 to 6.0");
-    EXPECT_EQ(g.list(dlg, kDiseases).items, (std::vector<std::string> { "Asparagus rust" }));
-    EXPECT_EQ(g.list(dlg, kPests).items,
+    g.select(dlg, IDC_VEGLIST, 0);
+    EXPECT_EQ(g.text(dlg, IDC_PERIOD), "May 15 - Jun 1");
+    EXPECT_EQ(g.text(dlg, IDC_DEPTH), "* set out plants");
+    EXPECT_EQ(g.text(dlg, IDC_SPACING), "18");
+    EXPECT_EQ(g.text(dlg, IDC_PH), "6.8 to 6.0");
+    EXPECT_EQ(g.list(dlg, IDC_DISEASELIST).items, (std::vector<std::string> { "Asparagus rust" }));
+    EXPECT_EQ(g.list(dlg, IDC_PESTLIST).items,
               (std::vector<std::string> { "Asparagus beetle", "", "", "", "", "", "" }));
 
-    g.select(dlg, kPests, 0);
+    g.select(dlg, IDC_PESTLIST, 0);
     EXPECT_TRUE(ShowsPictureAtTopLeft(g.app, picture_field(dlg), "ASPARAGB"));
 
     // A blank entry has no pest: the picture of the last one is painted again, and there is
     // nothing to ask about.
-    g.select(dlg, kPests, 4);
+    g.select(dlg, IDC_PESTLIST, 4);
     EXPECT_TRUE(ShowsPictureAtTopLeft(g.app, picture_field(dlg), "ASPARAGB"));
     g.press(dlg, "Pest Details");
     expect_warning(dlg, "Pest not selected for details", "Pest Details", "Cancel");
@@ -140,20 +130,20 @@ TEST_F(VegetableSelection, PaintsThePictureOfTheSelectedPest) {
     WindowInfo dlg = open(3);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.vegetable) + ", pest " + std::to_string(c.pest));
-        g.select_named(dlg, kVegetables, c.vegetable);
-        g.select(dlg, kPests, c.pest);
+        g.select_named(dlg, IDC_VEGLIST, c.vegetable);
+        g.select(dlg, IDC_PESTLIST, c.pest);
         EXPECT_TRUE(ShowsPictureAtTopLeft(g.app, picture_field(dlg), c.picture));
     }
 }
 
 TEST_F(VegetableSelection, AnotherVegetableClearsThePestAndDiseaseButNotThePicture) {
     WindowInfo dlg = open(2);
-    g.select_named(dlg, kVegetables, "Broccoli");
-    g.select(dlg, kPests, 6);
-    g.select(dlg, kDiseases, 0);
-    g.select_named(dlg, kVegetables, "Kale");
-    EXPECT_EQ(g.list(dlg, kPests).selection, -1);
-    EXPECT_EQ(g.list(dlg, kDiseases).selection, -1);
+    g.select_named(dlg, IDC_VEGLIST, "Broccoli");
+    g.select(dlg, IDC_PESTLIST, 6);
+    g.select(dlg, IDC_DISEASELIST, 0);
+    g.select_named(dlg, IDC_VEGLIST, "Kale");
+    EXPECT_EQ(g.list(dlg, IDC_PESTLIST).selection, -1);
+    EXPECT_EQ(g.list(dlg, IDC_DISEASELIST).selection, -1);
     EXPECT_TRUE(ShowsPictureAtTopLeft(g.app, picture_field(dlg), "CALOOPER"));
     g.press(dlg, "Pest Details");
     expect_warning(dlg, "Pest not selected for details", "Pest Details");
@@ -174,18 +164,19 @@ TEST_F(VegetableSelection, WarnsWhenThereIsNothingToAskFor) {
         { nullptr, 0, 0, "Plant Details", "Plant not selected for details", "Plant Details" },
         { nullptr, 0, 0, "Pest Details", "Pest not selected for details", "Pest Details" },
         { nullptr, 0, 0, "Disease Details", "Disease not selected for details", "Disease Details" },
-        { "Horseradish", kPests, 0, "Pest Details", "Pest not selected for details", "Pest Details" },
-        { "Chervil", kPests, 0, "Pest Details", "Pest not selected for details", "Pest Details" },
+        { "Horseradish", IDC_PESTLIST, 0, "Pest Details", "Pest not selected for details", "Pest Details" },
+        { "Chervil", IDC_PESTLIST, 0, "Pest Details", "Pest not selected for details", "Pest Details" },
         { "Chervil", 0, 0, "Disease Details", "Disease not selected for details", "Disease Details" },
-        { "Parsnip", kDiseases, 0, "Disease Details", "Disease not selected for details", "Disease Details" },
-        { "Salsify", kPests, 0, "Pest Details", "Pest not selected for details", "Pest Details" },
+        { "Parsnip", IDC_DISEASELIST, 0, "Disease Details", "Disease not selected for details",
+          "Disease Details" },
+        { "Salsify", IDC_PESTLIST, 0, "Pest Details", "Pest not selected for details", "Pest Details" },
         { "Tomatoes", 0, 0, "Pest Details", "Pest not selected for details", "Pest Details" },
     };
     WindowInfo dlg = open(5);
     bool cancel = false;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.vegetable ? c.vegetable : "no vegetable") + ", " + c.button);
-        if (c.vegetable) g.select_named(dlg, kVegetables, c.vegetable);
+        if (c.vegetable) g.select_named(dlg, IDC_VEGLIST, c.vegetable);
         if (c.list) g.select(dlg, c.list, c.position);
         g.press(dlg, c.button);
         expect_warning(dlg, c.text, c.caption, (cancel = !cancel) ? "Cancel" : "OK");
@@ -194,19 +185,19 @@ TEST_F(VegetableSelection, WarnsWhenThereIsNothingToAskFor) {
 
 TEST_F(VegetableSelection, EnterInAListDoesNothingAndEscapeCloses) {
     WindowInfo dlg = open(4);
-    g.select_named(dlg, kVegetables, "Tomatoes");
-    EXPECT_EQ(g.text(dlg, kPeriod), "Apr 1 - Jul 1");
-    for (int list : { kVegetables, kPests, kDiseases }) {
+    g.select_named(dlg, IDC_VEGLIST, "Tomatoes");
+    EXPECT_EQ(g.text(dlg, IDC_PERIOD), "Apr 1 - Jul 1");
+    for (int list : { IDC_VEGLIST, IDC_PESTLIST, IDC_DISEASELIST }) {
         SCOPED_TRACE("list " + std::to_string(list));
         g.select(dlg, list, 1);
-        std::string period = g.text(dlg, kPeriod);
-        std::vector<std::string> pests = g.list(dlg, kPests).items;
+        std::string period = g.text(dlg, IDC_PERIOD);
+        std::vector<std::string> pests = g.list(dlg, IDC_PESTLIST).items;
         g.app.key("Enter");
         EXPECT_TRUE(g.is_open(dlg));
         EXPECT_FALSE(g.app.message_box());
         EXPECT_EQ(g.list(dlg, list).selection, 1);
-        EXPECT_EQ(g.text(dlg, kPeriod), period);
-        EXPECT_EQ(g.list(dlg, kPests).items, pests);
+        EXPECT_EQ(g.text(dlg, IDC_PERIOD), period);
+        EXPECT_EQ(g.list(dlg, IDC_PESTLIST).items, pests);
     }
     g.app.key("Escape");
     EXPECT_FALSE(g.is_open(dlg));
@@ -219,7 +210,7 @@ TEST_F(VegetableSelection, EnterInAListDoesNothingAndEscapeCloses) {
 // entry selected, and closes the dialog.
 struct DetailCase {
     const char* vegetable;
-    int list; // kPests, kDiseases, or 0 for Plant Details
+    int list; // IDC_PESTLIST, IDC_DISEASELIST, or 0 for Plant Details
     int position;
     const char* file;
     const char* entry;
@@ -235,11 +226,11 @@ class DetailRequest : public VegetableSelection, public testing::WithParamInterf
 TEST_P(DetailRequest, OpensTheFileAtTheEntry) {
     const DetailCase& c = GetParam();
     WindowInfo dlg = open(6);
-    g.select_named(dlg, kVegetables, c.vegetable);
+    g.select_named(dlg, IDC_VEGLIST, c.vegetable);
     if (c.list) g.select(dlg, c.list, c.position);
-    g.press(dlg, c.list == kPests      ? "Pest Details"
-                 : c.list == kDiseases ? "Disease Details"
-                                       : "Plant Details");
+    g.press(dlg, c.list == IDC_PESTLIST      ? "Pest Details"
+                 : c.list == IDC_DISEASELIST ? "Disease Details"
+                                             : "Plant Details");
     EXPECT_FALSE(g.app.message_box());
     EXPECT_FALSE(g.is_open(dlg));
 
@@ -255,22 +246,22 @@ TEST_P(DetailRequest, OpensTheFileAtTheEntry) {
 
 INSTANTIATE_TEST_SUITE_P(
     Requests, DetailRequest,
-    testing::Values(DetailCase { "Melon", kPests, 1, "pests.txt", "Cucumber beetles" },
-                    DetailCase { "Broccoli", kPests, 6, "pests.txt", "Imported cabbage worms" },
+    testing::Values(DetailCase { "Melon", IDC_PESTLIST, 1, "pests.txt", "Cucumber beetles" },
+                    DetailCase { "Broccoli", IDC_PESTLIST, 6, "pests.txt", "Imported cabbage worms" },
                     DetailCase { "Cabbage ", 0, 0, "planta_e.txt", "Cabbage " },
                     DetailCase { "Fennel,Florence", 0, 0, "planta_e.txt", "Fennel,Florence" },
                     DetailCase { "Garlic", 0, 0, "plantg_p.txt", "Garlic" },
                     DetailCase { "Potatoes", 0, 0, "plantg_p.txt", "Potatoes" },
                     DetailCase { "Pumpkins", 0, 0, "plantp_w.txt", "Pumpkins" },
                     DetailCase { "Watermelon", 0, 0, "plantp_w.txt", "Watermelon" },
-                    DetailCase { "Radishes", kDiseases, 0, "diseases.txt", "Seldom bothered" },
-                    DetailCase { "Beans, lima", kDiseases, 1, "diseases.txt", "Bacterial spot" }),
+                    DetailCase { "Radishes", IDC_DISEASELIST, 0, "diseases.txt", "Seldom bothered" },
+                    DetailCase { "Beans, lima", IDC_DISEASELIST, 1, "diseases.txt", "Bacterial spot" }),
     [](const testing::TestParamInfo<DetailCase>& info) {
         std::string name = info.param.vegetable;
         std::erase_if(name, [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); });
-        return name + (info.param.list == kPests      ? "Pest"
-                       : info.param.list == kDiseases ? "Disease"
-                                                      : "Plant");
+        return name + (info.param.list == IDC_PESTLIST      ? "Pest"
+                       : info.param.list == IDC_DISEASELIST ? "Disease"
+                                                            : "Plant");
     });
 
 // Every vegetable in every zone shows what its record says, read through the tables.
@@ -281,20 +272,20 @@ TEST_P(EveryVegetable, ShowsItsRecord) {
     WindowInfo dlg = open(zone);
     for (int v = 0; v < cVegName; ++v) {
         SCOPED_TRACE(szVegName[v]);
-        g.select(dlg, kVegetables, v);
+        g.select(dlg, IDC_VEGLIST, v);
         const VEGRECORD* rec = TlvVegGetRecord(v);
-        EXPECT_EQ(g.text(dlg, kPeriod), szPlantDate[TlvVegZonePeriod(rec, zone)]);
-        EXPECT_EQ(g.text(dlg, kDepth), szDepth[rec->depth]);
-        EXPECT_EQ(g.text(dlg, kSpacing), szSpacing[rec->spacing]);
-        EXPECT_EQ(g.text(dlg, kPH), szpH[rec->ph]);
-        EXPECT_EQ(g.text(dlg, kZoneLabel), "Planting time for zone:");
+        EXPECT_EQ(g.text(dlg, IDC_PERIOD), szPlantDate[TlvVegZonePeriod(rec, zone)]);
+        EXPECT_EQ(g.text(dlg, IDC_DEPTH), szDepth[rec->depth]);
+        EXPECT_EQ(g.text(dlg, IDC_SPACING), szSpacing[rec->spacing]);
+        EXPECT_EQ(g.text(dlg, IDC_PH), szpH[rec->ph]);
+        EXPECT_EQ(g.text(dlg, IDC_PERIODLABEL), "Planting time for zone:");
         std::vector<std::string> pests, diseases;
         for (int slot = 1; slot <= cPestSlots; ++slot)
             if (int16_t pest = TlvVegPest(rec, slot)) pests.push_back(szPests[pest]);
         pests.insert(pests.end(), size_t(rec->add), "");
         for (int slot = 1; slot <= cDiseaseSlots; ++slot)
             if (int16_t disease = TlvVegDisease(rec, slot)) diseases.push_back(szDisease[disease]);
-        ListInfo pest_list = g.list(dlg, kPests), disease_list = g.list(dlg, kDiseases);
+        ListInfo pest_list = g.list(dlg, IDC_PESTLIST), disease_list = g.list(dlg, IDC_DISEASELIST);
         EXPECT_EQ(pest_list.items, pests);
         EXPECT_EQ(disease_list.items, diseases);
         EXPECT_EQ(pest_list.selection, -1);
@@ -311,14 +302,14 @@ INSTANTIATE_TEST_SUITE_P(Zones, EveryVegetable, testing::Range(1, 7),
 // refill it brings happens then, and the later click selects the pest the user scrolled to.
 TEST_F(VegetableSelection, APestScrolledToWithTheArrowsIsTheOneTheClickSelects) {
     WindowInfo dlg = open(3);
-    g.select_named(dlg, kVegetables, "Tomatoes");
-    ASSERT_TRUE(g.control(dlg, kVegetables).focused);
-    WindowInfo pests = g.control(dlg, kPests);
-    std::vector<std::string> items = g.list(dlg, kPests).items;
+    g.select_named(dlg, IDC_VEGLIST, "Tomatoes");
+    ASSERT_TRUE(g.control(dlg, IDC_VEGLIST).focused);
+    WindowInfo pests = g.control(dlg, IDC_PESTLIST);
+    std::vector<std::string> items = g.list(dlg, IDC_PESTLIST).items;
     auto it = std::find(items.begin(), items.end(), "Tomato hornworms");
     ASSERT_NE(it, items.end());
     int index = int(it - items.begin());
-    int height = g.list(dlg, kPests).item_height;
+    int height = g.list(dlg, IDC_PESTLIST).item_height;
     int rows = pests.client.height() / height;
     ASSERT_GE(index, rows) << "in view without scrolling";
 
@@ -326,15 +317,15 @@ TEST_F(VegetableSelection, APestScrolledToWithTheArrowsIsTheOneTheClickSelects) 
     int arrow_x = pests.client.right + (pests.rect.right - pests.client.right) / 2;
     int arrow_y = pests.client.bottom - 4;
     g.app.click(arrow_x, arrow_y);
-    EXPECT_TRUE(g.control(dlg, kPests).focused) << "the scroll bar's list takes the focus";
-    for (size_t n = 0; n < items.size() && g.list(dlg, kPests).top + rows <= index; ++n)
+    EXPECT_TRUE(g.control(dlg, IDC_PESTLIST).focused) << "the scroll bar's list takes the focus";
+    for (size_t n = 0; n < items.size() && g.list(dlg, IDC_PESTLIST).top + rows <= index; ++n)
         g.app.click(arrow_x, arrow_y);
-    ListInfo scrolled = g.list(dlg, kPests);
+    ListInfo scrolled = g.list(dlg, IDC_PESTLIST);
     ASSERT_EQ(scrolled.items, items);
 
     g.app.click(pests.client.left + pests.client.width() / 2,
                 pests.client.top + (index - scrolled.top) * height + height / 2);
-    ListInfo after = g.list(dlg, kPests);
+    ListInfo after = g.list(dlg, IDC_PESTLIST);
     EXPECT_EQ(after.selection, index);
     EXPECT_EQ(after.top, scrolled.top);
 }
