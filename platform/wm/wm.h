@@ -9,7 +9,7 @@
 
 namespace platform::wm {
 
-struct Window;
+class Window;
 
 // The backend in use (null before run_program started one).
 display::Backend* backend();
