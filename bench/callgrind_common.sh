@@ -1,4 +1,17 @@
-# Sourced by the callgrind scripts of bench/: what they share. Expects $tilvara, $driver and $work.
+# Sourced by the callgrind scripts of bench/: what they share. Expects $tilvara and $driver.
+
+# prepare SCRIPT PROGRAM...: stops unless every PROGRAM is built and valgrind is there; makes the
+# scratch folder $work, removed at exit.
+prepare() {
+    script=$1
+    shift
+    for f in "$@"; do
+        [ -x "$f" ] || { echo "$script: $f is not built" >&2; exit 1; }
+    done
+    command -v valgrind >/dev/null || { echo "$script: valgrind is not installed" >&2; exit 1; }
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT INT TERM
+}
 
 # The instructions callgrind counted in the run: its "totals:" line (or "summary:").
 instructions() {

@@ -22,15 +22,8 @@ count=${2:-20}
 tilvara=${3:-$build/bin/tilvara}
 driver=$build/bench/vegetables/vegsel_driver
 map=${4:-$build/bench/gdi/map_repaint}
-for f in "$driver" "$tilvara" "$map"; do
-    [ -x "$f" ] || { echo "callgrind_paths.sh: $f is not built" >&2; exit 1; }
-done
-command -v valgrind >/dev/null || { echo "callgrind_paths.sh: valgrind is not installed" >&2; exit 1; }
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT INT TERM
-
 . "$(dirname "$0")/callgrind_common.sh"
+prepare callgrind_paths.sh "$driver" "$tilvara" "$map"
 
 echo "callgrind: $(valgrind --version); $count of each"
 valgrind --tool=callgrind --callgrind-out-file="$work/map0.out" "$map" "$build/bin/usa.bmp" 0 >/dev/null 2>&1

@@ -17,15 +17,8 @@ build=$(cd "${1:-build}" && pwd)
 count=${2:-20}
 driver=$build/bench/vegetables/vegsel_driver
 tilvara=$build/bin/tilvara
-for f in "$driver" "$tilvara"; do
-    [ -x "$f" ] || { echo "callgrind_selection.sh: $f is not built" >&2; exit 1; }
-done
-command -v valgrind >/dev/null || { echo "callgrind_selection.sh: valgrind is not installed" >&2; exit 1; }
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT INT TERM
-
 . "$(dirname "$0")/../callgrind_common.sh"
+prepare callgrind_selection.sh "$driver" "$tilvara"
 
 echo "callgrind: $(valgrind --version); $count of each after the same opening"
 in0=$(run in0 select 0 "--toggle-collect='VEGDLGPROC*'")

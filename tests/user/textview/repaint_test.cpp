@@ -41,6 +41,13 @@ const Step kScrolls[] = {
     { "three lines", -3 },
 };
 
+// Sends one step's scrolling to a window, as its scroll bar would: a negative code is that many
+// lines down.
+void take_step(App& app, int hwnd, const Step& s) {
+    for (int i = 0; i < (s.code < 0 ? -s.code : 1); ++i)
+        app.post(hwnd, "WM_VSCROLL", s.code < 0 ? SB_LINEDOWN : s.code);
+}
+
 // Scrolls the edit control of the text window a step at a time; after each, the screen is
 // compared with the same view painted whole (WM_ENABLE makes the control repaint all of it).
 void scroll_and_compare(Tilvara& r, const WindowInfo& edit, const std::function<void()>& between = {}) {
@@ -48,11 +55,7 @@ void scroll_and_compare(Tilvara& r, const WindowInfo& edit, const std::function<
     int n = 0;
     for (const Step& s : kScrolls) {
         SCOPED_TRACE(s.name);
-        if (s.code < 0)
-            for (int i = 0; i < -s.code; ++i)
-                r.app.post(edit.hwnd, "WM_VSCROLL", SB_LINEDOWN);
-        else
-            r.app.post(edit.hwnd, "WM_VSCROLL", s.code);
+        take_step(r.app, edit.hwnd, s);
         if (between) between();
         int now = r.app.edit(edit.hwnd).first_line;
         EXPECT_NE(now, first_line) << "the step scrolled";
@@ -145,11 +148,7 @@ TEST(Repaint, AListScrolledIsTheListPaintedWhole) {
     int top = r.app.list(list.hwnd).top;
     for (const Step& s : kScrolls) {
         SCOPED_TRACE(s.name);
-        if (s.code < 0)
-            for (int i = 0; i < -s.code; ++i)
-                r.app.post(list.hwnd, "WM_VSCROLL", SB_LINEDOWN);
-        else
-            r.app.post(list.hwnd, "WM_VSCROLL", s.code);
+        take_step(r.app, list.hwnd, s);
         int now = r.app.list(list.hwnd).top;
         EXPECT_NE(now, top) << "the step scrolled";
         top = now;
