@@ -69,6 +69,10 @@ class Backend {
     virtual Point initial_size() const = 0;
     // Shows the damaged part of Screen::the().
     virtual void present(const Rect& damage) = 0;
+    // Screen::the() has just been made at a new size (Screen::resize): a backend whose window keeps
+    // pixels the screen can draw into lends them now (Screen::adopt_pixels), before anything is
+    // drawn; it takes them back before they can go away.
+    virtual void screen_resized() {}
     // Waits up to timeout_ms (-1: forever) for an event. False on time-out or wake().
     virtual bool wait_event(InputEvent& event, int timeout_ms) = 0;
     // May be called from any thread: makes a wait_event in progress return.

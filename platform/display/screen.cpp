@@ -1,8 +1,29 @@
 #include "display/screen.h"
 #include <cerrno>
+#include <cstddef>
+#include <cstring>
 #include <unistd.h>
 
 namespace platform::display {
+
+namespace {
+
+// Copies the top-left width x height pixels of one RGB24 image surface into another.
+void copy_pixels(cairo_surface_t* from, cairo_surface_t* to, int width, int height) {
+    cairo_surface_flush(from);
+    cairo_surface_flush(to);
+    const unsigned char* src = cairo_image_surface_get_data(from);
+    unsigned char* dst = cairo_image_surface_get_data(to);
+    if (!src || !dst) return;
+    const size_t src_stride = static_cast<size_t>(cairo_image_surface_get_stride(from));
+    const size_t dst_stride = static_cast<size_t>(cairo_image_surface_get_stride(to));
+    const size_t row = static_cast<size_t>(width) * 4;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(dst + static_cast<size_t>(y) * dst_stride, src + static_cast<size_t>(y) * src_stride, row);
+    cairo_surface_mark_dirty(to);
+}
+
+} // namespace
 
 Screen& Screen::the() {
     static Screen screen;
@@ -14,11 +35,41 @@ Screen::~Screen() {
 }
 
 void Screen::resize(int width, int height) {
-    if (m_surface) cairo_surface_destroy(m_surface);
     m_width = width;
     m_height = height;
-    m_surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    replace_surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height), nullptr);
     m_damage = bounds();
+}
+
+void Screen::replace_surface(cairo_surface_t* surface, unsigned char* lent) {
+    if (m_surface) {
+        // A device context may still hold a cairo context on the old surface: finished, it
+        // draws nowhere (and memory of the screen's own is freed now).
+        cairo_surface_finish(m_surface);
+        cairo_surface_destroy(m_surface);
+    }
+    m_surface = surface;
+    m_lent = lent;
+}
+
+bool Screen::adopt_pixels(unsigned char* data, int width, int height, int stride) {
+    if (!m_surface || !data || width < m_width || height < m_height) return false;
+    if (data == m_lent) return true;
+    cairo_surface_t* lent = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_RGB24, m_width, m_height, stride);
+    if (cairo_surface_status(lent) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(lent);
+        return false;
+    }
+    copy_pixels(m_surface, lent, m_width, m_height);
+    replace_surface(lent, data);
+    return true;
+}
+
+void Screen::return_pixels() {
+    if (!m_lent) return;
+    cairo_surface_t* own = cairo_image_surface_create(CAIRO_FORMAT_RGB24, m_width, m_height);
+    copy_pixels(m_surface, own, m_width, m_height);
+    replace_surface(own, nullptr);
 }
 
 uint32_t Screen::pixel(int x, int y) const {

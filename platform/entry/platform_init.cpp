@@ -37,6 +37,7 @@ int run_program(int argc, char** argv, const ProgramMain& main) {
     }
     Point size = backend->initial_size();
     display::Screen::the().resize(size.x, size.y);
+    backend->screen_resized();
     wm::set_backend(std::move(backend));
     wm::create_desktop();
     register_system_classes();

@@ -63,6 +63,7 @@ void resize_screen(int width, int height) {
     auto& screen = display::Screen::the();
     if (width == screen.width() && height == screen.height()) return;
     screen.resize(width, height);
+    if (s.backend) s.backend->screen_resized();
     if (Window* d = window(s.desktop)) {
         d->rect = screen.bounds();
         // Maximised top-level windows follow the screen.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
@@ -57,6 +58,14 @@ std::optional<MouseButton> mouse_button(uint8_t sdl_button) {
 bool exit_after_first_present = false;
 
 uint8_t current_modifiers() { return modifiers_from_keymod(static_cast<uint16_t>(SDL_GetModState())); }
+
+// The screen can draw straight into a window surface laid out as cairo's RGB24: 32-bit pixels
+// 0x..RRGGBB whose top byte nobody reads. Not into ARGB8888: cairo leaves that byte undefined, and
+// there it is the window's opacity.
+bool screen_can_draw_into(const SDL_Surface* surface) {
+    return surface->format->format == SDL_PIXELFORMAT_RGB888 && !SDL_MUSTLOCK(surface) && surface->pixels &&
+           reinterpret_cast<uintptr_t>(surface->pixels) % alignof(uint32_t) == 0;
+}
 
 } // namespace
 
@@ -114,6 +123,7 @@ Result<std::unique_ptr<SdlBackend>> SdlBackend::create(Point screen_size, std::o
     }
     auto backend = std::make_unique<SdlBackend>(Key {}, screen_size, k);
     backend->m_video.started = true;
+    SDL_AddEventWatch(watch_event, backend.get());
 
     SDL_Window* window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           screen_size.x * k, screen_size.y * k, SDL_WINDOW_RESIZABLE);
@@ -137,15 +147,50 @@ SdlBackend::SdlBackend(Key, Point screen_size, int scale)
       m_scale(scale), m_min_screen { std::min(screen_size.x, default_screen_size.x),
                                      std::min(screen_size.y, default_screen_size.y) } {}
 
-SdlBackend::~SdlBackend() = default;
+SdlBackend::~SdlBackend() {
+    if (!m_video.started) return;
+    SDL_DelEventWatch(watch_event, this);
+    // The window's pixels go with the window.
+    if (m_window) Screen::the().return_pixels();
+}
+
+int SdlBackend::watch_event(void* self, SDL_Event* event) {
+    // Called as SDL queues the event (wake() queues from other threads): only the size changes,
+    // which SDL sends from the thread that pumps its events, are looked at.
+    if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        static_cast<SdlBackend*>(self)->m_surface_invalid = true;
+    return 0;
+}
+
+SDL_Surface* SdlBackend::window_surface() {
+    auto& screen = Screen::the();
+    bool invalid = m_surface_invalid;
+    // SDL frees the old surface's pixels inside SDL_GetWindowSurface (and keeps none when it then
+    // fails): the screen takes its contents back to memory of its own first.
+    if (invalid) screen.return_pixels();
+    SDL_Surface* surface = SDL_GetWindowSurface(m_window.get());
+    if (!surface) return nullptr;
+    if (invalid) {
+        m_surface_invalid = false;
+        m_upload_all = true;
+    }
+    if (m_scale == 1 && screen.surface() && screen.lent_pixels() != surface->pixels &&
+        screen_can_draw_into(surface) &&
+        screen.adopt_pixels(static_cast<unsigned char*>(surface->pixels), surface->w, surface->h,
+                            surface->pitch))
+        m_upload_all = true;
+    return surface;
+}
+
+void SdlBackend::screen_resized() { (void)window_surface(); }
 
 void SdlBackend::present(const Rect& damage) {
     SDL_Window* window = m_window.get();
-    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    SDL_Surface* surface = window_surface();
     auto& screen = Screen::the();
     if (!surface || !screen.surface()) return;
 
-    bool everything = m_surface_stale;
+    bool everything = m_upload_all;
     Rect shown = Rect { 0, 0, surface->w / m_scale, surface->h / m_scale }.intersected(screen.bounds());
     if (everything) {
         // Black only where the copy below does not reach: right of and below the screen.
@@ -158,8 +203,9 @@ void SdlBackend::present(const Rect& damage) {
     }
     Rect area = (everything ? screen.bounds() : damage).intersected(shown);
 
-    if (!area.empty()) {
-        cairo_surface_flush(screen.surface());
+    if (!area.empty()) cairo_surface_flush(screen.surface());
+    // When the screen draws into the window surface there is nothing to copy.
+    if (!area.empty() && screen.lent_pixels() != surface->pixels) {
         auto* src = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(screen.surface()));
         int src_stride = cairo_image_surface_get_stride(screen.surface()) / 4;
         uint32_t format = surface->format->format;
@@ -187,7 +233,7 @@ void SdlBackend::present(const Rect& damage) {
 
     if (everything) {
         SDL_UpdateWindowSurface(window);
-        m_surface_stale = false;
+        m_upload_all = false;
     } else if (!area.empty()) {
         SDL_Rect r { area.left * m_scale, area.top * m_scale, area.width() * m_scale,
                      area.height() * m_scale };
@@ -235,7 +281,6 @@ void SdlBackend::wake() {
 void SdlBackend::push(InputEvent event) { m_pending.push_back(event); }
 
 void SdlBackend::window_resized(int width, int height) {
-    m_surface_stale = true;
     // A window manager may ignore the minimum size: the screen still keeps it, and the window
     // shows its top-left part.
     Point size { std::clamp(width / m_scale, m_min_screen.x, max_screen_size.x),

@@ -1,6 +1,9 @@
 // The backend with a real window: one resizable SDL2 window showing the screen at a whole-number
 // zoom. It draws straight into the window's surface (no renderer, no GPU stack) and uploads only
-// the damaged rectangle. This header needs no SDL.
+// the damaged rectangle. At zoom 1, when the window surface is laid out as the screen's pixels
+// (SDL_PIXELFORMAT_RGB888) and holds the whole screen, it lends the surface's pixels to the screen,
+// which then draws into them: nothing is copied, and the screen keeps no framebuffer of its own.
+// This header needs no SDL.
 #pragma once
 #include "common/result.h"
 #include "display/backend.h"
@@ -14,6 +17,7 @@
 
 struct SDL_Window;
 struct SDL_Cursor;
+struct SDL_Surface;
 union SDL_Event;
 
 namespace platform::display {
@@ -37,6 +41,7 @@ class SdlBackend final : public Backend {
     const char* name() const override { return "sdl"; }
     Point initial_size() const override { return m_initial_size; }
     void present(const Rect& damage) override;
+    void screen_resized() override;
     bool wait_event(InputEvent& event, int timeout_ms) override;
     void wake() override;
 
@@ -63,6 +68,11 @@ class SdlBackend final : public Backend {
         void operator()(SDL_Cursor* cursor) const;
     };
 
+    // The window's surface, made anew when SDL replaced it, and lent to the screen when it can
+    // be. Null when SDL has none.
+    SDL_Surface* window_surface();
+    // SDL's event watch: sees each event as SDL queues it, before wait_event takes it.
+    static int watch_event(void* self, SDL_Event* event);
     void translate(const SDL_Event& event);
     void push(InputEvent event);
     void window_resized(int width, int height);
@@ -79,7 +89,11 @@ class SdlBackend final : public Backend {
     Point m_min_screen { default_screen_size };
     uint32_t m_wake_event { 0 };
     std::atomic<bool> m_wake_pending { false };
-    bool m_surface_stale { true }; // the window surface was (re)made: upload everything
+    // SDL marks the window surface invalid when the window's size changes (as it queues
+    // SDL_WINDOWEVENT_SIZE_CHANGED), and the next SDL_GetWindowSurface frees it and makes
+    // another. Set by the event watch at that moment (on the thread that pumps SDL's events).
+    std::atomic<bool> m_surface_invalid { true };
+    bool m_upload_all { true }; // the window surface was (re)made or (re)filled: upload everything
     std::deque<InputEvent> m_pending;
     std::vector<uint32_t> m_scratch; // zoomed pixels for surfaces of another format
 };
