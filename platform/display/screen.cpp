@@ -19,7 +19,8 @@ void copy_pixels(cairo_surface_t* from, cairo_surface_t* to, int width, int heig
     const size_t dst_stride = static_cast<size_t>(cairo_image_surface_get_stride(to));
     const size_t row = static_cast<size_t>(width) * 4;
     for (int y = 0; y < height; ++y)
-        std::memcpy(dst + static_cast<size_t>(y) * dst_stride, src + static_cast<size_t>(y) * src_stride, row);
+        std::memcpy(dst + static_cast<size_t>(y) * dst_stride, src + static_cast<size_t>(y) * src_stride,
+                    row);
     cairo_surface_mark_dirty(to);
 }
 
@@ -55,7 +56,8 @@ void Screen::replace_surface(cairo_surface_t* surface, unsigned char* lent) {
 bool Screen::adopt_pixels(unsigned char* data, int width, int height, int stride) {
     if (!m_surface || !data || width < m_width || height < m_height) return false;
     if (data == m_lent) return true;
-    cairo_surface_t* lent = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_RGB24, m_width, m_height, stride);
+    cairo_surface_t* lent =
+        cairo_image_surface_create_for_data(data, CAIRO_FORMAT_RGB24, m_width, m_height, stride);
     if (cairo_surface_status(lent) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(lent);
         return false;

@@ -54,6 +54,7 @@ class SdlBackend final : public Backend {
     std::optional<std::string> clipboard_text() override;
 
     int scale() const { return m_scale; }
+    SDL_Window* window() const { return m_window.get(); }
 
   private:
     // SDL's video subsystem, held for the backend's life; declared first so it goes last.
