@@ -59,6 +59,10 @@ struct DibDecodeOptions {
     // bottom-up DIB and from the top for a top-down one. scan_count < 0 means to the end.
     int first_scan { 0 };
     int scan_count { -1 };
+    // A picture of 8 bits or fewer a pixel, uncompressed and with every row of the band in the
+    // bits, comes back as one index a pixel and the table they index (a quarter of the 32-bit
+    // form, for the pictures kept between draws).
+    bool indices { false };
 };
 
 struct DecodedDib {
@@ -67,11 +71,19 @@ struct DecodedDib {
     std::vector<uint32_t> color_table;
     int first_scan { 0 }; // the band decoded
     int rows { 0 };
-    // width * rows pixels as 0x00RRGGBB, top row of the band first.
+    // width * rows pixels as 0x00RRGGBB, top row of the band first; empty when indexed.
     std::vector<uint32_t> pixels;
+    // With DibDecodeOptions::indices, where the picture allows: width * rows indices (same
+    // order) into lut, which has an entry for every index the bits can hold.
+    std::vector<uint8_t> indices;
+    std::vector<uint32_t> lut;
 
     int width() const { return header.width; }
-    uint32_t at(int x, int row) const { return pixels[size_t(row) * size_t(header.width) + size_t(x)]; }
+    bool indexed() const { return !indices.empty(); }
+    uint32_t at(int x, int row) const {
+        size_t i = size_t(row) * size_t(header.width) + size_t(x);
+        return indexed() ? lut[indices[i]] : pixels[i];
+    }
 };
 
 // A packed DIB: header, colour table and bits in one block.

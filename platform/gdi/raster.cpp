@@ -2,6 +2,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 #include <vector>
 
 namespace platform::gdi {
@@ -35,6 +38,34 @@ bool clip_contains(const Region& clip, int x, int y) {
 // Source coordinate for destination offset i of n, sampling pixel centres.
 int sample(int i, int n, int src_start, int src_len) {
     return src_start + int(((2 * int64_t(i) + 1) * int64_t(src_len)) / (2 * int64_t(n)));
+}
+
+// d[i] = lut[s[i]] for n pixels.
+void expand_plain(const uint8_t* s, uint32_t* d, int n, const uint32_t* lut) {
+    for (int i = 0; i < n; ++i)
+        d[i] = lut[s[i]];
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define TLV_GATHER 1
+// The same, eight pixels at a time with the processor's table lookup.
+__attribute__((target("avx2"))) void expand_avx2(const uint8_t* s, uint32_t* d, int n, const uint32_t* lut) {
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i index = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(s + i)));
+        __m256i color = _mm256_i32gather_epi32(reinterpret_cast<const int*>(lut), index, 4);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), color);
+    }
+    expand_plain(s + i, d + i, n - i, lut);
+}
+#endif
+
+void expand_indices(const uint8_t* s, uint32_t* d, int n, const uint32_t* lut) {
+#ifdef TLV_GATHER
+    static const bool gather = __builtin_cpu_supports("avx2");
+    if (gather) return expand_avx2(s, d, n, lut);
+#endif
+    expand_plain(s, d, n, lut);
 }
 
 } // namespace
@@ -119,6 +150,9 @@ void raster_blit(PixelView dst, const Region& clip, const Rect& dst_rect, bool m
     }
     bool plain_copy = use_src && code == 0xCC && src->convert == BlitSource::Convert::None && !mirror_x &&
                       src->rect.width() == dw && src->rect.height() == dh;
+    // An indexed source: each row read is looked up into colours first (a plain copy looks its
+    // part up straight into the destination).
+    std::vector<uint32_t> looked_up(use_src && src->lut ? size_t(src->view.width) : 0);
     for (const Rect& c : clip.rects()) {
         Rect area = c.intersected(dst_rect).intersected(dst.bounds());
         if (area.empty()) continue;
@@ -129,15 +163,25 @@ void raster_blit(PixelView dst, const Region& clip, const Rect& dst_rect, bool m
                 int ry = y - dst_rect.top;
                 int sy = sample(mirror_y ? dh - 1 - ry : ry, dh, src->rect.top, src->rect.height());
                 if (sy < 0 || sy >= src->view.height) continue;
-                s = src->view.row(sy);
+                const uint8_t* indices = src->lut ? src->view.data + size_t(sy) * src->view.stride : nullptr;
                 if (plain_copy) {
                     int sx0 = src->rect.left + (area.left - dst_rect.left);
                     int x0 = area.left, x1 = area.right;
                     // Only the part of the row the source covers.
                     if (sx0 < 0) x0 -= sx0, sx0 = 0;
                     x1 = std::min(x1, x0 + (src->view.width - sx0));
-                    if (x1 > x0) std::memmove(d + x0, s + sx0, size_t(x1 - x0) * 4);
+                    if (x1 <= x0) continue;
+                    if (indices)
+                        expand_indices(indices + sx0, d + x0, x1 - x0, src->lut);
+                    else
+                        std::memmove(d + x0, src->view.row(sy) + sx0, size_t(x1 - x0) * 4);
                     continue;
+                }
+                if (indices) {
+                    expand_indices(indices, looked_up.data(), src->view.width, src->lut);
+                    s = looked_up.data();
+                } else {
+                    s = src->view.row(sy);
                 }
                 if (code == 0xCC && src->convert == BlitSource::Convert::None) {
                     // A stretched copy: only the sampling.

@@ -63,6 +63,9 @@ struct BlitSource {
         ColorToMonoByLuma,
     };
     PixelView view;
+    // When set, view holds one byte a pixel (stride in bytes), an index into this table of
+    // 0x00RRGGBB colours, which has an entry for every index present.
+    const uint32_t* lut { nullptr };
     Rect rect; // in view coordinates; stretched onto the destination rectangle
     Convert convert { Convert::None };
     uint32_t black_to { 0 };
