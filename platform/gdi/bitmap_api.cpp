@@ -76,11 +76,11 @@ Result<const DecodedDib*> decode_for_device(const DeviceContext* dc, const void*
     return decode_dib_kept(info_span(info, o.colors), static_cast<const uint8_t*>(bits), o);
 }
 
+// The size of a decoded picture, and its pixels unless it is indexed.
 PixelView view_of(const DecodedDib& dib) {
     PixelView v;
     if (dib.indexed()) {
-        v.data = const_cast<uint8_t*>(dib.indices.data());
-        v.stride = size_t(dib.width());
+        v.data = const_cast<uint8_t*>(dib.index_row(0));
     } else {
         v.data = reinterpret_cast<uint8_t*>(const_cast<uint32_t*>(dib.pixels.data()));
         v.stride = size_t(dib.width()) * 4;
@@ -94,7 +94,11 @@ PixelView view_of(const DecodedDib& dib) {
 BlitSource source_of(const DecodedDib& dib, const DeviceContext& dc) {
     BlitSource source;
     source.view = view_of(dib);
-    source.lut = dib.indexed() ? dib.lut.data() : nullptr;
+    if (dib.indexed()) {
+        source.lut = dib.lut.data();
+        source.index_rows = dib.index_row(0);
+        source.index_step = dib.rows > 1 ? dib.index_row(1) - dib.index_row(0) : 0;
+    }
     source.convert = dc.mono() ? BlitSource::Convert::ColorToMonoByLuma : BlitSource::Convert::None;
     return source;
 }

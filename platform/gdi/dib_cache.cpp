@@ -111,7 +111,9 @@ Result<const DecodedDib*> decode_dib_kept(std::span<const uint8_t> info, const u
         k.entries.erase(it);
         break;
     }
-    // Kept as indices where the picture allows: a quarter of the memory of its colours.
+    // Kept as indices where the picture allows: a quarter of the memory of its colours, or at
+    // 8 bits none (the rows are read from the bits, at the same place as long as the entry lives:
+    // the block's generation is part of the key).
     DibDecodeOptions as_indices = options;
     as_indices.indices = true;
     auto dib = decode_dib(info, bits, bits_at->extent, as_indices);

@@ -5,7 +5,8 @@
 // matches, whatever address it had) and the decoding options, and is then checked against a
 // fingerprint of the bytes, so that bits changed through a pointer still locked are decoded
 // again. A block's entries are dropped when it is freed or resized. A picture of 8 bits or fewer
-// a pixel is kept as its indices and colour table and looked up as it is drawn.
+// a pixel is kept as its colour table and its indices (at 8 bits, those are its bits, read from
+// the block at each draw, which the fingerprint has shown unchanged) and looked up as it is drawn.
 #pragma once
 #include "common/result.h"
 #include "gdi/dib_decoder.h"

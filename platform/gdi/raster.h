@@ -63,9 +63,12 @@ struct BlitSource {
         ColorToMonoByLuma,
     };
     PixelView view;
-    // When set, view holds one byte a pixel (stride in bytes), an index into this table of
-    // 0x00RRGGBB colours, which has an entry for every index present.
+    // When lut is set, the source is one byte a pixel, an index into lut (0x00RRGGBB colours, an
+    // entry for every index present): row y at index_rows + y * index_step (negative for rows
+    // stored bottom-up), and view gives only its size.
     const uint32_t* lut { nullptr };
+    const uint8_t* index_rows { nullptr };
+    ptrdiff_t index_step { 0 };
     Rect rect; // in view coordinates; stretched onto the destination rectangle
     Convert convert { Convert::None };
     uint32_t black_to { 0 };

@@ -114,7 +114,7 @@ TEST(KeptDibs, ADibOutsideMemoryBlocksIsDrawnButNotKept) {
 // A picture of 8 bits or fewer a pixel is kept as its indices: drawn from the block, it comes out
 // exactly as the same bytes drawn from outside any block (decoded in full each time), at every
 // depth, in part, stretched, mirrored, with a raster operation that reads the screen and onto a
-// monochrome bitmap; and its entry takes one byte a pixel besides its table.
+// monochrome bitmap; and its entry takes one byte a pixel besides its table, or at 8 bits none.
 TEST(KeptDibs, APictureKeptAsIndicesIsDrawnAsItsColours) {
     constexpr int kW = 21, kH = 5; // rows of more than one run of eight, with a tail
     using Call = std::function<void(HDC, const uint8_t*, const BITMAPINFO*)>;
@@ -179,7 +179,9 @@ TEST(KeptDibs, APictureKeptAsIndicesIsDrawnAsItsColours) {
         GlobalFree(block);
         size_t entries = count - platform::gdi::kept_dib_count();
         EXPECT_GT(entries, 0u);
-        EXPECT_EQ(bytes - platform::gdi::kept_dib_bytes(), entries * (size_t(kW * kH) + colors * 4));
+        // One byte a pixel besides the table, or at 8 bits none: those are read from the block.
+        size_t each = (bpp == 8 ? 0 : size_t(kW * kH)) + colors * 4;
+        EXPECT_EQ(bytes - platform::gdi::kept_dib_bytes(), entries * each);
     }
 }
 
