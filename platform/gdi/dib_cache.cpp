@@ -128,7 +128,8 @@ size_t kept_dib_count() { return kept().entries.size(); }
 size_t kept_dib_bytes() {
     size_t n = 0;
     for (const Entry& e : kept().entries)
-        n += e.dib.pixels.size() * sizeof(uint32_t) + e.dib.indices.size() + e.dib.lut.size() * sizeof(uint32_t);
+        n += e.dib.pixels.size() * sizeof(uint32_t) + e.dib.indices.size() +
+             e.dib.lut.size() * sizeof(uint32_t);
     return n;
 }
 

@@ -86,7 +86,8 @@ struct DecodedDib {
     int width() const { return header.width; }
     bool indexed() const { return !lut.empty(); }
     const uint8_t* index_row(int row) const {
-        return bit_rows ? bit_rows + ptrdiff_t(row) * bit_step : indices.data() + size_t(row) * size_t(header.width);
+        return bit_rows ? bit_rows + ptrdiff_t(row) * bit_step
+                        : indices.data() + size_t(row) * size_t(header.width);
     }
     uint32_t at(int x, int row) const {
         return indexed() ? lut[index_row(row)[x]] : pixels[size_t(row) * size_t(header.width) + size_t(x)];

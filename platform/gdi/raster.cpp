@@ -163,7 +163,8 @@ void raster_blit(PixelView dst, const Region& clip, const Rect& dst_rect, bool m
                 int ry = y - dst_rect.top;
                 int sy = sample(mirror_y ? dh - 1 - ry : ry, dh, src->rect.top, src->rect.height());
                 if (sy < 0 || sy >= src->view.height) continue;
-                const uint8_t* indices = src->lut ? src->index_rows + ptrdiff_t(sy) * src->index_step : nullptr;
+                const uint8_t* indices =
+                    src->lut ? src->index_rows + ptrdiff_t(sy) * src->index_step : nullptr;
                 if (plain_copy) {
                     int sx0 = src->rect.left + (area.left - dst_rect.left);
                     int x0 = area.left, x1 = area.right;

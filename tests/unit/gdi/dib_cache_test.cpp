@@ -125,7 +125,8 @@ TEST(KeptDibs, APictureKeptAsIndicesIsDrawnAsItsColours) {
           } },
         { "stretched",
           [](HDC dc, const uint8_t* bits, const BITMAPINFO* info) {
-              StretchDIBits(dc, 0, 0, 2 * kW + 3, 2 * kH + 1, 0, 0, kW, kH, bits, info, DIB_RGB_COLORS, SRCCOPY);
+              StretchDIBits(dc, 0, 0, 2 * kW + 3, 2 * kH + 1, 0, 0, kW, kH, bits, info, DIB_RGB_COLORS,
+                            SRCCOPY);
           } },
         { "mirrored",
           [](HDC dc, const uint8_t* bits, const BITMAPINFO* info) {
