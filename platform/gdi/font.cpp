@@ -1,4 +1,7 @@
 #include "gdi/font.h"
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 
 namespace platform::gdi {
 
@@ -22,6 +25,25 @@ cairo_font_options_t* options(bool mono) {
     }();
     return mono ? none.get() : gray.get();
 }
+
+// Where characters are drawn to read their coverage back: one A8 surface, grown as needed.
+struct Scratch {
+    SurfacePtr surface;
+    CairoPtr cr;
+    int width { 0 };
+    int height { 0 };
+
+    cairo_t* at_least(int w, int h) {
+        if (w > width || h > height) {
+            width = std::max(w, width);
+            height = std::max(h, height);
+            cr.reset();
+            surface.reset(cairo_image_surface_create(CAIRO_FORMAT_A8, width, height));
+            cr.reset(cairo_create(surface.get()));
+        }
+        return cr.get();
+    }
+};
 
 } // namespace
 
@@ -61,6 +83,65 @@ TEXTMETRIC Font::text_metrics() const {
     tm.tmDigitizedAspectX = 96;
     tm.tmDigitizedAspectY = 96;
     return tm;
+}
+
+const Font::Coverage& Font::coverage(uint8_t c) const {
+    std::unique_ptr<Coverage>& kept = m_coverage[c];
+    if (kept) return *kept;
+    kept = std::make_unique<Coverage>();
+    Coverage& cov = *kept;
+    static Scratch scratch;
+    cairo_t* cr = scratch.at_least(1, 1);
+    apply(cr, false);
+    cairo_glyph_t g { glyph(c), 0, 0 };
+    cairo_text_extents_t ext;
+    cairo_glyph_extents(cr, &g, 1, &ext);
+    if (ext.width <= 0 || ext.height <= 0) return cov;
+    // The ink's box with a margin, as antialiasing may reach past what the extents say; should
+    // the ink still touch the edge, once more with room to spare.
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0, left = 0, top = 0;
+    const uint8_t* data = nullptr;
+    size_t stride = 0;
+    for (int margin : { 2, 2 + int(std::ceil(m_em)) }) {
+        left = int(std::floor(ext.x_bearing)) - margin;
+        top = int(std::floor(ext.y_bearing)) - margin;
+        int w = int(std::ceil(ext.x_bearing + ext.width)) + margin - left;
+        int h = int(std::ceil(ext.y_bearing + ext.height)) + margin - top;
+        cr = scratch.at_least(w, h);
+        cairo_surface_t* s = scratch.surface.get();
+        cairo_surface_flush(s);
+        uint8_t* bytes = cairo_image_surface_get_data(s);
+        stride = size_t(cairo_image_surface_get_stride(s));
+        for (int y = 0; y < h; ++y)
+            std::memset(bytes + size_t(y) * stride, 0, size_t(w));
+        cairo_surface_mark_dirty_rectangle(s, 0, 0, w, h);
+        // One glyph at a whole-pixel position, opaque over nothing: each pixel's alpha is the
+        // coverage cairo blends text with.
+        apply(cr, false);
+        cairo_set_source_rgba(cr, 0, 0, 0, 1);
+        g.x = -left;
+        g.y = -top;
+        cairo_show_glyphs(cr, &g, 1);
+        cairo_surface_flush(s);
+        data = bytes;
+        x0 = w, y0 = h, x1 = 0, y1 = 0;
+        for (int y = 0; y < h; ++y) {
+            const uint8_t* row = data + size_t(y) * stride;
+            for (int x = 0; x < w; ++x)
+                if (row[x]) x0 = std::min(x0, x), x1 = std::max(x1, x + 1), y0 = std::min(y0, y), y1 = y + 1;
+        }
+        if (x1 <= x0 || (x0 > 0 && y0 > 0 && x1 < w && y1 < h)) break;
+    }
+    if (x1 <= x0) return cov;
+    cov.left = left + x0;
+    cov.top = top + y0;
+    cov.width = x1 - x0;
+    cov.height = y1 - y0;
+    cov.alpha.resize(size_t(cov.width) * size_t(cov.height));
+    for (int y = 0; y < cov.height; ++y)
+        std::memcpy(cov.alpha.data() + size_t(y) * size_t(cov.width), data + size_t(y0 + y) * stride + x0,
+                    size_t(cov.width));
+    return cov;
 }
 
 void Font::apply(cairo_t* cr, bool mono) const {
