@@ -82,6 +82,9 @@ class Font {
     const Coverage& coverage(uint8_t c) const;
 
   private:
+    bool render_outline(uint8_t c, Coverage& cov) const;
+    void render_through_cairo(uint8_t c, Coverage& cov) const;
+
     FontFacePtr m_face;
     double m_em { 12 };
     double m_width_factor { 1.0 };
@@ -90,6 +93,7 @@ class Font {
     std::array<int, 256> m_widths {};
     std::array<unsigned long, 256> m_glyphs {};
     mutable std::array<std::unique_ptr<Coverage>, 256> m_coverage {};
+    mutable ScaledFontPtr m_scaled; // for rendering the coverage
 };
 
 } // namespace platform::gdi
