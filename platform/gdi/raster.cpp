@@ -5,6 +5,9 @@
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <vector>
 
 namespace platform::gdi {
@@ -228,6 +231,81 @@ void raster_masked(PixelView dst, const Region& clip, const uint8_t* mask, size_
                 if (m[x - mask_rect.left] < 128 || !pat.covers(x, y)) continue;
                 d[x] = rop3(code, pat.at(x, y), 0, d[x]);
             }
+        }
+    }
+}
+
+namespace {
+
+// Each byte of x times a / 255, rounded: (x * a + 128 + ((x * a + 128) >> 8)) >> 8, two bytes at a time.
+inline uint32_t mul_bytes(uint32_t x, uint32_t a) {
+    uint32_t even = (x & 0x00FF00FFu) * a + 0x00800080u;
+    even = ((even + ((even >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    uint32_t odd = ((x >> 8) & 0x00FF00FFu) * a + 0x00800080u;
+    odd = (odd + ((odd >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
+    return even | odd;
+}
+
+} // namespace
+
+void raster_coverage(PixelView dst, const Region& clip, const uint8_t* coverage, size_t coverage_stride,
+                     const Rect& coverage_rect, const Rect& within, uint32_t color) {
+    if (!dst || !coverage) return;
+    uint32_t src = 0xFF000000u | color;
+    Rect limit = coverage_rect.intersected(within).intersected(dst.bounds());
+    auto blend = [src](uint32_t& d, uint32_t a) {
+        // The two products never carry into each other: together they are at most 255.
+        if (a) d = a == 255 ? src : mul_bytes(src, a) + mul_bytes(d, 255 - a);
+    };
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(0x80), round = _mm_set1_epi16(0x101), full = _mm_set1_epi16(0xFF);
+    const __m128i s16 = _mm_unpacklo_epi8(_mm_set1_epi32(int(src)), zero);
+    const __m128i s4 = _mm_set1_epi32(int(src));
+    // x * a / 255 rounded, in 16-bit lanes, as above.
+    auto mul = [&](__m128i x, __m128i a) {
+        return _mm_mulhi_epu16(_mm_adds_epu16(_mm_mullo_epi16(x, a), half), round);
+    };
+#endif
+    for (const Rect& c : clip.rects()) {
+        Rect area = c.intersected(limit);
+        if (area.empty()) continue;
+        size_t n = size_t(area.width());
+        for (int y = area.top; y < area.bottom; ++y) {
+            uint32_t* d = dst.row(y) + area.left;
+            const uint8_t* m = coverage + size_t(y - coverage_rect.top) * coverage_stride +
+                               size_t(area.left - coverage_rect.left);
+            size_t x = 0;
+            // Four at a time, skipping or filling where they are all uncovered or all covered.
+            for (; x + 4 <= n; x += 4) {
+                uint32_t four;
+                std::memcpy(&four, m + x, 4);
+                if (four == 0) continue;
+                if (four == 0xFFFFFFFFu) {
+#ifdef __SSE2__
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), s4);
+#else
+                    d[x] = d[x + 1] = d[x + 2] = d[x + 3] = src;
+#endif
+                    continue;
+                }
+#ifdef __SSE2__
+                __m128i a8 = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(four)), zero);
+                __m128i a16 = _mm_unpacklo_epi16(a8, a8);
+                __m128i a01 = _mm_unpacklo_epi32(a16, a16), a23 = _mm_unpackhi_epi32(a16, a16);
+                __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
+                __m128i lo =
+                    _mm_add_epi16(mul(s16, a01), mul(_mm_unpacklo_epi8(px, zero), _mm_sub_epi16(full, a01)));
+                __m128i hi =
+                    _mm_add_epi16(mul(s16, a23), mul(_mm_unpackhi_epi8(px, zero), _mm_sub_epi16(full, a23)));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), _mm_packus_epi16(lo, hi));
+#else
+                for (size_t k = 0; k < 4; ++k)
+                    blend(d[x + k], m[x + k]);
+#endif
+            }
+            for (; x < n; ++x)
+                blend(d[x], m[x]);
         }
     }
 }
