@@ -76,13 +76,31 @@ Result<const DecodedDib*> decode_for_device(const DeviceContext* dc, const void*
     return decode_dib_kept(info_span(info, o.colors), static_cast<const uint8_t*>(bits), o);
 }
 
+// The size of a decoded picture, and its pixels unless it is indexed.
 PixelView view_of(const DecodedDib& dib) {
     PixelView v;
-    v.data = reinterpret_cast<uint8_t*>(const_cast<uint32_t*>(dib.pixels.data()));
-    v.stride = size_t(dib.width()) * 4;
+    if (dib.indexed()) {
+        v.data = const_cast<uint8_t*>(dib.index_row(0));
+    } else {
+        v.data = reinterpret_cast<uint8_t*>(const_cast<uint32_t*>(dib.pixels.data()));
+        v.stride = size_t(dib.width()) * 4;
+    }
     v.width = dib.width();
     v.height = dib.rows;
     return v;
+}
+
+// The decoded picture as the source of a blit.
+BlitSource source_of(const DecodedDib& dib, const DeviceContext& dc) {
+    BlitSource source;
+    source.view = view_of(dib);
+    if (dib.indexed()) {
+        source.lut = dib.lut.data();
+        source.index_rows = dib.index_row(0);
+        source.index_step = dib.rows > 1 ? dib.index_row(1) - dib.index_row(0) : 0;
+    }
+    source.convert = dc.mono() ? BlitSource::Convert::ColorToMonoByLuma : BlitSource::Convert::None;
+    return source;
 }
 
 BlitSource::Convert convert_for(bool src_mono, bool dst_mono) {
@@ -242,10 +260,8 @@ int SetDIBitsToDevice(HDC hdc, int x, int y, int w, int h, int sx, int sy, UINT 
     Rect dst { origin.x + (in.left - src.left), origin.y + (in.top - src.top), 0, 0 };
     dst.right = dst.left + in.width();
     dst.bottom = dst.top + in.height();
-    BlitSource source;
-    source.view = view;
+    BlitSource source = source_of(*dib, *dc);
     source.rect = in;
-    source.convert = dc->mono() ? BlitSource::Convert::ColorToMonoByLuma : BlitSource::Convert::None;
     Painter(*dc).blit(dst, false, false, &source, kSrcCopy);
     return dib->rows;
 }
@@ -267,10 +283,8 @@ int StretchDIBits(HDC hdc, int x, int y, int w, int h, int sx, int sy, int sw, i
     if (dst.empty() || src.empty()) return dib->rows;
     bool mirror_x = (b.x < a.x) != (sw < 0);
     bool mirror_y = (b.y < a.y) != (sh < 0);
-    BlitSource source;
-    source.view = view_of(*dib);
+    BlitSource source = source_of(*dib, *dc);
     source.rect = src;
-    source.convert = dc->mono() ? BlitSource::Convert::ColorToMonoByLuma : BlitSource::Convert::None;
     if (!Painter(*dc).blit(dst, mirror_x, mirror_y, &source, code)) return 0;
     return dib->rows;
 }

@@ -111,7 +111,12 @@ Result<const DecodedDib*> decode_dib_kept(std::span<const uint8_t> info, const u
         k.entries.erase(it);
         break;
     }
-    auto dib = decode_dib(info, bits, bits_at->extent, options);
+    // Kept as indices where the picture allows: a quarter of the memory of its colours, or at
+    // 8 bits none (the rows are read from the bits, at the same place as long as the entry lives:
+    // the block's generation is part of the key).
+    DibDecodeOptions as_indices = options;
+    as_indices.indices = true;
+    auto dib = decode_dib(info, bits, bits_at->extent, as_indices);
     if (!dib) return Error { dib.error() };
     k.entries.push_front(Entry { std::move(key), print, std::move(*dib) });
     if (k.entries.size() > kKept) k.entries.pop_back();
@@ -119,5 +124,13 @@ Result<const DecodedDib*> decode_dib_kept(std::span<const uint8_t> info, const u
 }
 
 size_t kept_dib_count() { return kept().entries.size(); }
+
+size_t kept_dib_bytes() {
+    size_t n = 0;
+    for (const Entry& e : kept().entries)
+        n += e.dib.pixels.size() * sizeof(uint32_t) + e.dib.indices.size() +
+             e.dib.lut.size() * sizeof(uint32_t);
+    return n;
+}
 
 } // namespace platform::gdi

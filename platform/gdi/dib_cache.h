@@ -4,7 +4,9 @@
 // found by the blocks (handle and generation, so that a block freed or reallocated never
 // matches, whatever address it had) and the decoding options, and is then checked against a
 // fingerprint of the bytes, so that bits changed through a pointer still locked are decoded
-// again. A block's entries are dropped when it is freed or resized.
+// again. A block's entries are dropped when it is freed or resized. A picture of 8 bits or fewer
+// a pixel is kept as its colour table and its indices (at 8 bits, those are its bits, read from
+// the block at each draw, which the fingerprint has shown unchanged) and looked up as it is drawn.
 #pragma once
 #include "common/result.h"
 #include "gdi/dib_decoder.h"
@@ -17,7 +19,8 @@ namespace platform::gdi {
 Result<const DecodedDib*> decode_dib_kept(std::span<const uint8_t> info, const uint8_t* bits,
                                           const DibDecodeOptions& options);
 
-// How many decoded DIBs are kept (for tests).
+// How many decoded DIBs are kept, and the bytes of their pixels, indices and tables (for tests).
 size_t kept_dib_count();
+size_t kept_dib_bytes();
 
 } // namespace platform::gdi

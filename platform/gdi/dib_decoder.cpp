@@ -1,7 +1,6 @@
 #include "gdi/dib_decoder.h"
 #include <algorithm>
 #include <bit>
-#include <cstring>
 
 namespace platform::gdi {
 
@@ -172,6 +171,24 @@ void decode_rle(const uint8_t* d, uint64_t size, bool four, const std::vector<ui
     }
 }
 
+// Every row of an uncompressed picture of 1 or 4 bits a pixel, all of them present in bits, as
+// one index a pixel, top row first.
+void unpack_indices(const uint8_t* bits, const DibHeader& h, int rows, std::vector<uint8_t>& out) {
+    size_t w = size_t(h.width);
+    out.resize(w * size_t(rows));
+    uint64_t stride = h.stride();
+    for (int s = 0; s < rows; ++s) {
+        const uint8_t* src = bits + uint64_t(s) * stride;
+        uint8_t* row = out.data() + size_t(h.top_down ? s : rows - 1 - s) * w;
+        if (h.bpp == 1)
+            for (size_t x = 0; x < w; ++x)
+                row[x] = (src[x >> 3] >> (7 - (x & 7))) & 1;
+        else
+            for (size_t x = 0; x < w; ++x)
+                row[x] = (x & 1) ? (src[x >> 1] & 0x0F) : (src[x >> 1] >> 4);
+    }
+}
+
 uint64_t trusted_bits_size(const DibHeader& h, int rows) {
     if (h.rle()) {
         if (h.size_image) return h.size_image;
@@ -190,8 +207,19 @@ Result<DecodedDib> decode(std::span<const uint8_t> info, const DibHeader& h, con
     dib.first_scan = band.first;
     dib.rows = band.rows;
     if (band.rows == 0) return dib;
-    dib.pixels.assign(size_t(h.width) * size_t(band.rows), 0);
     if (!bits) bits_size = 0;
+    if (o.indices && h.bpp <= 8 && !h.rle() && bits_size >= h.stride() * uint64_t(band.rows)) {
+        if (h.bpp == 8) {
+            auto stride = ptrdiff_t(h.stride());
+            dib.bit_rows = h.top_down ? bits : bits + stride * (band.rows - 1);
+            dib.bit_step = h.top_down ? stride : -stride;
+        } else {
+            unpack_indices(bits, h, band.rows, dib.indices);
+        }
+        dib.lut = std::move(lut);
+        return dib;
+    }
+    dib.pixels.assign(size_t(h.width) * size_t(band.rows), 0);
 
     if (h.rle()) {
         decode_rle(bits, bits_size, h.compression == 2, lut, h.width, band.rows, dib.pixels.data());

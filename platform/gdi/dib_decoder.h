@@ -59,6 +59,11 @@ struct DibDecodeOptions {
     // bottom-up DIB and from the top for a top-down one. scan_count < 0 means to the end.
     int first_scan { 0 };
     int scan_count { -1 };
+    // A picture of 8 bits or fewer a pixel, uncompressed and with every row of the band in the
+    // bits, comes back as one index a pixel and the table they index, for the pictures kept
+    // between draws. At 8 bits the indices are the bits themselves, read where they are: the
+    // result is then good only while the bits stay where they are and as they are.
+    bool indices { false };
 };
 
 struct DecodedDib {
@@ -67,11 +72,26 @@ struct DecodedDib {
     std::vector<uint32_t> color_table;
     int first_scan { 0 }; // the band decoded
     int rows { 0 };
-    // width * rows pixels as 0x00RRGGBB, top row of the band first.
+    // width * rows pixels as 0x00RRGGBB, top row of the band first; empty when indexed.
     std::vector<uint32_t> pixels;
+    // With DibDecodeOptions::indices, where the picture allows: one index a pixel into lut,
+    // which has an entry for every index the bits can hold. Unpacked into indices (width * rows,
+    // in the order of pixels), or at 8 bits read from the bits: band row r at
+    // bit_rows + r * bit_step (a negative step for rows stored bottom-up).
+    std::vector<uint32_t> lut;
+    std::vector<uint8_t> indices;
+    const uint8_t* bit_rows { nullptr };
+    ptrdiff_t bit_step { 0 };
 
     int width() const { return header.width; }
-    uint32_t at(int x, int row) const { return pixels[size_t(row) * size_t(header.width) + size_t(x)]; }
+    bool indexed() const { return !lut.empty(); }
+    const uint8_t* index_row(int row) const {
+        return bit_rows ? bit_rows + ptrdiff_t(row) * bit_step
+                        : indices.data() + size_t(row) * size_t(header.width);
+    }
+    uint32_t at(int x, int row) const {
+        return indexed() ? lut[index_row(row)[x]] : pixels[size_t(row) * size_t(header.width) + size_t(x)];
+    }
 };
 
 // A packed DIB: header, colour table and bits in one block.

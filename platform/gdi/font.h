@@ -11,8 +11,10 @@
 #include "win16/gdi.h"
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform::gdi {
 
@@ -66,7 +68,23 @@ class Font {
     // device pixel). mono: no antialiasing, for monochrome bitmaps.
     void apply(cairo_t* cr, bool mono) const;
 
+    // How much of each pixel a character covers as cairo draws it with grey antialiasing (0 to
+    // 255, one byte a pixel, rows of width bytes), placed relative to its pen position on the
+    // baseline. Made the first time a character is asked for and kept with the font, so that
+    // text on pixels is blended straight from it.
+    struct Coverage {
+        int left { 0 }; // of the first column, from the pen position
+        int top { 0 };  // of the first row, from the baseline (negative above it)
+        int width { 0 };
+        int height { 0 };
+        std::vector<uint8_t> alpha;
+    };
+    const Coverage& coverage(uint8_t c) const;
+
   private:
+    bool render_outline(uint8_t c, Coverage& cov) const;
+    void render_through_cairo(uint8_t c, Coverage& cov) const;
+
     FontFacePtr m_face;
     double m_em { 12 };
     double m_width_factor { 1.0 };
@@ -74,6 +92,8 @@ class Font {
     std::string m_face_name;
     std::array<int, 256> m_widths {};
     std::array<unsigned long, 256> m_glyphs {};
+    mutable std::array<std::unique_ptr<Coverage>, 256> m_coverage {};
+    mutable ScaledFontPtr m_scaled; // for rendering the coverage
 };
 
 } // namespace platform::gdi

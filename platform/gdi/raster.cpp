@@ -2,6 +2,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <vector>
 
 namespace platform::gdi {
@@ -35,6 +41,34 @@ bool clip_contains(const Region& clip, int x, int y) {
 // Source coordinate for destination offset i of n, sampling pixel centres.
 int sample(int i, int n, int src_start, int src_len) {
     return src_start + int(((2 * int64_t(i) + 1) * int64_t(src_len)) / (2 * int64_t(n)));
+}
+
+// d[i] = lut[s[i]] for n pixels.
+void expand_plain(const uint8_t* s, uint32_t* d, int n, const uint32_t* lut) {
+    for (int i = 0; i < n; ++i)
+        d[i] = lut[s[i]];
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define TLV_GATHER 1
+// The same, eight pixels at a time with the processor's table lookup.
+__attribute__((target("avx2"))) void expand_avx2(const uint8_t* s, uint32_t* d, int n, const uint32_t* lut) {
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i index = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(s + i)));
+        __m256i color = _mm256_i32gather_epi32(reinterpret_cast<const int*>(lut), index, 4);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), color);
+    }
+    expand_plain(s + i, d + i, n - i, lut);
+}
+#endif
+
+void expand_indices(const uint8_t* s, uint32_t* d, int n, const uint32_t* lut) {
+#ifdef TLV_GATHER
+    static const bool gather = __builtin_cpu_supports("avx2");
+    if (gather) return expand_avx2(s, d, n, lut);
+#endif
+    expand_plain(s, d, n, lut);
 }
 
 } // namespace
@@ -119,6 +153,9 @@ void raster_blit(PixelView dst, const Region& clip, const Rect& dst_rect, bool m
     }
     bool plain_copy = use_src && code == 0xCC && src->convert == BlitSource::Convert::None && !mirror_x &&
                       src->rect.width() == dw && src->rect.height() == dh;
+    // An indexed source: each row read is looked up into colours first (a plain copy looks its
+    // part up straight into the destination).
+    std::vector<uint32_t> looked_up(use_src && src->lut ? size_t(src->view.width) : 0);
     for (const Rect& c : clip.rects()) {
         Rect area = c.intersected(dst_rect).intersected(dst.bounds());
         if (area.empty()) continue;
@@ -129,15 +166,26 @@ void raster_blit(PixelView dst, const Region& clip, const Rect& dst_rect, bool m
                 int ry = y - dst_rect.top;
                 int sy = sample(mirror_y ? dh - 1 - ry : ry, dh, src->rect.top, src->rect.height());
                 if (sy < 0 || sy >= src->view.height) continue;
-                s = src->view.row(sy);
+                const uint8_t* indices =
+                    src->lut ? src->index_rows + ptrdiff_t(sy) * src->index_step : nullptr;
                 if (plain_copy) {
                     int sx0 = src->rect.left + (area.left - dst_rect.left);
                     int x0 = area.left, x1 = area.right;
                     // Only the part of the row the source covers.
                     if (sx0 < 0) x0 -= sx0, sx0 = 0;
                     x1 = std::min(x1, x0 + (src->view.width - sx0));
-                    if (x1 > x0) std::memmove(d + x0, s + sx0, size_t(x1 - x0) * 4);
+                    if (x1 <= x0) continue;
+                    if (indices)
+                        expand_indices(indices + sx0, d + x0, x1 - x0, src->lut);
+                    else
+                        std::memmove(d + x0, src->view.row(sy) + sx0, size_t(x1 - x0) * 4);
                     continue;
+                }
+                if (indices) {
+                    expand_indices(indices, looked_up.data(), src->view.width, src->lut);
+                    s = looked_up.data();
+                } else {
+                    s = src->view.row(sy);
                 }
                 if (code == 0xCC && src->convert == BlitSource::Convert::None) {
                     // A stretched copy: only the sampling.
@@ -183,6 +231,81 @@ void raster_masked(PixelView dst, const Region& clip, const uint8_t* mask, size_
                 if (m[x - mask_rect.left] < 128 || !pat.covers(x, y)) continue;
                 d[x] = rop3(code, pat.at(x, y), 0, d[x]);
             }
+        }
+    }
+}
+
+namespace {
+
+// Each byte of x times a / 255, rounded: (x * a + 128 + ((x * a + 128) >> 8)) >> 8, two bytes at a time.
+inline uint32_t mul_bytes(uint32_t x, uint32_t a) {
+    uint32_t even = (x & 0x00FF00FFu) * a + 0x00800080u;
+    even = ((even + ((even >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    uint32_t odd = ((x >> 8) & 0x00FF00FFu) * a + 0x00800080u;
+    odd = (odd + ((odd >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
+    return even | odd;
+}
+
+} // namespace
+
+void raster_coverage(PixelView dst, const Region& clip, const uint8_t* coverage, size_t coverage_stride,
+                     const Rect& coverage_rect, const Rect& within, uint32_t color) {
+    if (!dst || !coverage) return;
+    uint32_t src = 0xFF000000u | color;
+    Rect limit = coverage_rect.intersected(within).intersected(dst.bounds());
+    auto blend = [src](uint32_t& d, uint32_t a) {
+        // The two products never carry into each other: together they are at most 255.
+        if (a) d = a == 255 ? src : mul_bytes(src, a) + mul_bytes(d, 255 - a);
+    };
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(0x80), round = _mm_set1_epi16(0x101), full = _mm_set1_epi16(0xFF);
+    const __m128i s16 = _mm_unpacklo_epi8(_mm_set1_epi32(int(src)), zero);
+    const __m128i s4 = _mm_set1_epi32(int(src));
+    // x * a / 255 rounded, in 16-bit lanes, as above.
+    auto mul = [&](__m128i x, __m128i a) {
+        return _mm_mulhi_epu16(_mm_adds_epu16(_mm_mullo_epi16(x, a), half), round);
+    };
+#endif
+    for (const Rect& c : clip.rects()) {
+        Rect area = c.intersected(limit);
+        if (area.empty()) continue;
+        size_t n = size_t(area.width());
+        for (int y = area.top; y < area.bottom; ++y) {
+            uint32_t* d = dst.row(y) + area.left;
+            const uint8_t* m = coverage + size_t(y - coverage_rect.top) * coverage_stride +
+                               size_t(area.left - coverage_rect.left);
+            size_t x = 0;
+            // Four at a time, skipping or filling where they are all uncovered or all covered.
+            for (; x + 4 <= n; x += 4) {
+                uint32_t four;
+                std::memcpy(&four, m + x, 4);
+                if (four == 0) continue;
+                if (four == 0xFFFFFFFFu) {
+#ifdef __SSE2__
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), s4);
+#else
+                    d[x] = d[x + 1] = d[x + 2] = d[x + 3] = src;
+#endif
+                    continue;
+                }
+#ifdef __SSE2__
+                __m128i a8 = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(four)), zero);
+                __m128i a16 = _mm_unpacklo_epi16(a8, a8);
+                __m128i a01 = _mm_unpacklo_epi32(a16, a16), a23 = _mm_unpackhi_epi32(a16, a16);
+                __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
+                __m128i lo =
+                    _mm_add_epi16(mul(s16, a01), mul(_mm_unpacklo_epi8(px, zero), _mm_sub_epi16(full, a01)));
+                __m128i hi =
+                    _mm_add_epi16(mul(s16, a23), mul(_mm_unpackhi_epi8(px, zero), _mm_sub_epi16(full, a23)));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), _mm_packus_epi16(lo, hi));
+#else
+                for (size_t k = 0; k < 4; ++k)
+                    blend(d[x + k], m[x + k]);
+#endif
+            }
+            for (; x < n; ++x)
+                blend(d[x], m[x]);
         }
     }
 }

@@ -63,6 +63,12 @@ struct BlitSource {
         ColorToMonoByLuma,
     };
     PixelView view;
+    // When lut is set, the source is one byte a pixel, an index into lut (0x00RRGGBB colours, an
+    // entry for every index present): row y at index_rows + y * index_step (negative for rows
+    // stored bottom-up), and view gives only its size.
+    const uint32_t* lut { nullptr };
+    const uint8_t* index_rows { nullptr };
+    ptrdiff_t index_step { 0 };
     Rect rect; // in view coordinates; stretched onto the destination rectangle
     Convert convert { Convert::None };
     uint32_t black_to { 0 };
@@ -82,6 +88,13 @@ void raster_fill(PixelView dst, const Region& clip, const Rect& rect, const Patt
 // Every pixel where the 8-bit mask (an A8 surface placed at mask_origin) is set: rop(P, -, D).
 void raster_masked(PixelView dst, const Region& clip, const uint8_t* mask, size_t mask_stride,
                    const Rect& mask_rect, const PatternSource& pat, uint8_t code);
+
+// Every pixel of coverage_rect inside within blended with the opaque colour color by its coverage
+// byte (the 8-bit coverage laid out from coverage_rect's top left, coverage_stride bytes a row), exactly as
+// pixman blends a solid colour through an 8-bit mask: each of the four bytes becomes
+// s * a / 255 + d * (255 - a) / 255, each product rounded, s being color with a full alpha byte.
+void raster_coverage(PixelView dst, const Region& clip, const uint8_t* coverage, size_t coverage_stride,
+                     const Rect& coverage_rect, const Rect& within, uint32_t color);
 
 // Dash pattern of a thin pen: lengths of alternate on and off runs; empty for a solid pen.
 struct LineStyle {

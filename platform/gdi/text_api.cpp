@@ -37,6 +37,111 @@ int to_logical_height(const DeviceContext& dc, int device_height) {
     return std::abs(b.y - a.y);
 }
 
+// Calls f(x, c) for each character c of runs drawn at x (surface); spaces draw nothing.
+template <class F> void each_glyph(const Font& font, const std::vector<Run>& runs, F&& f) {
+    for (const Run& r : runs) {
+        int x = r.x;
+        for (size_t i = 0; i < r.text.size(); ++i) {
+            auto ch = static_cast<unsigned char>(r.text[i]);
+            if (ch != ' ') f(r.xs.empty() ? x : r.x + r.xs[i], ch);
+            x += font.char_width(ch);
+        }
+    }
+}
+
+// Text on a colour image (the screen, colour bitmaps) is blended from the font's kept coverage;
+// monochrome bitmaps (no antialiasing) and printer pages draw through cairo.
+bool draws_on_pixels(DeviceContext& dc) {
+    if (!dc.has_pixels() || dc.mono()) return false;
+    return cairo_image_surface_get_format(dc.target()) == CAIRO_FORMAT_RGB24;
+}
+
+// Whether two placed coverages both cover a pixel.
+bool inks_meet(const Rect& a, const Font::Coverage& ca, const Rect& b, const Font::Coverage& cb) {
+    Rect both = a.intersected(b);
+    for (int y = both.top; y < both.bottom; ++y)
+        for (int x = both.left; x < both.right; ++x)
+            if (ca.alpha[size_t(y - a.top) * size_t(ca.width) + size_t(x - a.left)] &&
+                cb.alpha[size_t(y - b.top) * size_t(cb.width) + size_t(x - b.left)])
+                return true;
+    return false;
+}
+
+// The glyphs of runs on the baseline base, clipped to limit and the DC's clip, as cairo draws
+// them: where glyphs' inks meet, their coverage is added up first (saturating) and the colour
+// blended through the sum once; glyphs whose inks do not meet are each blended on their own,
+// which comes to the same.
+void blend_glyphs(DeviceContext& dc, int base, const std::vector<Run>& runs, const Rect& limit, uint32_t fg) {
+    const Font& font = dc.font();
+    struct Placed {
+        Rect box;
+        const Font::Coverage* coverage;
+    };
+    static std::vector<Placed> placed;
+    placed.clear();
+    Rect ink;
+    bool overlap = false;
+    each_glyph(font, runs, [&](int x, uint8_t ch) {
+        const Font::Coverage& c = font.coverage(ch);
+        if (c.width == 0) return;
+        Rect box { x + c.left, base + c.top, x + c.left + c.width, base + c.top + c.height };
+        // Left to right, a box can only meet the boxes before it by starting left of their right.
+        if (!overlap && !ink.empty() && box.left < ink.right)
+            for (const Placed& p : placed)
+                if (p.box.right > box.left && inks_meet(p.box, *p.coverage, box, c)) overlap = true;
+        ink = ink.united(box);
+        placed.push_back({ box, &c });
+    });
+    const Region& clip = dc.clip();
+    Rect area = ink.intersected(limit).intersected(clip.bounds());
+    if (area.empty()) return;
+    PixelView pixels = dc.pixels();
+    if (!overlap) {
+        for (const Placed& p : placed)
+            raster_coverage(pixels, clip, p.coverage->alpha.data(), size_t(p.box.width()), p.box, area, fg);
+    } else {
+        static std::vector<uint8_t> sum;
+        size_t w = size_t(area.width());
+        sum.assign(w * size_t(area.height()), 0);
+        for (const Placed& p : placed) {
+            Rect at = p.box.intersected(area);
+            for (int py = at.top; py < at.bottom; ++py) {
+                const uint8_t* from = p.coverage->alpha.data() +
+                                      size_t(py - p.box.top) * size_t(p.box.width()) +
+                                      size_t(at.left - p.box.left);
+                uint8_t* to = sum.data() + size_t(py - area.top) * w + size_t(at.left - area.left);
+                for (int i = 0, n = at.width(); i < n; ++i)
+                    to[i] = uint8_t(std::min(255, to[i] + from[i]));
+            }
+        }
+        raster_coverage(pixels, clip, sum.data(), w, area, area, fg);
+    }
+    mark_dirty(dc.target(), area);
+}
+
+// The glyphs through cairo, in the DC's clip and clip_to.
+void show_glyphs(DeviceContext& dc, int base, const std::vector<Run>& runs, const Rect* clip_to,
+                 uint32_t fg) {
+    cairo_t* c = dc.cr();
+    if (!c) return;
+    const Font& font = dc.font();
+    std::vector<cairo_glyph_t> glyphs;
+    each_glyph(font, runs, [&](int x, uint8_t ch) {
+        glyphs.push_back({ font.glyph(ch), double(x), double(base) });
+    });
+    if (glyphs.empty()) return;
+    cairo_save(c);
+    cairo_new_path(c);
+    if (clip_to) {
+        cairo_rectangle(c, clip_to->left, clip_to->top, clip_to->width(), clip_to->height());
+        cairo_clip(c);
+    }
+    font.apply(c, dc.mono());
+    DeviceContext::set_source(c, PatternSource::of(fg));
+    cairo_show_glyphs(c, glyphs.data(), int(glyphs.size()));
+    cairo_restore(c);
+}
+
 // Draws runs on the cell whose top is y: the background box in OPAQUE mode (when fill_bk), the
 // glyphs in the text colour, the font's underline and strike-out across box, and mnemonic
 // underlines under the characters marks names (x, width).
@@ -50,30 +155,10 @@ void draw_runs(DeviceContext& dc, int y, const std::vector<Run>& runs, const Rec
         painter.fill(box.intersected(limit), PatternSource::of(dc.color(dc.state().bk_color)), kPatCopy);
 
     uint32_t fg = dc.color(dc.state().text_color);
-    if (cairo_t* c = dc.cr()) {
-        std::vector<cairo_glyph_t> glyphs;
-        for (const Run& r : runs) {
-            int x = r.x;
-            for (size_t i = 0; i < r.text.size(); ++i) {
-                auto ch = static_cast<unsigned char>(r.text[i]);
-                int gx = r.xs.empty() ? x : r.x + r.xs[i];
-                if (ch != ' ') glyphs.push_back({ font.glyph(ch), double(gx), double(y + m.ascent) });
-                x += font.char_width(ch);
-            }
-        }
-        if (!glyphs.empty()) {
-            cairo_save(c);
-            cairo_new_path(c);
-            if (clip_to) {
-                cairo_rectangle(c, clip_to->left, clip_to->top, clip_to->width(), clip_to->height());
-                cairo_clip(c);
-            }
-            font.apply(c, dc.mono());
-            DeviceContext::set_source(c, PatternSource::of(fg));
-            cairo_show_glyphs(c, glyphs.data(), int(glyphs.size()));
-            cairo_restore(c);
-        }
-    }
+    if (draws_on_pixels(dc))
+        blend_glyphs(dc, y + m.ascent, runs, limit, fg);
+    else
+        show_glyphs(dc, y + m.ascent, runs, clip_to, fg);
     PatternSource ink = PatternSource::of(fg);
     int base = y + m.ascent;
     if (m.underline)

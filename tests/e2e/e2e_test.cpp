@@ -319,6 +319,25 @@ TEST_F(OnTheXScreen, TheWheelScrollsTheTextWindowWhichKeepsTheFocusAndStaysOpen)
     EXPECT_TRUE(app.window(edit.hwnd).focused);
 }
 
+// Once the first frame is shown the window has the program's own pointer: the arrow over the text
+// window's caption, the text cursor over its text, and the arrow again.
+TEST_F(OnTheXScreen, ThePointerShowsTheArrowAndTheTextCursorWhereTheyBelong) {
+    m_xdo->move(1, 1); // on the bare X screen, outside the window
+    unsigned long outside = m_screen->pointer_cursor();
+    WindowInfo edit = open_pest_details(tomatoes_with_hornworms(close_about_box()));
+    Rect frame = app.find_window(by_class("MdiTlvtxtChild").with_text("Tilvara - pests.txt")).rect;
+    Rect caption { frame.left + 40, frame.top + 8, frame.left + 41, frame.top + 9 };
+    auto over = [&](const Rect& r) {
+        m_xdo->move(m_origin_x + (r.left + r.right) / 2, m_origin_y + (r.top + r.bottom) / 2);
+        return m_screen->pointer_cursor();
+    };
+    unsigned long arrow = 0, text = 0;
+    eventually([&] { return (arrow = over(caption)) != outside; }, "the program's arrow over the caption");
+    eventually([&] { return (text = over(edit.client)) != arrow; }, "the text cursor over the text");
+    EXPECT_NE(text, outside);
+    eventually([&] { return over(caption) == arrow; }, "the arrow again over the caption");
+}
+
 // The Vegetables list keeps the focus until the first click on the Pests list's scroll bar; the
 // pest then clicked is the one the user scrolled to.
 TEST_F(OnTheXScreen, APestScrolledToWithTheScrollBarIsTheOneTheClickSelects) {

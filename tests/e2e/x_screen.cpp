@@ -2,6 +2,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xfixes.h>
 #include <memory>
 #include <stdexcept>
 #include <thread>
@@ -69,6 +70,14 @@ Picture XScreen::grab() {
                                                           (v & image->blue_mask) >> bs));
         }
     return p;
+}
+
+unsigned long XScreen::pointer_cursor() {
+    XFixesCursorImage* image = XFixesGetCursorImage(m_x->display);
+    if (!image) throw std::runtime_error("the X server has no cursor image to give (XFixes)");
+    unsigned long serial = image->cursor_serial;
+    XFree(image);
+    return serial;
 }
 
 std::optional<std::string> XScreen::clipboard_text(std::chrono::milliseconds timeout) {

@@ -1,5 +1,6 @@
 // A client of the X server, as a person's eyes and a second program on the desktop: what the
-// screen shows (XGetImage), and the text on the clipboard (XConvertSelection).
+// screen shows (XGetImage), the pointer's cursor (XFixes), and the text on the clipboard
+// (XConvertSelection).
 #pragma once
 #include "support/picture.h"
 #include <chrono>
@@ -23,6 +24,9 @@ class XScreen {
     // The CLIPBOARD selection as UTF-8 text, asked of its owner; nothing when no one owns it, the
     // owner refuses, or no answer comes in time.
     std::optional<std::string> clipboard_text(std::chrono::milliseconds timeout = std::chrono::seconds(5));
+    // Which cursor the pointer shows now (the server's serial number of its image): the same
+    // number for the same cursor, another for another.
+    unsigned long pointer_cursor();
 
   private:
     struct Connection;

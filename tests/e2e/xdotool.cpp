@@ -47,6 +47,8 @@ void Xdotool::click(int x, int y) {
     run({ "mousemove", "--sync", std::to_string(x), std::to_string(y), "click", "1" });
 }
 
+void Xdotool::move(int x, int y) { run({ "mousemove", "--sync", std::to_string(x), std::to_string(y) }); }
+
 void Xdotool::wheel(int x, int y, int clicks) {
     run({ "mousemove", "--sync", std::to_string(x), std::to_string(y), "click", "--repeat",
           std::to_string(clicks < 0 ? -clicks : clicks), clicks > 0 ? "4" : "5" });

@@ -23,6 +23,8 @@ class Xdotool {
     XWindowGeometry geometry(unsigned long window);
     void focus(unsigned long window);
     void click(int x, int y);
+    // Moves the pointer to x, y (waiting until it is there, unless it already was).
+    void move(int x, int y);
     // Turns the wheel at x, y: clicks notches, positive away from the user (X buttons 4 and 5).
     void wheel(int x, int y, int clicks);
     // Resizes the window as a window manager would let the user drag its frame.

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 namespace platform::display {
 
@@ -242,6 +243,10 @@ void SdlBackend::present(const Rect& damage) {
     // SDL waits for the X server to take the picture before it returns, so it is on the display.
     // Nothing else is flushed or torn down: this run only measures the start.
     if (exit_after_first_present) std::_Exit(0);
+    if (!m_presented) {
+        m_presented = true;
+        if (m_pending_cursor) set_cursor(*std::exchange(m_pending_cursor, std::nullopt));
+    }
 }
 
 bool SdlBackend::wait_event(InputEvent& event, int timeout_ms) {
@@ -396,6 +401,12 @@ void SdlBackend::set_icon(const uint32_t* argb, int width, int height) {
 }
 
 void SdlBackend::set_cursor(CursorShape shape) {
+    // Loading a cursor from the desktop's theme reads and decodes its files, as long as drawing
+    // the whole first frame: until that frame is shown the window keeps the desktop's pointer.
+    if (!m_presented) {
+        m_pending_cursor = shape;
+        return;
+    }
     // The window manager asks on every mouse move; a cursor change is a round trip to the server.
     if (m_cursor_shape == shape) return;
     auto& cursor = m_cursors[static_cast<size_t>(shape)];

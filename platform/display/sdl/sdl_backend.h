@@ -82,6 +82,9 @@ class SdlBackend final : public Backend {
     std::unique_ptr<SDL_Window, WindowDeleter> m_window;
     std::array<std::unique_ptr<SDL_Cursor, CursorDeleter>, 9> m_cursors;
     std::optional<CursorShape> m_cursor_shape;
+    // The shape asked for before the first frame: loading a cursor from the theme waits for it.
+    std::optional<CursorShape> m_pending_cursor;
+    bool m_presented { false };
     Point m_initial_size;
     Point m_screen_size; // what the window shows, as last reported to the window manager
     int m_scale { 1 };

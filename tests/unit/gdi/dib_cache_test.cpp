@@ -6,6 +6,7 @@
 #include "gdi/dib_cache.h"
 #include "win16/kernel.h"
 #include <cstring>
+#include <functional>
 
 using gditest::Canvas;
 using namespace dibtest;
@@ -108,6 +109,81 @@ TEST(KeptDibs, ADibOutsideMemoryBlocksIsDrawnButNotKept) {
                       reinterpret_cast<const BITMAPINFO*>(dib.data()), DIB_RGB_COLORS);
     EXPECT_EQ(canvas.count(kBlue), 8);
     EXPECT_EQ(platform::gdi::kept_dib_count(), kept);
+}
+
+// A picture of 8 bits or fewer a pixel is kept as its indices: drawn from the block, it comes out
+// exactly as the same bytes drawn from outside any block (decoded in full each time), at every
+// depth, in part, stretched, mirrored, with a raster operation that reads the screen and onto a
+// monochrome bitmap; and its entry takes one byte a pixel besides its table, or at 8 bits none.
+TEST(KeptDibs, APictureKeptAsIndicesIsDrawnAsItsColours) {
+    constexpr int kW = 21, kH = 5; // rows of more than one run of eight, with a tail
+    using Call = std::function<void(HDC, const uint8_t*, const BITMAPINFO*)>;
+    const std::pair<const char*, Call> calls[] = {
+        { "part, SetDIBitsToDevice",
+          [](HDC dc, const uint8_t* bits, const BITMAPINFO* info) {
+              SetDIBitsToDevice(dc, 1, 2, 15, 3, 3, 1, 0, kH, bits, info, DIB_RGB_COLORS);
+          } },
+        { "stretched",
+          [](HDC dc, const uint8_t* bits, const BITMAPINFO* info) {
+              StretchDIBits(dc, 0, 0, 2 * kW + 3, 2 * kH + 1, 0, 0, kW, kH, bits, info, DIB_RGB_COLORS,
+                            SRCCOPY);
+          } },
+        { "mirrored",
+          [](HDC dc, const uint8_t* bits, const BITMAPINFO* info) {
+              StretchDIBits(dc, kW, 0, -kW, kH, 0, 0, kW, kH, bits, info, DIB_RGB_COLORS, SRCCOPY);
+          } },
+        { "SRCINVERT",
+          [](HDC dc, const uint8_t* bits, const BITMAPINFO* info) {
+              StretchDIBits(dc, 2, 1, kW, kH, 0, 0, kW, kH, bits, info, DIB_RGB_COLORS, SRCINVERT);
+          } },
+    };
+    for (int bpp : { 1, 4, 8 }) {
+        SCOPED_TRACE("bits a pixel " + std::to_string(bpp));
+        uint32_t colors = 1u << bpp;
+        Bytes dib = info_header(kW, kH, uint16_t(bpp), 0, colors);
+        for (uint32_t i = 0; i < colors; ++i) // dark and light by turns, for the monochrome bitmap
+            table(dib, { ((i * 0x3F1D27u) ^ (i & 1 ? 0xFFFFFFu : 0u)) & 0xFFFFFFu });
+        size_t bits_at = dib.size(), stride = (size_t(kW) * size_t(bpp) + 31) / 32 * 4;
+        dib.resize(bits_at + stride * kH, 0);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                uint32_t index = uint32_t(x * 37 + y * 11) % colors;
+                size_t bit = size_t(x) * size_t(bpp);
+                dib[bits_at + size_t(y) * stride + bit / 8] |= uint8_t(index << (8 - bpp - bit % 8));
+            }
+        HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, DWORD(dib.size()));
+        auto* held = static_cast<uint8_t*>(GlobalLock(block));
+        std::memcpy(held, dib.data(), dib.size());
+
+        for (bool mono : { false, true })
+            for (const auto& [what, call] : calls) {
+                SCOPED_TRACE(std::string(what) + (mono ? ", monochrome" : ""));
+                Canvas kept(2 * kW + 4, 2 * kH + 4, RGB(10, 200, 30), mono);
+                Canvas loose(2 * kW + 4, 2 * kH + 4, RGB(10, 200, 30), mono);
+                call(kept.dc(), held + bits_at, reinterpret_cast<const BITMAPINFO*>(held));
+                call(loose.dc(), dib.data() + bits_at, reinterpret_cast<const BITMAPINFO*>(dib.data()));
+                int differ = 0;
+                Canvas blank(2 * kW + 4, 2 * kH + 4, RGB(10, 200, 30), mono);
+                int drawn = 0;
+                for (int y = 0; y < kept.height(); ++y)
+                    for (int x = 0; x < kept.width(); ++x) {
+                        differ += kept.at(x, y) != loose.at(x, y);
+                        drawn += kept.at(x, y) != blank.at(x, y);
+                    }
+                EXPECT_EQ(differ, 0);
+                EXPECT_GT(drawn, 0);
+            }
+
+        // Its entries (one for each band asked for) go with the block.
+        size_t count = platform::gdi::kept_dib_count(), bytes = platform::gdi::kept_dib_bytes();
+        GlobalUnlock(block);
+        GlobalFree(block);
+        size_t entries = count - platform::gdi::kept_dib_count();
+        EXPECT_GT(entries, 0u);
+        // One byte a pixel besides the table, or at 8 bits none: those are read from the block.
+        size_t each = (bpp == 8 ? 0 : size_t(kW * kH)) + colors * 4;
+        EXPECT_EQ(bytes - platform::gdi::kept_dib_bytes(), entries * each);
+    }
 }
 
 } // namespace

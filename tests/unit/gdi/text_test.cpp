@@ -1,7 +1,12 @@
 #include "canvas.h"
+#include "gdi/cairo_ptr.h"
+#include "display/screen.h"
 #include "gdi/font_library.h"
+#include "gdi/screen_dc.h"
 #include "gdi/text_layout.h"
 #include <cstring>
+#include <string>
+#include <vector>
 
 using gditest::Canvas;
 using namespace platform::gdi;
@@ -245,3 +250,112 @@ TEST(TabbedTextOut, StopsAreRelativeToTheOrigin) {
 }
 
 } // namespace
+
+// Text on the screen (and colour bitmaps) is blended from each font's kept coverage; cairo drawing
+// the same glyphs at the same places onto the same pixels is the reference, to the last bit.
+TEST(TextOut, BlendsGlyphsExactlyAsCairoDrawsThem) {
+    struct Case {
+        const char* face;
+        int height;
+        int weight;
+        bool italic;
+    };
+    const Case cases[] = {
+        { "System", 0, FW_BOLD, false },      { "MS Sans Serif", -11, FW_BOLD, false }, // drawn narrower
+        { "Helv", -11, FW_NORMAL, false },    { "Courier", -13, FW_NORMAL, false },
+        { "Tms Rmn", 20, FW_NORMAL, true },   { "Helv", -40, FW_BOLD, true }, // inks that meet
+        { "Fixedsys", 16, FW_NORMAL, false },
+    };
+    const COLORREF inks[] = { RGB(0, 0, 0), RGB(255, 255, 255), RGB(200, 30, 90) };
+    // Every character from the space up, 32 to a line, and pairs whose inks touch.
+    std::vector<std::string> lines;
+    for (int c = 0x20; c < 0x100; c += 32) {
+        std::string s;
+        for (int k = c; k < c + 32; ++k)
+            s += char(k);
+        lines.push_back(s);
+    }
+    lines.push_back("ffff fj Tw Ty AV // \\\\ WWW rrr");
+    constexpr int W = 1000, H = 64;
+    auto& screen = platform::display::Screen::the();
+    screen.resize(W, H);
+    // A window above covers part of the text.
+    platform::Region visible(platform::Rect { 0, 0, W, H });
+    visible.subtract(platform::Rect { 150, 20, 260, 40 });
+    cairo_surface_t* shown = screen.surface();
+    SurfacePtr want(cairo_image_surface_create(CAIRO_FORMAT_RGB24, W, H));
+    auto row = [](cairo_surface_t* s, int y) {
+        return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s) +
+                                           y * cairo_image_surface_get_stride(s));
+    };
+
+    int drawn = 0;
+    for (const Case& f : cases) {
+        HFONT font =
+            CreateFont(f.height, 0, 0, 0, f.weight, f.italic, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, f.face);
+        LOGFONT lf {};
+        GetObject(font, sizeof lf, &lf);
+        auto realized = FontLibrary::the().realize(lf);
+        for (const std::string& line : lines) {
+            // Each line in another ink, every other one clipped to a rectangle too.
+            COLORREF ink = inks[drawn % 3];
+            bool clipped = drawn++ % 2;
+            SCOPED_TRACE(std::string(f.face) + " " + std::to_string(f.height) + " ink " +
+                         std::to_string(ink) + (clipped ? " clipped" : "") + ": " + line);
+            // A background of every colour, the same in both (the byte above the colour included).
+            cairo_surface_flush(shown);
+            for (int y = 0; y < H; ++y)
+                for (int x = 0; x < W; ++x)
+                    row(shown, y)[x] = uint32_t(x * 7 + y) << 24 | uint32_t((x * 7) & 0xFF) << 16 |
+                                       uint32_t((y * 13 + x) & 0xFF) << 8 | uint32_t((x ^ y) & 0xFF);
+            cairo_surface_mark_dirty(shown);
+            for (int y = 0; y < H; ++y)
+                std::memcpy(row(want.get(), y), row(shown, y), size_t(W) * 4);
+            cairo_surface_mark_dirty(want.get());
+
+            HDC dc = create_screen_dc({ 0, 0 }, visible);
+            HGDIOBJ old = SelectObject(dc, font);
+            SetTextColor(dc, ink);
+            SetBkMode(dc, TRANSPARENT);
+            RECT clip { 37, 12, 511, 31 };
+            ExtTextOut(dc, 5, 9, clipped ? ETO_CLIPPED : 0, &clip, line.data(), UINT(line.size()), nullptr);
+            SelectObject(dc, old);
+            destroy_screen_dc(dc);
+
+            CairoPtr cr(cairo_create(want.get()));
+            for (const platform::Rect& r : visible.rects())
+                cairo_rectangle(cr.get(), r.left, r.top, r.width(), r.height());
+            cairo_clip(cr.get());
+            if (clipped) {
+                cairo_rectangle(cr.get(), clip.left, clip.top, clip.right - clip.left,
+                                clip.bottom - clip.top);
+                cairo_clip(cr.get());
+            }
+            realized->apply(cr.get(), false);
+            cairo_set_source_rgb(cr.get(), GetRValue(ink) / 255.0, GetGValue(ink) / 255.0,
+                                 GetBValue(ink) / 255.0);
+            std::vector<cairo_glyph_t> glyphs;
+            int x = 5;
+            for (char ch : line) {
+                auto u = uint8_t(ch);
+                if (u != ' ')
+                    glyphs.push_back({ realized->glyph(u), double(x), double(9 + realized->ascent()) });
+                x += realized->char_width(u);
+            }
+            cairo_show_glyphs(cr.get(), glyphs.data(), int(glyphs.size()));
+            cairo_surface_flush(want.get());
+            cairo_surface_flush(shown);
+
+            int wrong = 0;
+            std::string first;
+            for (int y = 0; y < H; ++y)
+                for (int x2 = 0; x2 < W; ++x2)
+                    if (row(shown, y)[x2] != row(want.get(), y)[x2] && wrong++ == 0)
+                        first = "(" + std::to_string(x2) + ", " + std::to_string(y) + ") " +
+                                std::to_string(row(shown, y)[x2]) + " instead of " +
+                                std::to_string(row(want.get(), y)[x2]);
+            EXPECT_EQ(wrong, 0) << "first at " << first;
+        }
+        DeleteObject(font);
+    }
+}
