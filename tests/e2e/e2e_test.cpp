@@ -58,16 +58,33 @@ int index_of(const std::vector<std::string>& items, const std::string& item) {
     return static_cast<int>(it - items.begin());
 }
 
+// Each screen pixel as a zoom x zoom block.
+Picture zoomed(const Picture& p, int zoom) {
+    Picture z;
+    z.width = p.width * zoom;
+    z.height = p.height * zoom;
+    z.pixels.reserve(static_cast<size_t>(z.width) * z.height);
+    for (int y = 0; y < z.height; ++y)
+        for (int x = 0; x < z.width; ++x)
+            z.pixels.push_back(p.at(x / zoom, y / zoom));
+    return z;
+}
+
 class OnTheXScreen : public testing::Test {
   protected:
+    // The program's zoom, and the X screen it runs on.
+    virtual int zoom() const { return 1; }
+    virtual std::pair<int, int> x_screen_size() const { return { kXWidth, kXHeight }; }
+
     void SetUp() override {
-        m_server = std::make_unique<XServer>(kXWidth, kXHeight);
+        m_server = std::make_unique<XServer>(x_screen_size().first, x_screen_size().second);
         std::vector<std::string> files;
         for (const char* name : kDataFiles)
             files.push_back(data_file(name));
-        app.start(
-            TILVARA_EXE, files,
-            { { "TILVARA_DISPLAY", "sdl" }, { "DISPLAY", m_server->display() }, { "TILVARA_SCALE", "1" } });
+        app.start(TILVARA_EXE, files,
+                  { { "TILVARA_DISPLAY", "sdl" },
+                    { "DISPLAY", m_server->display() },
+                    { "TILVARA_SCALE", std::to_string(zoom()) } });
         m_screen = std::make_unique<XScreen>(m_server->display());
         m_xdo = std::make_unique<Xdotool>(m_server->display());
 
@@ -76,9 +93,9 @@ class OnTheXScreen : public testing::Test {
                    "a window titled Tilvara on the X screen");
         ASSERT_EQ(found.size(), 1u);
         XWindowGeometry g = m_xdo->geometry(found[0]);
-        // The 640 x 480 screen at zoom 1.
-        ASSERT_EQ(g.width, app.state().width);
-        ASSERT_EQ(g.height, app.state().height);
+        // The 640 x 480 screen at the zoom.
+        ASSERT_EQ(g.width, app.state().width * zoom());
+        ASSERT_EQ(g.height, app.state().height * zoom());
         m_origin_x = g.x;
         m_origin_y = g.y;
         m_window = found[0];
@@ -95,7 +112,7 @@ class OnTheXScreen : public testing::Test {
     }
 
     // Real input at a point of the program's screen.
-    void click_at(int x, int y) { m_xdo->click(m_origin_x + x, m_origin_y + y); }
+    void click_at(int x, int y) { m_xdo->click(m_origin_x + x * zoom(), m_origin_y + y * zoom()); }
     void click(const WindowInfo& w) {
         click_at((w.rect.left + w.rect.right) / 2, (w.rect.top + w.rect.bottom) / 2);
     }
@@ -115,7 +132,8 @@ class OnTheXScreen : public testing::Test {
         Picture whole = m_screen->grab();
         write_png(whole, app.folder() + "/x-" + step + ".png");
         ScreenState s = app.state();
-        return whole.crop(Rect { m_origin_x, m_origin_y, m_origin_x + s.width, m_origin_y + s.height });
+        return whole.crop(
+            Rect { m_origin_x, m_origin_y, m_origin_x + s.width * zoom(), m_origin_y + s.height * zoom() });
     }
     // What the program drew into its own screen.
     Picture framebuffer() {
@@ -126,11 +144,11 @@ class OnTheXScreen : public testing::Test {
     // The window on the X screen shows exactly what the program drew (a frame may take a moment).
     void expect_presented(const std::string& step) {
         auto deadline = std::chrono::steady_clock::now() + 10s;
-        Picture on_x = shown(step), drawn = framebuffer();
+        Picture on_x = shown(step), drawn = zoomed(framebuffer(), zoom());
         while (on_x.pixels != drawn.pixels && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(50ms);
             on_x = shown(step);
-            drawn = framebuffer();
+            drawn = zoomed(framebuffer(), zoom());
         }
         EXPECT_TRUE(SamePicture(on_x, drawn, app.folder() + "/presented-" + step)) << "at " << step;
     }
@@ -317,6 +335,39 @@ TEST_F(OnTheXScreen, TheWheelScrollsTheTextWindowWhichKeepsTheFocusAndStaysOpen)
     eventually([&] { return app.edit(edit.hwnd).first_line == first; }, "the text back where it was");
     EXPECT_TRUE(app.try_find_window(by_class("MdiTlvtxtChild").with_text("Tilvara - pests.txt")));
     EXPECT_TRUE(app.window(edit.hwnd).focused);
+}
+
+// Zoomed, the window shows each screen pixel as a 2 x 2 block, however the window is resized or
+// uncovered, and black where it reaches past the screen.
+class OnTheXScreenAtZoom2 : public OnTheXScreen {
+  protected:
+    int zoom() const override { return 2; }
+    std::pair<int, int> x_screen_size() const override { return { 1920, 1200 }; }
+};
+
+TEST_F(OnTheXScreenAtZoom2, TheWindowShowsTheScreenZoomedThroughResizesAndExposures) {
+    expect_presented("zoom2-about");
+    close_about_box();
+    expect_presented("zoom2-zones");
+    // Larger, by whole screen pixels: the screen grows to fill it.
+    m_xdo->resize(m_window, 1440, 1040);
+    eventually([&] { return app.state().width == 720 && app.state().height == 520; }, "a 720 x 520 screen");
+    expect_presented("zoom2-larger");
+    // An odd size: the last column and row of the window lie past the screen, in black.
+    m_xdo->resize(m_window, 1301, 961);
+    eventually([&] { return app.state().width == 650 && app.state().height == 480; }, "a 650 x 480 screen");
+    expect_presented("zoom2-odd");
+    eventually(
+        [&] {
+            Picture whole = m_screen->grab();
+            return whole.at(m_origin_x + 1300, m_origin_y + 100) == 0 &&
+                   whole.at(m_origin_x + 200, m_origin_y + 960) == 0;
+        },
+        "black past the screen");
+    // Unmapped and mapped again, the window is drawn anew.
+    m_xdo->unmap(m_window);
+    m_xdo->map(m_window);
+    expect_presented("zoom2-mapped");
 }
 
 // Once the first frame is shown the window has the program's own pointer: the arrow over the text

@@ -58,6 +58,10 @@ void Xdotool::resize(unsigned long window, int width, int height) {
     run({ "windowsize", std::to_string(window), std::to_string(width), std::to_string(height) });
 }
 
+void Xdotool::unmap(unsigned long window) { run({ "windowunmap", "--sync", std::to_string(window) }); }
+
+void Xdotool::map(unsigned long window) { run({ "windowmap", "--sync", std::to_string(window) }); }
+
 void Xdotool::keys(const std::vector<std::string>& names) {
     std::vector<std::string> args { "key" };
     args.insert(args.end(), names.begin(), names.end());

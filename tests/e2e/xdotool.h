@@ -29,6 +29,9 @@ class Xdotool {
     void wheel(int x, int y, int clicks);
     // Resizes the window as a window manager would let the user drag its frame.
     void resize(unsigned long window, int width, int height);
+    // Takes the window off the screen and puts it back, as a desktop does when it hides it.
+    void unmap(unsigned long window);
+    void map(unsigned long window);
     // Key names as xdotool takes them: "End", "Up", "ctrl+c", "shift+End".
     void keys(const std::vector<std::string>& names);
 

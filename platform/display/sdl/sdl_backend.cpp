@@ -3,6 +3,7 @@
 #include "display/display_settings.h"
 #include "display/screen.h"
 #include "display/sdl/sdl_input.h"
+#include "display/sdl/x_presenter.h"
 #include "display/sdl/zoom.h"
 #include <SDL2/SDL.h>
 #include <algorithm>
@@ -131,6 +132,8 @@ Result<std::unique_ptr<SdlBackend>> SdlBackend::create(Point screen_size, std::o
     if (!window) return Error { no_display_message(SDL_GetError()) };
     backend->m_window.reset(window);
     SDL_SetWindowMinimumSize(window, backend->m_min_screen.x * k, backend->m_min_screen.y * k);
+    // Zoomed, the X server zooms the screen itself where it can: no window-sized buffer here.
+    if (k >= 2 && driver == "x11") backend->m_x = XPresenter::create(window, k);
 
     // TILVARA_EXIT_AFTER_FIRST_PRESENT=1 ends the process as soon as its first picture has reached
     // the display server: the start-up benchmarks time whole processes up to that moment.
@@ -183,9 +186,23 @@ SDL_Surface* SdlBackend::window_surface() {
     return surface;
 }
 
-void SdlBackend::screen_resized() { (void)window_surface(); }
+void SdlBackend::screen_resized() {
+    if (m_x) {
+        // Without a shared image of the new size the window cannot show the screen: SDL's
+        // surface takes over.
+        if (!m_x->lend_to_screen()) m_x.reset();
+        m_upload_all = true;
+        if (m_x) return;
+    }
+    (void)window_surface();
+}
 
 void SdlBackend::present(const Rect& damage) {
+    if (m_x) {
+        m_x->present(damage, std::exchange(m_upload_all, false));
+        presented();
+        return;
+    }
     SDL_Window* window = m_window.get();
     SDL_Surface* surface = window_surface();
     auto& screen = Screen::the();
@@ -241,6 +258,10 @@ void SdlBackend::present(const Rect& damage) {
         SDL_UpdateWindowSurfaceRects(window, &r, 1);
     }
     // SDL waits for the X server to take the picture before it returns, so it is on the display.
+    presented();
+}
+
+void SdlBackend::presented() {
     // Nothing else is flushed or torn down: this run only measures the start.
     if (exit_after_first_present) std::_Exit(0);
     if (!m_presented) {
@@ -286,6 +307,7 @@ void SdlBackend::wake() {
 void SdlBackend::push(InputEvent event) { m_pending.push_back(event); }
 
 void SdlBackend::window_resized(int width, int height) {
+    if (m_x) m_upload_all = true; // the margins may have grown
     // A window manager may ignore the minimum size: the screen still keeps it, and the window
     // shows its top-left part.
     Point size { std::clamp(width / m_scale, m_min_screen.x, max_screen_size.x),
@@ -315,6 +337,8 @@ void SdlBackend::translate(const SDL_Event& e) {
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             window_resized(e.window.data1, e.window.data2);
         } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            // The server lost the window's picture, margins included.
+            if (m_x) m_upload_all = true;
             ev.type = Type::Expose;
             push(ev);
         } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {

@@ -3,6 +3,8 @@
 // the damaged rectangle. At zoom 1, when the window surface is laid out as the screen's pixels
 // (SDL_PIXELFORMAT_RGB888) and holds the whole screen, it lends the surface's pixels to the screen,
 // which then draws into them: nothing is copied, and the screen keeps no framebuffer of its own.
+// Zoomed on an X display, the X server zooms the screen from a shared image (XPresenter) and SDL's
+// window surface is never made.
 // This header needs no SDL.
 #pragma once
 #include "common/result.h"
@@ -21,6 +23,8 @@ struct SDL_Surface;
 union SDL_Event;
 
 namespace platform::display {
+
+class XPresenter;
 
 class SdlBackend final : public Backend {
     struct Key {
@@ -77,9 +81,13 @@ class SdlBackend final : public Backend {
     void translate(const SDL_Event& event);
     void push(InputEvent event);
     void window_resized(int width, int height);
+    // After each present: the first one may end the run, or apply the cursor asked for.
+    void presented();
 
     VideoSubsystem m_video;
     std::unique_ptr<SDL_Window, WindowDeleter> m_window;
+    // At zoom 2 and more on an X display: the screen shown through the server's zoom.
+    std::unique_ptr<XPresenter> m_x;
     std::array<std::unique_ptr<SDL_Cursor, CursorDeleter>, 9> m_cursors;
     std::optional<CursorShape> m_cursor_shape;
     // The shape asked for before the first frame: loading a cursor from the theme waits for it.
