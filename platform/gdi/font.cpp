@@ -124,13 +124,7 @@ const Font::Coverage& Font::coverage(uint8_t c) const {
 // scaled font's size and transform, hinted for the normal target, rendered in the normal mode.
 // This leaves cairo's glyph compositing (and the glyph cache it keeps for it) out of text.
 bool Font::render_outline(uint8_t c, Coverage& cov) const {
-    if (!m_scaled) {
-        cairo_matrix_t font_matrix, ctm;
-        cairo_matrix_init_scale(&font_matrix, m_em * m_width_factor, m_em);
-        cairo_matrix_init_identity(&ctm);
-        m_scaled.reset(cairo_scaled_font_create(m_face.get(), &font_matrix, &ctm, options(false)));
-    }
-    if (cairo_scaled_font_get_type(m_scaled.get()) != CAIRO_FONT_TYPE_FT) return false;
+    if (!m_scaled || cairo_scaled_font_get_type(m_scaled.get()) != CAIRO_FONT_TYPE_FT) return false;
     FT_Face face = cairo_ft_scaled_font_lock_face(m_scaled.get());
     if (!face) return false;
     bool done = false;

@@ -64,6 +64,9 @@ class Font {
     // Horizontal scale of the glyphs: below 1 where a face is drawn narrower than it is.
     double width_factor() const { return m_width_factor; }
     void set_width_factor(double f) { m_width_factor = f; }
+    // The face at this size, width factor and grey antialiasing with full hinting, as drawing
+    // scales it: where the characters' coverage is rendered from.
+    void set_scaled_font(ScaledFontPtr scaled) { m_scaled = std::move(scaled); }
     // Sets the face, size and rendering options of cr (the identity matrix maps one unit to one
     // device pixel). mono: no antialiasing, for monochrome bitmaps.
     void apply(cairo_t* cr, bool mono) const;
@@ -93,7 +96,7 @@ class Font {
     std::array<int, 256> m_widths {};
     std::array<unsigned long, 256> m_glyphs {};
     mutable std::array<std::unique_ptr<Coverage>, 256> m_coverage {};
-    mutable ScaledFontPtr m_scaled; // for rendering the coverage
+    ScaledFontPtr m_scaled;
 };
 
 } // namespace platform::gdi

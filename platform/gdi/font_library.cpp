@@ -291,6 +291,7 @@ std::shared_ptr<const Font> FontLibrary::realize(const LOGFONT& lf, double scale
     cairo_font_face_reference(face);
     auto made = std::make_shared<Font>(FontFacePtr(face), em, m, reported, widths, glyphs);
     made->set_width_factor(width_factor);
+    made->set_scaled_font(std::move(sf));
     std::shared_ptr<const Font> font = made;
     m_fonts[key] = font;
     return font;

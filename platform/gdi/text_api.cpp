@@ -155,12 +155,12 @@ void draw_runs(DeviceContext& dc, int y, const std::vector<Run>& runs, const Rec
         painter.fill(box.intersected(limit), PatternSource::of(dc.color(dc.state().bk_color)), kPatCopy);
 
     uint32_t fg = dc.color(dc.state().text_color);
-    if (draws_on_pixels(dc))
-        blend_glyphs(dc, y + m.ascent, runs, limit, fg);
-    else
-        show_glyphs(dc, y + m.ascent, runs, clip_to, fg);
-    PatternSource ink = PatternSource::of(fg);
     int base = y + m.ascent;
+    if (draws_on_pixels(dc))
+        blend_glyphs(dc, base, runs, limit, fg);
+    else
+        show_glyphs(dc, base, runs, clip_to, fg);
+    PatternSource ink = PatternSource::of(fg);
     if (m.underline)
         painter.fill(Rect { box.left, base + m.underline_offset, box.right,
                             base + m.underline_offset + m.underline_thickness }

@@ -188,11 +188,11 @@ SDL_Surface* SdlBackend::window_surface() {
 
 void SdlBackend::screen_resized() {
     if (m_x) {
-        // Without a shared image of the new size the window cannot show the screen: SDL's
-        // surface takes over.
-        if (!m_x->lend_to_screen()) m_x.reset();
         m_upload_all = true;
-        if (m_x) return;
+        if (m_x->lend_to_screen()) return;
+        // Without a shared image of the new size the X server cannot show the screen: SDL's
+        // window surface takes over.
+        m_x.reset();
     }
     (void)window_surface();
 }
